@@ -1,0 +1,26 @@
+// A picture in memory: what procedural art is drawn into and what textures are
+// made from. Pixels are 32-bit ARGB in native byte order (as Cairo's ARGB32),
+// premultiplied by alpha, rows packed without padding (stride = width * 4).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // width * height, premultiplied ARGB
+
+  Image() = default;
+  Image(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), 0u) {}
+  bool empty() const { return width <= 0 || height <= 0; }
+  std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(pixels.data()); }
+  int stride() const { return width * 4; }
+};
+
+using ImagePtr = std::shared_ptr<const Image>;
+
+}  // namespace engine
