@@ -1,0 +1,228 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextRaster.h"
+#include "engine/World.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiOrder.h"
+
+namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> nextTextId{1ull << 62};
+
+// Maps a space (world or canvas) to screen pixels with the origin top-left.
+struct ToScreen {
+  float scale;       // pixels per unit
+  Vec2 origin;       // screen position (y up) of the space's origin
+  Vec2 Point(Vec2 p) const { return {origin.x + p.x * scale, float(kScreenHeight) - (origin.y + p.y * scale)}; }
+};
+
+// A quad of w x h local units around `pivot`, under matrix m.
+void PlaceQuad(DrawItem& it, const Affine& m, const ToScreen& ts, float w, float h, Vec2 pivot) {
+  Vec2 localCenter{(0.5f - pivot.x) * w, (0.5f - pivot.y) * h};
+  it.center = ts.Point(m.Apply(localCenter));
+  float sx = m.ScaleX(), sy = m.ScaleY();
+  float det = m.a * m.d - m.b * m.c;
+  it.width = std::fabs(w * sx * ts.scale);
+  it.height = std::fabs(h * sy * ts.scale);
+  float angle = std::atan2(m.c, m.a) / kDegToRad;
+  if (det < 0) {
+    it.flipX = !it.flipX;
+    angle = std::atan2(-m.c, -m.a) / kDegToRad;
+  }
+  it.angleDeg = -angle;  // y is down on screen
+}
+
+void Mix(std::uint64_t& h, std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; }
+void MixF(std::uint64_t& h, float f) {
+  std::uint32_t u;
+  std::memcpy(&u, &f, 4);
+  Mix(h, u);
+}
+
+void ApplyClip(DrawItem& it, const UiNode& n) {
+  if (!n.clipped) return;
+  ToScreen ts{1.0f, {kScreenWidth * 0.5f, kScreenHeight * 0.5f}};
+  Vec2 tl = ts.Point({n.clip.x, n.clip.y + n.clip.h});
+  it.clipped = true;
+  it.clipX = int(std::floor(tl.x));
+  it.clipY = int(std::floor(tl.y));
+  it.clipW = int(std::ceil(n.clip.w));
+  it.clipH = int(std::ceil(n.clip.h));
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() = default;
+
+ImagePtr SceneRenderer::TextImage(const Text& t, float pixelScale, int w, int h, std::uint64_t& id) {
+  TextStyle st;
+  st.text = t.text;
+  st.font = t.font;
+  st.size = t.fontSize * pixelScale;
+  st.bold = t.bold;
+  int a = int(t.alignment);
+  st.halign = a % 3;
+  st.valign = a / 3;
+  st.wrap = t.wrap;
+  st.rich = t.richText;
+  st.bestFit = t.bestFit;
+  st.minSize = t.minSize * pixelScale;
+  st.maxSize = t.maxSize * pixelScale;
+  st.outline = t.outline;
+  st.outlineColor = t.outlineColor;
+  st.color = t.color.WithAlpha(1.0f);
+  st.inlineSprites = t.inlineSprites;
+
+  std::string key = st.text;
+  key += '\x1f' + st.font + '\x1f' + std::to_string(st.size) + '\x1f' + std::to_string(w) + 'x' + std::to_string(h);
+  key += '\x1f' + std::to_string(st.bold) + std::to_string(a) + std::to_string(st.wrap) + std::to_string(st.rich) +
+         std::to_string(st.bestFit) + std::to_string(st.minSize) + std::to_string(st.maxSize) + std::to_string(st.outline);
+  key += '\x1f' + std::to_string(st.color.r) + ',' + std::to_string(st.color.g) + ',' + std::to_string(st.color.b);
+  for (auto& s : st.inlineSprites) key += '\x1f' + std::to_string(s ? s->id : 0);
+
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    auto image = std::make_shared<Image>(RasterizeText(st, w, h));
+    it = texts_.emplace(key, CachedText{std::move(image), nextTextId++, frame_}).first;
+  }
+  it->second.lastFrame = frame_;
+  id = it->second.id;
+  return it->second.image;
+}
+
+void SceneRenderer::Build(World& world, DrawList& out) {
+  ++frame_;
+  out.items.clear();
+  Camera* cam = world.mainCamera();
+  out.background = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+
+  // World space: sprites and world texts, by sorting order, then depth.
+  if (cam) {
+    Vec3 cp = cam->gameObject()->position();
+    float ppu = cam->PixelsPerUnit();
+    ToScreen ts{ppu, {kScreenWidth * 0.5f - cp.x * ppu, kScreenHeight * 0.5f - cp.y * ppu}};
+    struct Pending {
+      int order;
+      float z;
+      std::size_t seq;
+      DrawItem item;
+    };
+    std::vector<Pending> pending;
+    std::size_t seq = 0;
+    world.ForEachActive([&](GameObject& o) {
+      for (auto& c : o.components()) {
+        if (!c->enabled() || c->destroyed()) continue;
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
+          if (!sr->sprite || sr->sprite->empty() || sr->color.a <= 0.0f) continue;
+          DrawItem it;
+          it.image = sr->sprite->image;
+          it.textureId = sr->sprite->id;
+          it.color = sr->color;
+          it.flipX = sr->flipX;
+          Vec2 size = (sr->size.x > 0 && sr->size.y > 0) ? sr->size : sr->sprite->size();
+          PlaceQuad(it, o.WorldMatrix(), ts, size.x, size.y, sr->sprite->pivot);
+          pending.push_back({sr->sortingOrder, o.position().z, seq++, std::move(it)});
+        } else if (auto* tx = dynamic_cast<Text*>(c.get())) {
+          if (tx->GetComponentInParentCanvas()) continue;
+          auto* rt = o.GetComponent<RectTransform>();
+          Vec2 size = rt ? rt->size : Vec2{4, 1};
+          Affine m = o.WorldMatrix();
+          int w = int(std::ceil(size.x * ppu * m.ScaleX())), h = int(std::ceil(size.y * ppu * m.ScaleY()));
+          if (tx->text.empty() || tx->color.a <= 0 || w <= 0 || h <= 0) continue;
+          DrawItem it;
+          it.image = TextImage(*tx, ppu * m.ScaleY(), w, h, it.textureId);
+          it.color = Color{1, 1, 1, tx->color.a} * tx->stateTint;
+          PlaceQuad(it, m, ts, size.x, size.y, rt ? rt->pivot : Vec2{0.5f, 0.5f});
+          pending.push_back({tx->sortingOrder, o.position().z, seq++, std::move(it)});
+        }
+      }
+    });
+    std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
+      if (a.order != b.order) return a.order < b.order;
+      if (a.z != b.z) return a.z > b.z;
+      return a.seq < b.seq;
+    });
+    for (auto& p : pending) out.items.push_back(std::move(p.item));
+  }
+
+  // Screen space: every canvas over the world.
+  std::vector<UiNode> nodes;
+  CollectUi(world, nodes);
+  ToScreen cs{1.0f, {kScreenWidth * 0.5f, kScreenHeight * 0.5f}};
+  for (const UiNode& n : nodes) {
+    GameObject& o = *n.object;
+    auto* rt = o.GetComponent<RectTransform>();
+    if (!rt) continue;
+    Affine m = o.WorldMatrix();
+    for (auto& c : o.components()) {
+      if (!c->enabled() || c->destroyed()) continue;
+      if (auto* img = dynamic_cast<UiImage*>(c.get())) {
+        Color col = img->color * img->stateTint;
+        if (col.a <= 0.0f) continue;
+        DrawItem it;
+        it.color = col;
+        float w = rt->size.x, h = rt->size.y;
+        Vec2 pivot = rt->pivot;
+        if (img->sprite && !img->sprite->empty()) {
+          it.image = img->sprite->image;
+          it.textureId = img->sprite->id;
+          if (img->preserveAspect) {
+            float sa = float(it.image->width) / float(it.image->height);
+            if (w / h > sa) w = h * sa; else h = w / sa;
+          }
+        }
+        float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
+        if (fill <= 0.0f) continue;
+        if (fill < 1.0f) {
+          if (it.image) it.srcW = std::max(1, int(std::round(it.image->width * fill)));
+          // Keep the left edge where it was.
+          float fullLeft = -pivot.x * w;
+          w *= fill;
+          pivot.x = -fullLeft / w;
+        }
+        PlaceQuad(it, m, cs, w, h, pivot);
+        ApplyClip(it, n);
+        out.items.push_back(std::move(it));
+      } else if (auto* tx = dynamic_cast<Text*>(c.get())) {
+        if (tx->text.empty() || tx->color.a <= 0) continue;
+        int w = int(std::ceil(rt->size.x * m.ScaleX())), h = int(std::ceil(rt->size.y * m.ScaleY()));
+        if (w <= 0 || h <= 0) continue;
+        DrawItem it;
+        it.image = TextImage(*tx, m.ScaleY(), w, h, it.textureId);
+        it.color = Color{1, 1, 1, tx->color.a} * tx->stateTint;
+        PlaceQuad(it, m, cs, rt->size.x, rt->size.y, rt->pivot);
+        ApplyClip(it, n);
+        out.items.push_back(std::move(it));
+      }
+    }
+  }
+
+  // Texts not shown for a while are dropped.
+  if (frame_ % 120 == 0)
+    std::erase_if(texts_, [&](auto& kv) { return frame_ - kv.second.lastFrame > 120; });
+
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  MixF(h, out.background.r), MixF(h, out.background.g), MixF(h, out.background.b);
+  for (auto& it : out.items) {
+    Mix(h, it.textureId);
+    Mix(h, std::uint64_t(it.srcW));
+    MixF(h, it.center.x), MixF(h, it.center.y), MixF(h, it.width), MixF(h, it.height), MixF(h, it.angleDeg);
+    MixF(h, it.color.r), MixF(h, it.color.g), MixF(h, it.color.b), MixF(h, it.color.a);
+    Mix(h, std::uint64_t(it.flipX) | std::uint64_t(it.flipY) << 1 | std::uint64_t(it.clipped) << 2);
+    Mix(h, std::uint64_t(std::uint32_t(it.clipX)) << 32 | std::uint32_t(it.clipY));
+    Mix(h, std::uint64_t(std::uint32_t(it.clipW)) << 32 | std::uint32_t(it.clipH));
+  }
+  out.hash = h;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// What one frame shows: textured quads in drawing order, in screen pixels
+// of the reference screen with the origin at the top-left corner (as the
+// picture is stored). Both backends draw the same list, so the window and
+// a headless screenshot show the same picture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class World;
+class Text;
+
+struct DrawItem {
+  ImagePtr image;             // null: a plain rectangle of `color`
+  std::uint64_t textureId = 0;
+  int srcW = 0;               // horizontal part of the image shown (fill), 0: all
+  Vec2 center;                // of the quad, pixels, y down
+  float width = 0, height = 0;
+  float angleDeg = 0;         // clockwise on screen
+  bool flipX = false, flipY = false;
+  Color color;
+  bool clipped = false;
+  int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+};
+
+struct DrawList {
+  Color background{0, 0, 0, 1};
+  std::vector<DrawItem> items;
+  std::uint64_t hash = 0;  // equal hashes: the same picture
+};
+
+// Builds the draw list of a world; keeps the rendered texts between frames.
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  void Build(World& world, DrawList& out);
+
+ private:
+  ImagePtr TextImage(const Text& text, float pixelScale, int w, int h, std::uint64_t& id);
+  struct CachedText {
+    ImagePtr image;
+    std::uint64_t id;
+    std::uint64_t lastFrame;
+  };
+  std::unordered_map<std::string, CachedText> texts_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// Resources addressed by path: sprites ("Textures/..."), text resources
+// ("Localization/..."), templates ("Prefabs/...") and sounds. Content
+// registers how to make each one; the first load makes it (sprites are
+// rasterized then) and later loads share it. A missing path is logged and
+// yields an empty resource, never a crash.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+
+struct SpriteData {
+  std::string path;
+  ImagePtr image;              // null for the empty sprite
+  float pixelsPerUnit = 100.0f;
+  Vec2 pivot{0.5f, 0.5f};      // fraction of the size, from the lower-left corner
+  std::uint64_t id = 0;        // unique per sprite, for texture caches
+
+  bool empty() const { return !image || image->empty(); }
+  // Size in world units (canvas pixels when pixelsPerUnit is 1).
+  Vec2 size() const {
+    return empty() ? Vec2{} : Vec2{image->width / pixelsPerUnit, image->height / pixelsPerUnit};
+  }
+};
+using Sprite = std::shared_ptr<const SpriteData>;
+
+// Makes a sprite from a picture (content uses this for art drawn in code).
+Sprite MakeSprite(ImagePtr image, std::string path = {}, float pixelsPerUnit = 100.0f, Vec2 pivot = {0.5f, 0.5f});
+// The shared empty sprite.
+const Sprite& EmptySprite();
+
+struct AudioClipData {
+  std::string path;
+  int sampleRate = 44100;
+  int channels = 2;
+  std::vector<std::int16_t> samples;  // interleaved
+  std::uint64_t id = 0;
+  float length() const { return samples.empty() ? 0.0f : float(samples.size()) / float(channels * sampleRate); }
+};
+using AudioClip = std::shared_ptr<const AudioClipData>;
+
+using PrefabFactory = std::function<GameObject*(World&, GameObject* parent)>;
+
+class Resources {
+ public:
+  Resources();
+  ~Resources();
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
+
+  void RegisterSprite(std::string path, std::function<Image()> draw, float pixelsPerUnit = 100.0f,
+                      Vec2 pivot = {0.5f, 0.5f});
+  void RegisterText(std::string path, std::function<std::string()> make);
+  void RegisterPrefab(std::string path, PrefabFactory make);
+  void RegisterAudio(std::string path, std::function<AudioClipData()> make);
+
+  // The sprite at `path`, rasterized on first use; the empty sprite if none.
+  Sprite LoadSprite(std::string_view path);
+  // The text at `path`; false (and a log line) when there is none.
+  bool LoadText(std::string_view path, std::string& out);
+  // A new object made from the template at `path`; nullptr (logged) if none.
+  GameObject* Instantiate(std::string_view path, World& world, GameObject* parent = nullptr);
+  AudioClip LoadAudio(std::string_view path);
+  bool HasSprite(std::string_view path) const;
+
+  // Makes the given sprites ahead of use on worker threads; `progress`
+  // (0..1) is called from those threads. Blocks until all are made.
+  void Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,
+            int threads = 0);
+  // Every registered sprite path.
+  std::vector<std::string> SpritePaths() const;
+
+ private:
+  struct SpriteEntry {
+    std::function<Image()> draw;
+    float pixelsPerUnit;
+    Vec2 pivot;
+    std::once_flag once;
+    Sprite sprite;
+  };
+  struct AudioEntry {
+    std::function<AudioClipData()> make;
+    std::once_flag once;
+    AudioClip clip;
+  };
+  SpriteEntry* FindSprite(std::string_view path) const;
+
+  mutable std::shared_mutex mutex_;
+  std::unordered_map<std::string, std::unique_ptr<SpriteEntry>> sprites_;
+  std::unordered_map<std::string, std::function<std::string()>> texts_;
+  std::unordered_map<std::string, PrefabFactory> prefabs_;
+  std::unordered_map<std::string, std::unique_ptr<AudioEntry>> audio_;
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+// The world: every live object, the scenes, the clock, input, resources and
+// the frame loop. One World per running game (tests make their own).
+//
+// A frame (Step) runs, in order: input and UI events, Start of new
+// components, Update, physics, timed sequences, delayed calls, animation
+// states, then the end of the frame: destruction and scene activation.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+class AudioDevice;
+class Camera;
+class PhysicsWorld;
+class EventSystem;
+
+// A scene is made by content: `assets` lists the sprites worth rasterizing
+// before it shows (on worker threads, in the background); `build` creates its
+// objects on the main thread.
+struct SceneDefinition {
+  std::string name;
+  std::function<std::vector<std::string>()> assets;
+  std::function<void(World&)> build;
+};
+
+// A background scene load. Progress rises to 0.9 while the scene's assets
+// are made, then holds at exactly 0.9 until `allowSceneActivation` is set;
+// the scene is then swapped in at the next frame boundary and `isDone` reads true.
+class AsyncOperation {
+ public:
+  float progress() const { return progress_.load(); }
+  bool isDone() const { return done_.load(); }
+  bool allowSceneActivation = true;
+  int sceneIndex() const { return scene_; }
+
+ private:
+  friend class World;
+  int scene_ = -1;
+  std::atomic<float> progress_{0.0f};
+  std::atomic<bool> prepared_{false};
+  std::atomic<bool> done_{false};
+  std::thread worker_;
+};
+
+// Services of the application around the game.
+struct Application {
+  std::string persistentDataPath;  // the per-user data folder
+  bool quitRequested = false;
+  // Opens an http(s) address in the desktop's browser; set by the backend.
+  std::function<bool(const std::string&)> openUrl;
+  bool OpenURL(const std::string& url);
+  void Quit() { quitRequested = true; }
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Clock time;
+  Input input;
+  Random random;
+  Resources resources;
+  Application app;
+  bool headless = true;
+
+  AudioDevice& audio() { return *audio_; }
+  void SetAudioDevice(std::unique_ptr<AudioDevice> device);
+  PhysicsWorld& physics() { return *physics_; }
+  EventSystem& events() { return *events_; }
+
+  // The camera that world-space sprites are drawn with (the last enabled one).
+  Camera* mainCamera() const;
+
+  // Objects. New objects belong to the current scene.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // A copy of `original` with all its children and components, placed
+  // under `parent` (nullptr: at the scene root) with the same local transform.
+  GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Destroyed at the end of the frame; handles read empty from then on.
+  void Destroy(GameObject* object);
+  void Destroy(Behaviour* component);
+  // Keeps a root object (moving it to the root if needed) across scene loads.
+  void DontDestroyOnLoad(GameObject* object);
+  // Roots of the current scene, then the kept ones.
+  std::vector<GameObject*> roots() const;
+  GameObject* FindObject(std::string_view name) const;  // active objects only
+  template <class T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    ForEachActive([&](GameObject& o) {
+      if (!found)
+        if (auto* t = o.GetComponent<T>()) found = t;
+    });
+    return found;
+  }
+  void ForEachActive(const std::function<void(GameObject&)>& fn) const;
+  void ForEach(const std::function<void(GameObject&)>& fn) const;
+
+  // Scenes, by index in the order added.
+  void AddScene(SceneDefinition scene);
+  int sceneCount() const { return int(scenes_.size()); }
+  int activeScene() const { return activeScene_; }
+  // Replaces the current scene at the end of this frame.
+  void LoadScene(int index);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+
+  // One frame of `realSeconds` of wall time.
+  void Step(float realSeconds);
+  // The app was paused (true) or resumed (false): tells every component.
+  void SetPaused(bool paused);
+  // Ends the run as a normal exit does: every object is destroyed (OnDestroy).
+  void Shutdown();
+
+  // How many frames have changed something that is drawn; backends redraw
+  // only when this moves (see DrawList).
+  bool sceneBuilding() const { return building_ > 0; }
+
+  // Called by the engine's own parts.
+  void StartRoutine(Behaviour* owner, Routine routine);
+  void StopRoutines(Behaviour* owner);
+  void AddInvoke(Behaviour* owner, std::string name, double delay, double interval);
+  void CancelInvokes(Behaviour* owner, std::string_view name, bool all);
+  bool IsInvoking(const Behaviour* owner, std::string_view name) const;
+  void ComponentAttached(Behaviour* c);
+  void RegisterCamera(Camera* cam, bool on);
+  void AttachRoot(std::shared_ptr<GameObject> object);
+  void DetachRoot(GameObject* object);
+
+ private:
+  struct RoutineEntry {
+    Behaviour* owner;
+    Routine::Handle handle;
+    bool dead = false;
+  };
+  struct InvokeEntry {
+    Behaviour* owner;
+    std::string name;
+    double due;
+    double interval;  // < 0: once
+    bool dead = false;
+  };
+
+  void BuildScene(int index);
+  void ClearScene();
+  void FlushAwake();
+  void RunStarts();
+  void RunUpdates();
+  void RunRoutines();
+  void RunInvokes();
+  void EndOfFrame();
+  void DestroyNow(GameObject* object);
+  void DestroyComponentNow(Behaviour* c);
+  void DetachAndNotify(GameObject* object);
+  bool ResumeReady(RoutineEntry& entry);
+
+  std::vector<SceneDefinition> scenes_;
+  int activeScene_ = -1;
+  int pendingScene_ = -1;
+  std::vector<std::shared_ptr<AsyncOperation>> loads_;
+  std::vector<std::shared_ptr<GameObject>> sceneRoots_;
+  std::vector<std::shared_ptr<GameObject>> keptRoots_;
+  std::vector<std::weak_ptr<GameObject>> destroyQueue_;
+  std::vector<std::weak_ptr<Behaviour>> destroyComponents_;
+  std::vector<Behaviour*> pendingAwake_;
+  std::list<RoutineEntry> routines_;
+  RoutineEntry* running_ = nullptr;
+  std::list<InvokeEntry> invokes_;
+  std::vector<Camera*> cameras_;
+  int building_ = 0;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<EventSystem> events_;
+};
+
+}  // namespace engine
