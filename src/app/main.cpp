@@ -1,1 +1,64 @@
-int main() { return 0; }
+// The game's entry point: reads the command line, sets up the data folder
+// and the log, registers the content and runs the window or headless.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "content/Content.h"
+#include "engine/Backend.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "platform/DataFolder.h"
+
+#ifndef BLACKJACK_VERSION
+#define BLACKJACK_VERSION "dev"
+#endif
+
+int main(int argc, char** argv) {
+  app::CommandLine cl;
+  std::string error;
+  if (!app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), cl, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  if (cl.help) {
+    std::fputs(app::UsageText(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("blackjack %s\n", BLACKJACK_VERSION);
+    return 0;
+  }
+
+  engine::RunOptions options;
+  options.frames = cl.frames;
+  options.screenshot = cl.screenshot;
+  if (!cl.script.empty()) {
+    std::ifstream in(cl.script);
+    if (!in) {
+      std::fprintf(stderr, "blackjack: cannot read script \"%s\"\n", cl.script.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!engine::ParseScript(text.str(), options.script, error)) {
+      std::fprintf(stderr, "blackjack: %s: %s\n", cl.script.c_str(), error.c_str());
+      return 2;
+    }
+  }
+
+  std::string data = cl.dataDir.empty() ? platform::DefaultDataFolder() : cl.dataDir;
+  if (!platform::EnsureFolder(data)) engine::LogError("data folder \"" + data + "\" cannot be created");
+  if (!engine::SetLogFile(data + "/blackjack.log")) engine::LogError("log file cannot be opened in \"" + data + "\"");
+
+  engine::World world;
+  world.app.persistentDataPath = data;
+  world.app.languageOverride = cl.lang;
+  content::RegisterContent(world);
+  int status = cl.headless ? engine::RunHeadless(world, options) : engine::RunWindow(world, options);
+  engine::SetLogFile("");
+  return status;
+}

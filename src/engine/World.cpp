@@ -227,6 +227,14 @@ void World::LoadScene(int index) {
   pendingScene_ = index;
 }
 
+void World::LoadSceneNow(int index) {
+  if (index < 0 || index >= int(scenes_.size())) {
+    LogError("LoadScene: no scene " + std::to_string(index));
+    return;
+  }
+  BuildScene(index);
+}
+
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int index) {
   auto op = std::make_shared<AsyncOperation>();
   op->scene_ = index;
@@ -484,6 +492,9 @@ void World::EndOfFrame() {
     for (auto& w : comps)
       if (auto c = w.lock(); c && !c->destroyed()) DestroyComponentNow(c.get());
   }
+  if (deterministicLoads)
+    for (auto& op : loads_)
+      if (op->worker_.joinable()) op->worker_.join();
   // Background loads that are ready and released are swapped in here.
   for (auto it = loads_.begin(); it != loads_.end();) {
     AsyncOperation& op = **it;

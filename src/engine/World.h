@@ -59,6 +59,7 @@ class AsyncOperation {
 // Services of the application around the game.
 struct Application {
   std::string persistentDataPath;  // the per-user data folder
+  std::string languageOverride;    // "tr" or "en" from the command line; empty: the system's
   bool quitRequested = false;
   // Opens an http(s) address in the desktop's browser; set by the backend.
   std::function<bool(const std::string&)> openUrl;
@@ -79,6 +80,9 @@ class World {
   Resources resources;
   Application app;
   bool headless = true;
+  // Background loads finish their preparation by the end of the frame that
+  // started them, so that a headless run plays the same every time.
+  bool deterministicLoads = true;
 
   AudioDevice& audio() { return *audio_; }
   void SetAudioDevice(std::unique_ptr<AudioDevice> device);
@@ -120,6 +124,8 @@ class World {
   // Replaces the current scene at the end of this frame.
   void LoadScene(int index);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+  // Builds a scene at once (start-up, tests).
+  void LoadSceneNow(int index);
 
   // One frame of `realSeconds` of wall time.
   void Step(float realSeconds);

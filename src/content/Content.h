@@ -1,0 +1,14 @@
+// Everything the game shows: its scenes (0 loading, 1 main menu, 2 table)
+// and the resources they load by path.
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// Registers the scenes and resources of the game in a world.
+void RegisterContent(engine::World& world);
+
+}  // namespace content

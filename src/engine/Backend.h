@@ -1,0 +1,52 @@
+// The two ways to run a world: in a desktop window (SDL2) or headless, with
+// a fixed frame time, scripted input and optional screenshots. The app picks
+// one; nothing else knows which one runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class World;
+
+// One line of an input script.
+struct ScriptStep {
+  enum Kind { Wait, Frames, Tap, TapObject, Press, Move, Release, Drag, KeyPress, Screenshot, Quit } kind;
+  float seconds = 0.0f;
+  int frames = 0;
+  Vec2 a, b;  // screen pixels, origin top-left
+  std::string text;  // object name or file
+  Key key = Key::Escape;
+  int line = 0;
+};
+
+struct Script {
+  std::vector<ScriptStep> steps;
+};
+
+// Parses an input script (see the README for the format). On a bad line,
+// returns false with a message that names the line.
+bool ParseScript(const std::string& text, Script& out, std::string& error);
+
+struct RunOptions {
+  int frames = -1;               // stop after this many frames; < 0: until quit (window) or the script ends
+  std::string screenshot;        // PNG written when the run ends
+  Script script;
+  float fixedDeltaTime = 1.0f / 60.0f;  // headless frame time
+  std::string title = "Blackjack";
+  int startScene = 0;
+  bool render = true;            // headless: draw frames (only needed for screenshots)
+};
+
+// Runs until the app quits (or the frame count); returns the exit status.
+int RunWindow(World& world, const RunOptions& options);
+int RunHeadless(World& world, const RunOptions& options);
+
+// Draws the world's current frame off-screen and writes it as a PNG.
+bool SaveScreenshot(World& world, const std::string& path);
+
+}  // namespace engine
