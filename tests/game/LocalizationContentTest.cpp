@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "LogCapture.h"
 #include "game/localization/SerializationHandler.h"
@@ -16,15 +15,15 @@
 
 namespace {
 
-const std::filesystem::path kFolder = std::filesystem::path(BLACKJACK_FIXTURES_DIR) / ".." / ".." / "src" /
-                                      "content" / "localization";
+const std::filesystem::path kFolder =
+    std::filesystem::path(BLACKJACK_FIXTURES_DIR) / ".." / ".." / "src" / "content" / "localization";
 const char* const kCultures[] = {"tr-TR", "en-US"};
 
 // Keys the code looks up, and the fallback entry.
 const std::vector<std::string> kCodeKeys = {
-    "findYourDeal", "quickPlay",   "playInDiffThemes", "chooseBet",    "notEnoughChipsTable",
-    "spinReady",    "spinNotif",   "dailyBonus",       "watchAndEarn", "notAvail",
-    "dealerBusted", "youAreBusted", "watchAndWin",     "continueWith", "continueWithOtherTables",
+    "findYourDeal",     "quickPlay",    "playInDiffThemes", "chooseBet",    "notEnoughChipsTable",
+    "spinReady",        "spinNotif",    "dailyBonus",       "watchAndEarn", "notAvail",
+    "dealerBusted",     "youAreBusted", "watchAndWin",      "continueWith", "continueWithOtherTables",
     "missingTextString"};
 
 // Keys the scenes' text elements name.
@@ -32,23 +31,25 @@ const std::vector<std::string> kSceneKeys = {
     // loading screen
     "loading",
     // main menu, wheel, level-up popup, rate and exit prompts, themed tables
-    "play", "level", "themedTables", "settings", "statistics", "back", "freeChips", "wheelOfFortune", "tapToStop",
-    "stop", "youWin", "collect", "doubleReward", "levelUp", "rateUsTitle", "rateUsMessage", "rateNow", "noThanks",
-    "later", "exitQuestion", "yes", "no", "minBet",
+    "play", "level", "themedTables", "settings", "statistics", "back", "freeChips", "wheelOfFortune",
+    "tapToStop", "stop", "youWin", "collect", "doubleReward", "levelUp", "rateUsTitle", "rateUsMessage",
+    "rateNow", "noThanks", "later", "exitQuestion", "yes", "no", "minBet",
     // settings
     "cardDesign", "deckCount", "sound", "music", "vibration", "notifications", "fastMode", "on", "off",
     // statistics
-    "playTime", "handsWon", "handsLost", "pushes", "blackjacks", "busts", "highestBet", "highestWin", "chooseAvatar",
+    "playTime", "handsWon", "handsLost", "pushes", "blackjacks", "busts", "highestBet", "highestWin",
+    "chooseAvatar",
     // table: actions, insurance, outcomes, spots, shuffle, pause panel, out-of-chips popup
-    "deal", "hit", "stand", "double", "split", "surrender", "insurance", "insuranceQuestion", "blackjack", "youLose",
-    "push", "sideBetWin", "perfectPairs", "bet", "sideBet", "placeYourBet", "dealer", "chips", "shuffling", "paused",
-    "resume", "tableColor", "mainMenu", "outOfChips"};
+    "deal", "hit", "stand", "double", "split", "surrender", "insurance", "insuranceQuestion", "blackjack",
+    "youLose", "push", "sideBetWin", "perfectPairs", "bet", "sideBet", "placeYourBet", "dealer", "chips",
+    "shuffling", "paused", "resume", "tableColor", "mainMenu", "outOfChips"};
 
 // Labels that sit on buttons or small plates and must stay short.
 const std::vector<std::string> kButtonKeys = {
-    "quickPlay", "watchAndEarn", "notAvail", "play", "back", "stop", "collect", "doubleReward", "rateNow",
-    "noThanks", "later", "yes", "no", "on", "off", "deal", "hit", "stand", "double", "split", "surrender",
-    "insurance", "resume", "mainMenu", "spinReady", "minBet"};
+    "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",   "stop",  "collect",
+    "doubleReward", "rateNow",      "noThanks", "later",     "yes",    "no",    "on",
+    "off",          "deal",         "hit",      "stand",     "double", "split", "surrender",
+    "insurance",    "resume",       "mainMenu", "spinReady", "minBet"};
 constexpr std::size_t kButtonMaxLetters = 18;
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -93,15 +94,16 @@ TEST(LocalizationContent, NoKeyIsWrittenTwice) {
   for (const char* culture : kCultures) {
     std::vector<std::set<std::string>> open;
     std::vector<std::string> duplicates;
-    const nlohmann::json root = nlohmann::json::parse(ReadFile(kFolder / (std::string(culture) + ".json")),
-                          [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-                            using E = nlohmann::json::parse_event_t;
-                            if (event == E::object_start) open.emplace_back();
-                            if (event == E::object_end) open.pop_back();
-                            if (event == E::key && !open.back().insert(parsed.get<std::string>()).second)
-                              duplicates.push_back(parsed.get<std::string>());
-                            return true;
-                          });
+    const nlohmann::json root =
+        nlohmann::json::parse(ReadFile(kFolder / (std::string(culture) + ".json")),
+                              [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+                                using E = nlohmann::json::parse_event_t;
+                                if (event == E::object_start) open.emplace_back();
+                                if (event == E::object_end) open.pop_back();
+                                if (event == E::key && !open.back().insert(parsed.get<std::string>()).second)
+                                  duplicates.push_back(parsed.get<std::string>());
+                                return true;
+                              });
     EXPECT_TRUE(root.contains("items")) << culture;
     EXPECT_TRUE(duplicates.empty()) << culture << " repeats " << duplicates.front();
   }
@@ -137,7 +139,8 @@ TEST(LocalizationContent, TextsAreCleanAndPlaceholdersWhereCodeExpectsThem) {
       EXPECT_NE(text.back(), ' ') << culture << " " << key;
       EXPECT_EQ(text.find_first_of("\t\n\r"), std::string::npos) << culture << " " << key;
       EXPECT_EQ(text.find('{'), std::string::npos) << culture << " " << key;
-      EXPECT_EQ(text.find("\xE2\x80\xA6"), std::string::npos) << culture << " " << key << " has an ellipsis sign";
+      EXPECT_EQ(text.find("\xE2\x80\xA6"), std::string::npos)
+          << culture << " " << key << " has an ellipsis sign";
       // Code replaces every "..." by a number in these two texts only.
       bool takesNumber = key == "watchAndWin" || key == "continueWith";
       EXPECT_EQ(Count(text, "..."), takesNumber ? 1u : 0u) << culture << " " << key << ": " << text;

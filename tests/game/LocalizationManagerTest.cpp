@@ -24,14 +24,17 @@ TEST(LocalizationManager, LoadsOnFirstLookupInTheRunLanguage) {
   EXPECT_EQ(LocalizationManager::RunLanguage(), platform::SystemLanguage::Turkish);
   EXPECT_EQ(loads, 0);
 
-  EXPECT_EQ(LocalizationManager::GetLocalizedText("quickPlay", LocalizationManager::TextType::UPPER), "HIZLI OYUN");
-  EXPECT_EQ(LocalizationManager::TryGetLocalizedText("other", LocalizationManager::TextType::NORMAL), std::nullopt);
+  EXPECT_EQ(LocalizationManager::GetLocalizedText("quickPlay", LocalizationManager::TextType::UPPER),
+            "HIZLI OYUN");
+  EXPECT_EQ(LocalizationManager::TryGetLocalizedText("other", LocalizationManager::TextType::NORMAL),
+            std::nullopt);
   EXPECT_EQ(LocalizationManager::GetLocalizedText("other", LocalizationManager::TextType::NORMAL), "other");
   EXPECT_EQ(loads, 1);  // read once per run
 
   // A later change of language leaves the loaded texts alone.
   LocalizationManager::SetLanguageOverride(platform::SystemLanguage::English);
-  EXPECT_EQ(LocalizationManager::GetLocalizedText("quickPlay", LocalizationManager::TextType::NORMAL), "hızlı oyun");
+  EXPECT_EQ(LocalizationManager::GetLocalizedText("quickPlay", LocalizationManager::TextType::NORMAL),
+            "hızlı oyun");
   EXPECT_EQ(loads, 1);
 }
 

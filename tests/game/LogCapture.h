@@ -27,8 +27,9 @@ class LogCapture {
 
   // Error lines that contain `part`.
   std::size_t ErrorsWith(std::string_view part) const {
-    return std::size_t(std::count_if(errors_.begin(), errors_.end(),
-                                     [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    return std::size_t(std::count_if(errors_.begin(), errors_.end(), [&](const std::string& line) {
+      return line.find(part) != std::string::npos;
+    }));
   }
 
  private:

@@ -34,13 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
                     NameRow{"Text_quickPlay_L", "quickPlay", TextType::LOWER},
                     NameRow{"Text_quickPlay_T", "quickPlay", TextType::TITLE},
                     NameRow{"Text_quickPlay_X", "quickPlay", TextType::NORMAL},
-                    NameRow{"Text_quickPlay_u", "quickPlay", TextType::NORMAL},   // letters are exact
+                    NameRow{"Text_quickPlay_u", "quickPlay", TextType::NORMAL},  // letters are exact
                     NameRow{"Text_quickPlay_UU", "quickPlay", TextType::NORMAL},
                     NameRow{"Text_quickPlay_U_2", "quickPlay", TextType::NORMAL},  // four pieces
                     NameRow{"Text_quickPlay_", "quickPlay", TextType::NORMAL},
                     NameRow{"_quickPlay", "quickPlay", TextType::NORMAL},
-                    NameRow{"Text_", "", TextType::NORMAL},
-                    NameRow{"Text__U", "", TextType::UPPER},
+                    NameRow{"Text_", "", TextType::NORMAL}, NameRow{"Text__U", "", TextType::UPPER},
                     NameRow{"quickPlay", std::nullopt, TextType::NORMAL},
                     NameRow{"", std::nullopt, TextType::NORMAL}));
 

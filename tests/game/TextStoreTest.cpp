@@ -22,8 +22,10 @@ game::TextLoader Serve(const Files& files) {
   };
 }
 
-const char* kTurkishFile = R"({"items": {"greeting": "iyi şanslar ırmak", "missingTextString": "eksik metin"}})";
-const char* kEnglishFile = R"({"items": {"greeting": "good luck istanbul", "missingTextString": "missing text"}})";
+const char* kTurkishFile =
+    R"({"items": {"greeting": "iyi şanslar ırmak", "missingTextString": "eksik metin"}})";
+const char* kEnglishFile =
+    R"({"items": {"greeting": "good luck istanbul", "missingTextString": "missing text"}})";
 
 struct CaseRow {
   TextType textType;
@@ -100,22 +102,26 @@ TEST_P(BrokenTurkishFile, FallsBackToTheEnglishFile) {
   EXPECT_GE(log.ErrorsWith("Localization/tr-TR"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BrokenTurkishFile,
-    testing::Values(BrokenRow{"Missing", std::nullopt}, BrokenRow{"Empty", ""},
-                    BrokenRow{"NotJson", "items: greeting"}, BrokenRow{"Truncated", R"({"items": {"greeting": "iyi)"},
-                    BrokenRow{"TrailingComma", R"({"items": {"greeting": "iyi",}})"},
-                    BrokenRow{"NoItems", R"({"texts": {"greeting": "iyi"}})"},
-                    BrokenRow{"ItemsNotObject", R"({"items": ["greeting"]})"}, BrokenRow{"RootArray", "[1, 2]"},
-                    BrokenRow{"BadUtf8", "{\"items\": {\"greeting\": \"\xC4\"}}"}),
-    [](const testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, BrokenTurkishFile,
+                         testing::Values(BrokenRow{"Missing", std::nullopt}, BrokenRow{"Empty", ""},
+                                         BrokenRow{"NotJson", "items: greeting"},
+                                         BrokenRow{"Truncated", R"({"items": {"greeting": "iyi)"},
+                                         BrokenRow{"TrailingComma", R"({"items": {"greeting": "iyi",}})"},
+                                         BrokenRow{"NoItems", R"({"texts": {"greeting": "iyi"}})"},
+                                         BrokenRow{"ItemsNotObject", R"({"items": ["greeting"]})"},
+                                         BrokenRow{"RootArray", "[1, 2]"},
+                                         BrokenRow{"BadUtf8", "{\"items\": {\"greeting\": \"\xC4\"}}"}),
+                         [](const testing::TestParamInfo<BrokenRow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(TextStore, NoFileAtAllGivesKeysToCodeAndNothingToScenes) {
   testsupport::LogCapture log;
   TextStore store = TextStore::Load("tr-TR", Serve({}));
   EXPECT_FALSE(store.HasTexts());
   EXPECT_EQ(store.TryGetLocalizedText("quickPlay", TextType::NORMAL), std::nullopt);
-  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(store.GetLocalizedText("quickPlay", TextType::NORMAL), "quickPlay");
+  for (int frame = 0; frame < 3; ++frame)
+    EXPECT_EQ(store.GetLocalizedText("quickPlay", TextType::NORMAL), "quickPlay");
   EXPECT_EQ(log.ErrorsWith("\"quickPlay\""), 1u);
   EXPECT_GE(log.ErrorsWith("Localization/en-US"), 1u);
 }

@@ -28,9 +28,12 @@ Culture Make(const char* name) {
 
 std::string Apply(const Culture& culture, Op op, const char* text) {
   switch (op) {
-    case Op::Upper: return culture.ToUpper(text);
-    case Op::Lower: return culture.ToLower(text);
-    case Op::Title: return culture.ToTitleCase(text);
+    case Op::Upper:
+      return culture.ToUpper(text);
+    case Op::Lower:
+      return culture.ToLower(text);
+    case Op::Title:
+      return culture.ToTitleCase(text);
   }
   return {};
 }
@@ -45,46 +48,43 @@ TEST_P(CultureCasing, ConvertsByTheCulturesRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turkish, CultureCasing,
-    testing::Values(
-        CaseRow{"tr-TR", Op::Upper, "istanbul ılık", "İSTANBUL ILIK"},
-        CaseRow{"tr-TR", Op::Upper, "ikiye katla, teslim ol", "İKİYE KATLA, TESLİM OL"},
-        CaseRow{"tr-TR", Op::Upper, "çip şans ğüö", "ÇİP ŞANS ĞÜÖ"},
-        CaseRow{"tr-TR", Op::Lower, "İSTANBUL ILIK", "istanbul ılık"},
-        CaseRow{"tr-TR", Op::Lower, "KIRMIZI İYİ", "kırmızı iyi"},
-        CaseRow{"tr-TR", Op::Title, "ikiye katla", "İkiye Katla"},
-        CaseRow{"tr-TR", Op::Title, "ılık su", "Ilık Su"},
-        CaseRow{"tr-TR", Op::Title, "kIRMIZI İYİ", "Kırmızı İYİ"},
-        CaseRow{"tr-TR", Op::Title, "iYİ şanslar", "İyi Şanslar"},
-        CaseRow{"tr-TR", Op::Title, "blackjack'te kazan", "Blackjack'te Kazan"},
-        CaseRow{"tr-TR", Op::Title, "ÇIK oyundan", "ÇIK Oyundan"},
-        CaseRow{"tr-TR", Op::Title, "2 katını al", "2 Katını Al"}));
+    testing::Values(CaseRow{"tr-TR", Op::Upper, "istanbul ılık", "İSTANBUL ILIK"},
+                    CaseRow{"tr-TR", Op::Upper, "ikiye katla, teslim ol", "İKİYE KATLA, TESLİM OL"},
+                    CaseRow{"tr-TR", Op::Upper, "çip şans ğüö", "ÇİP ŞANS ĞÜÖ"},
+                    CaseRow{"tr-TR", Op::Lower, "İSTANBUL ILIK", "istanbul ılık"},
+                    CaseRow{"tr-TR", Op::Lower, "KIRMIZI İYİ", "kırmızı iyi"},
+                    CaseRow{"tr-TR", Op::Title, "ikiye katla", "İkiye Katla"},
+                    CaseRow{"tr-TR", Op::Title, "ılık su", "Ilık Su"},
+                    CaseRow{"tr-TR", Op::Title, "kIRMIZI İYİ", "Kırmızı İYİ"},
+                    CaseRow{"tr-TR", Op::Title, "iYİ şanslar", "İyi Şanslar"},
+                    CaseRow{"tr-TR", Op::Title, "blackjack'te kazan", "Blackjack'te Kazan"},
+                    CaseRow{"tr-TR", Op::Title, "ÇIK oyundan", "ÇIK Oyundan"},
+                    CaseRow{"tr-TR", Op::Title, "2 katını al", "2 Katını Al"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    English, CultureCasing,
-    testing::Values(
-        CaseRow{"en-US", Op::Upper, "istanbul ılık", "ISTANBUL ILIK"},
-        CaseRow{"en-US", Op::Lower, "ILIK", "ilik"},
-        CaseRow{"en-US", Op::Lower, "\xC4\xB0", "i\xCC\x87"},  // İ keeps its dot as a combining mark
-        CaseRow{"en-US", Op::Title, "ikiye katla", "Ikiye Katla"},
-        CaseRow{"en-US", Op::Title, "kIRMIZI", "Kirmizi"},
-        CaseRow{"en-US", Op::Title, "USA today", "USA Today"},
-        CaseRow{"en-US", Op::Title, "hELLO wORLD", "Hello World"},
-        CaseRow{"en-US", Op::Title, "don't stop", "Don't Stop"},
-        CaseRow{"en-US", Op::Title, "'quoted' word", "'Quoted' Word"},
-        CaseRow{"en-US", Op::Title, "well-known deal", "Well-Known Deal"},
-        CaseRow{"en-US", Op::Title, "3rd 3RD x2", "3rd 3RD X2"},
-        CaseRow{"en-US", Op::Title, "  two  spaces ", "  Two  Spaces "},
-        CaseRow{"en-US", Op::Title, "A", "A"},
-        CaseRow{"en-US", Op::Title, "", ""}));
+INSTANTIATE_TEST_SUITE_P(English, CultureCasing,
+                         testing::Values(CaseRow{"en-US", Op::Upper, "istanbul ılık", "ISTANBUL ILIK"},
+                                         CaseRow{"en-US", Op::Lower, "ILIK", "ilik"},
+                                         CaseRow{"en-US", Op::Lower, "\xC4\xB0",
+                                                 "i\xCC\x87"},  // İ keeps its dot as a combining mark
+                                         CaseRow{"en-US", Op::Title, "ikiye katla", "Ikiye Katla"},
+                                         CaseRow{"en-US", Op::Title, "kIRMIZI", "Kirmizi"},
+                                         CaseRow{"en-US", Op::Title, "USA today", "USA Today"},
+                                         CaseRow{"en-US", Op::Title, "hELLO wORLD", "Hello World"},
+                                         CaseRow{"en-US", Op::Title, "don't stop", "Don't Stop"},
+                                         CaseRow{"en-US", Op::Title, "'quoted' word", "'Quoted' Word"},
+                                         CaseRow{"en-US", Op::Title, "well-known deal", "Well-Known Deal"},
+                                         CaseRow{"en-US", Op::Title, "3rd 3RD x2", "3rd 3RD X2"},
+                                         CaseRow{"en-US", Op::Title, "  two  spaces ", "  Two  Spaces "},
+                                         CaseRow{"en-US", Op::Title, "A", "A"},
+                                         CaseRow{"en-US", Op::Title, "", ""}));
 
 // Without ICU data only ASCII letters change; every other byte is kept as it is.
-INSTANTIATE_TEST_SUITE_P(
-    Ascii, CultureCasing,
-    testing::Values(CaseRow{"", Op::Upper, "istanbul ılık", "ISTANBUL ıLıK"},
-                    CaseRow{"", Op::Lower, "İSTANBUL", "İstanbul"},
-                    CaseRow{"", Op::Title, "hELLO wORLD", "Hello World"},
-                    CaseRow{"", Op::Title, "USA don't", "USA Don't"},
-                    CaseRow{"", Op::Title, "ÇIK çık", "ÇIK çık"}));
+INSTANTIATE_TEST_SUITE_P(Ascii, CultureCasing,
+                         testing::Values(CaseRow{"", Op::Upper, "istanbul ılık", "ISTANBUL ıLıK"},
+                                         CaseRow{"", Op::Lower, "İSTANBUL", "İstanbul"},
+                                         CaseRow{"", Op::Title, "hELLO wORLD", "Hello World"},
+                                         CaseRow{"", Op::Title, "USA don't", "USA Don't"},
+                                         CaseRow{"", Op::Title, "ÇIK çık", "ÇIK çık"}));
 
 TEST(CultureCreation, AcceptsOnlyNamesWithCultureData) {
   for (const char* good : {"tr-TR", "en-US", "de-DE"}) {

@@ -50,10 +50,10 @@ TEST_P(F1Format, OneDecimalWithoutGroups) {
 // The statistics' short amounts: 900 -> 0.9K, 1500 -> 1.5K, 999 999 -> 1.0M, 2.5e9 -> 2.5B.
 INSTANTIATE_TEST_SUITE_P(Values, F1Format,
                          testing::Values(FixedRow{900 / 1000.0, "0,9", "0.9"}, FixedRow{1.5, "1,5", "1.5"},
-                                         FixedRow{999999 / 1e6, "1,0", "1.0"}, FixedRow{2.5e9 / 1e9, "2,5", "2.5"},
-                                         FixedRow{1.25, "1,3", "1.3"}, FixedRow{0.05, "0,1", "0.1"},
-                                         FixedRow{999.999, "1000,0", "1000.0"}, FixedRow{-0.04, "0,0", "0.0"},
-                                         FixedRow{-2.25, "-2,3", "-2.3"}));
+                                         FixedRow{999999 / 1e6, "1,0", "1.0"},
+                                         FixedRow{2.5e9 / 1e9, "2,5", "2.5"}, FixedRow{1.25, "1,3", "1.3"},
+                                         FixedRow{0.05, "0,1", "0.1"}, FixedRow{999.999, "1000,0", "1000.0"},
+                                         FixedRow{-0.04, "0,0", "0.0"}, FixedRow{-2.25, "-2,3", "-2.3"}));
 
 TEST(N0Format, KeepsTheLargestBalanceWhole) {
   std::string text = Turkish().FormatN0(1.79769313486232e307);
@@ -78,11 +78,10 @@ TEST_P(FloatDefaultText, SevenSignificantDigits) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Values, FloatDefaultText,
-    testing::Values(FloatRow{450.0f, "450", "450"},    // level 3 x 150
+    testing::Values(FloatRow{450.0f, "450", "450"},     // level 3 x 150
                     FloatRow{1050.0f, "1050", "1050"},  // no group separator
                     FloatRow{0.1f, "0,1", "0.1"}, FloatRow{-2.5f, "-2,5", "-2.5"},
-                    FloatRow{1234567.5f, "1234568", "1234568"},
-                    FloatRow{15000000.0f, "1,5E+07", "1.5E+07"},
+                    FloatRow{1234567.5f, "1234568", "1234568"}, FloatRow{15000000.0f, "1,5E+07", "1.5E+07"},
                     FloatRow{16777217.0f, "1,677722E+07", "1.677722E+07"},
                     FloatRow{9999999.5f, "1E+07", "1E+07"},  // rounding carries into a new digit
                     FloatRow{0.0001f, "0,0001", "0.0001"}, FloatRow{0.00001f, "1E-05", "1E-05"},
@@ -120,8 +119,8 @@ TEST(NumberFormat, NonFiniteValuesHaveTexts) {
 // The ASCII rules write numbers by hand; they must agree with ICU's en-US.
 TEST(NumberFormat, AsciiRulesAgreeWithEnglish) {
   const Culture ascii = Culture::Ascii();
-  for (double v : {0.0, 0.5, 1.5, 2.5, 12.5, -0.4, -0.5, 999.95, 1000.0, 1234567.0, 1234567.89, 0.05, 0.25, 1.005,
-                   99999.95, 1e21, 2.5e9, 1.79769313486232e307, -1234.5678}) {
+  for (double v : {0.0, 0.5, 1.5, 2.5, 12.5, -0.4, -0.5, 999.95, 1000.0, 1234567.0, 1234567.89, 0.05, 0.25,
+                   1.005, 99999.95, 1e21, 2.5e9, 1.79769313486232e307, -1234.5678}) {
     EXPECT_EQ(ascii.FormatN0(v), English().FormatN0(v)) << v;
     EXPECT_EQ(ascii.FormatF1(v), English().FormatF1(v)) << v;
     EXPECT_EQ(ascii.DefaultText(v), English().DefaultText(v)) << v;

@@ -54,10 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SystemFormatsCulture, FollowsTheNumericLocale) {
   EXPECT_EQ(platform::SystemFormatsCultureName(Lookup({})), "en-US");
   EXPECT_EQ(platform::SystemFormatsCultureName(Lookup({{"LANG", "de_DE.UTF-8"}})), "de-DE");
-  EXPECT_EQ(platform::SystemFormatsCultureName(Lookup({{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "tr_TR.UTF-8"}})),
-            "tr-TR");
+  EXPECT_EQ(
+      platform::SystemFormatsCultureName(Lookup({{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "tr_TR.UTF-8"}})),
+      "tr-TR");
   EXPECT_EQ(platform::SystemFormatsCultureName(Lookup({{"LC_ALL", "C"}, {"LANG", "tr_TR.UTF-8"}})), "en-US");
-  EXPECT_EQ(platform::SystemFormatsCultureName(Lookup({{"LC_ALL", "tr_TR"}, {"LC_NUMERIC", "de_DE"}})), "tr-TR");
+  EXPECT_EQ(platform::SystemFormatsCultureName(Lookup({{"LC_ALL", "tr_TR"}, {"LC_NUMERIC", "de_DE"}})),
+            "tr-TR");
   EXPECT_EQ(platform::SystemFormatsCultureName(Lookup({{"LANG", "tr"}})), "tr");
 }
 

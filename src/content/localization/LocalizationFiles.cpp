@@ -2,7 +2,9 @@
 
 namespace content {
 
-std::filesystem::path LocalizationFolder() { return std::filesystem::path(BLACKJACK_CONTENT_DIR) / "localization"; }
+std::filesystem::path LocalizationFolder() {
+  return std::filesystem::path(BLACKJACK_CONTENT_DIR) / "localization";
+}
 
 game::TextLoader LocalizationTextLoader() { return game::MakeLocalizationFolderLoader(LocalizationFolder()); }
 

@@ -19,7 +19,8 @@ ManagerState& State() {
 
 TextStore& Store() {
   ManagerState& state = State();
-  if (!state.store) LocalizationManager::LoadLocalizedText(CultureNameFor(LocalizationManager::RunLanguage()));
+  if (!state.store)
+    LocalizationManager::LoadLocalizedText(CultureNameFor(LocalizationManager::RunLanguage()));
   return *state.store;
 }
 

@@ -17,9 +17,12 @@ std::optional<ElementKey> KeyFromObjectName(std::string_view objectName) {
 
   ElementKey result{std::string(pieces[1]), TextType::NORMAL};
   if (pieces.size() == 3) {
-    if (pieces[2] == "U") result.textType = TextType::UPPER;
-    else if (pieces[2] == "L") result.textType = TextType::LOWER;
-    else if (pieces[2] == "T") result.textType = TextType::TITLE;
+    if (pieces[2] == "U")
+      result.textType = TextType::UPPER;
+    else if (pieces[2] == "L")
+      result.textType = TextType::LOWER;
+    else if (pieces[2] == "T")
+      result.textType = TextType::TITLE;
   }
   return result;
 }

@@ -4,11 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 
@@ -19,7 +18,8 @@ using ConversionPipeline = std::function<std::string(std::string)>;
 
 // T needs a from_json overload (or nlohmann's built-in support).
 template <typename T>
-std::optional<T> DeserializeObject(std::string_view jsonString, const ConversionPipeline& conversionPipeline = {}) {
+std::optional<T> DeserializeObject(std::string_view jsonString,
+                                   const ConversionPipeline& conversionPipeline = {}) {
   try {
     std::string text(jsonString);
     if (conversionPipeline) text = conversionPipeline(std::move(text));

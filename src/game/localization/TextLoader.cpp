@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view kPrefix = "Localization/";
 
 bool IsPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {

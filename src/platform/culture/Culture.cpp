@@ -51,7 +51,8 @@ bool FillNumberRules(Culture::Rules& rules, std::string* error) {
 
   namespace num = icu::number;
   // Halves away from zero, no sign on a value that rounds to zero.
-  auto base = num::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFUP).sign(UNUM_SIGN_NEGATIVE);
+  auto base =
+      num::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFUP).sign(UNUM_SIGN_NEGATIVE);
   // N0 groups every number, also where the culture would leave four digits alone.
   rules.n0 = base.precision(num::Precision::integer()).grouping(UNUM_GROUPING_ON_ALIGNED);
   rules.f1 = base.precision(num::Precision::fixedFraction(1)).grouping(UNUM_GROUPING_OFF);

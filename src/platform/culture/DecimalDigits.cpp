@@ -76,7 +76,8 @@ std::string Grouped(const std::string& integerDigits, const NumberSymbols& symbo
   int remaining = int(integerDigits.size());
   int group = symbols.primaryGroup;
   while (remaining > group) {
-    tail = symbols.groupSeparator + integerDigits.substr(std::size_t(remaining - group), std::size_t(group)) + tail;
+    tail = symbols.groupSeparator + integerDigits.substr(std::size_t(remaining - group), std::size_t(group)) +
+           tail;
     remaining -= group;
     if (symbols.secondaryGroup > 0) group = symbols.secondaryGroup;
   }
@@ -88,7 +89,9 @@ std::string Grouped(const std::string& integerDigits, const NumberSymbols& symbo
 DecimalDigits ShortestDigits(double value) { return Shortest(value); }
 DecimalDigits ShortestDigits(float value) { return Shortest(value); }
 
-DecimalDigits RoundToSignificant(DecimalDigits d, int count) { return KeepDigits(std::move(d), count < 1 ? 1 : count); }
+DecimalDigits RoundToSignificant(DecimalDigits d, int count) {
+  return KeepDigits(std::move(d), count < 1 ? 1 : count);
+}
 
 DecimalDigits RoundToFraction(DecimalDigits d, int decimals) {
   int keep = d.pointPosition + (decimals < 0 ? 0 : decimals);
