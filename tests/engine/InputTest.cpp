@@ -1,0 +1,137 @@
+// Touch areas, buttons and scroll views driven by touches as the backends send them.
+#include "WorldFixture.h"
+#include "engine/Camera.h"
+#include "engine/Physics.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Ui.h"
+
+namespace {
+
+using InputTest = enginetest::WorldTest;
+
+TEST_F(InputTest, TopMostTouchAreaWins) {
+  auto area = [&](const char* name, int order, float z, engine::Vec3 pos) {
+    auto* o = world.CreateObject(name);
+    o->localPosition = pos;
+    o->AddComponent<engine::SpriteRenderer>()->sortingOrder = order;
+    o->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
+    return o;
+  };
+  auto* low = area("low", 1, 0, {0, 0, 0});
+  auto* high = area("high", 5, 0, {0.5f, 0, 0});
+  auto* nearer = area("nearer", 1, -1, {-0.5f, 0, -1});
+  auto& physics = world.physics();
+  EXPECT_EQ(physics.OverlapPoint({0, 0})->gameObject(), high);
+  high->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+  EXPECT_EQ(physics.OverlapPoint({0, 0})->gameObject(), nearer) << "then the nearest";
+  nearer->SetActive(false);
+  EXPECT_EQ(physics.OverlapPoint({0, 0})->gameObject(), low);
+  EXPECT_EQ(physics.OverlapPoint({5, 5}), nullptr);
+  low->localEulerAngles.z = 45;  // a rotated area is tested in its own frame
+  EXPECT_NE(physics.OverlapPoint({0, 1.3f}), nullptr);
+}
+
+TEST_F(InputTest, TapClicksAButtonOnceAndReleasingOutsideDoesNot) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* b = world.CreateObject("deal", canvas);
+  b->localPosition = {0, -500};
+  b->AddComponent<engine::RectTransform>(engine::Vec2{300, 120});
+  b->AddComponent<engine::UiImage>();
+  auto* button = b->AddComponent<engine::Button>();
+  int clicks = 0;
+  button->AddListener([&] { ++clicks; });
+  engine::Vec2 at{540, 460};  // screen pixels of the button's centre
+  world.input.PointerDown(0, at);
+  world.input.PointerUp(0, at);
+  Frames(3);
+  EXPECT_EQ(clicks, 1);
+
+  world.input.PointerDown(0, at);
+  Frames(1);
+  EXPECT_TRUE(button->pressed);
+  world.input.PointerMove(0, {540, 900});
+  world.input.PointerUp(0, {540, 900});
+  Frames(3);
+  EXPECT_EQ(clicks, 1) << "released away from the button";
+
+  button->interactable = false;
+  world.input.PointerDown(0, at);
+  world.input.PointerUp(0, at);
+  Frames(3);
+  EXPECT_EQ(clicks, 1) << "not interactable";
+}
+
+TEST_F(InputTest, DragMovesAScrollViewWithEventsAndInertia) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* view = world.CreateObject("strip", canvas);
+  view->AddComponent<engine::RectTransform>(engine::Vec2{1000, 400});
+  view->AddComponent<engine::UiImage>();
+  auto* content = world.CreateObject("content", view);
+  content->AddComponent<engine::RectTransform>(engine::Vec2{3000, 400}, engine::Vec2{0, 0.5f});
+  content->localPosition = {-500, 0};
+  auto* item = world.CreateObject("item", content);
+  item->localPosition = {500, 0};
+  item->AddComponent<engine::RectTransform>(engine::Vec2{300, 300});
+  item->AddComponent<engine::UiImage>();
+  auto* itemButton = item->AddComponent<engine::Button>();
+  auto* sv = view->AddComponent<engine::ScrollView>();
+  sv->content = engine::Ref<engine::GameObject>(content);
+  int begins = 0, drags = 0, ends = 0;
+  sv->onBeginDrag.push_back([&](const engine::DragEvent&) { ++begins; });
+  sv->onDrag.push_back([&](const engine::DragEvent&) { ++drags; });
+  sv->onEndDrag.push_back([&](const engine::DragEvent&) { ++ends; });
+  EXPECT_FLOAT_EQ(sv->horizontalNormalizedPosition(), 0.0f);
+
+  // Swipe left across the item: the content follows, the item is not clicked.
+  world.input.PointerDown(0, {900, 960});
+  Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    world.input.PointerMove(0, {900.0f - 60.0f * i, 960});
+    Frames(1);
+  }
+  float afterDrag = content->localPosition.x;
+  EXPECT_NEAR(afterDrag, -500 - 600, 1.0f);
+  world.input.PointerUp(0, {300, 960});
+  Frames(1);
+  EXPECT_EQ(begins, 1);
+  EXPECT_GE(drags, 9);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(itemButton->clickCount(), 0);
+  Frames(30);
+  EXPECT_LT(content->localPosition.x, afterDrag - 50) << "inertia carries it on";
+  Frames(600);
+  float rest = content->localPosition.x;
+  Frames(10);
+  EXPECT_FLOAT_EQ(content->localPosition.x, rest) << "and it comes to rest";
+  EXPECT_GE(rest, -500 - 2000 - 0.5f) << "inside its bounds";
+  sv->SetHorizontalNormalizedPosition(1.0f);
+  EXPECT_NEAR(content->localPosition.x, -2500, 0.01);
+}
+
+TEST_F(InputTest, CameraConvertsBetweenScreenAndWorld) {
+  auto* cam = world.CreateObject("cam")->AddComponent<engine::Camera>();
+  engine::Vec3 w = cam->ScreenToWorldPoint({540, 960, 0});
+  EXPECT_NEAR(w.x, 0, 1e-5);
+  EXPECT_NEAR(w.y, 0, 1e-5);
+  engine::Vec3 s = cam->WorldToScreenPoint({1, -2, 0});
+  EXPECT_NEAR(s.x, 640, 1e-3);
+  EXPECT_NEAR(s.y, 760, 1e-3);
+}
+
+TEST_F(InputTest, PressAndReleaseInOneFrameStillShowBothPhases) {
+  world.input.PointerDown(0, {10, 10});
+  world.input.PointerUp(0, {10, 10});
+  world.Step(0.016f);
+  ASSERT_EQ(world.input.touchCount(), 1);
+  EXPECT_EQ(world.input.GetTouch(0).phase, engine::TouchPhase::Began);
+  world.Step(0.016f);
+  ASSERT_EQ(world.input.touchCount(), 1);
+  EXPECT_EQ(world.input.GetTouch(0).phase, engine::TouchPhase::Ended);
+  world.Step(0.016f);
+  EXPECT_EQ(world.input.touchCount(), 0);
+}
+
+}  // namespace
