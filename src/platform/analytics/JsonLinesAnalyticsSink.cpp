@@ -29,7 +29,7 @@ JsonLinesAnalyticsSink::~JsonLinesAnalyticsSink() {
 }
 
 void JsonLinesAnalyticsSink::Send(const AnalyticsEvent& event) {
-  const auto now = options_.clock ? options_.clock() : std::chrono::system_clock::now();
+  Queued queued{event, options_.clock ? options_.clock() : std::chrono::system_clock::now()};
   bool logDrop = false;
   {
     std::lock_guard lock(mutex_);
@@ -37,7 +37,7 @@ void JsonLinesAnalyticsSink::Send(const AnalyticsEvent& event) {
       logDrop = !dropping_;
       dropping_ = true;
     } else {
-      queue_.push_back(Queued{event, now});
+      queue_.push_back(std::move(queued));
       ++pushed_;
     }
   }
