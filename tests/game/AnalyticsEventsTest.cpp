@@ -1,11 +1,10 @@
-#include "game/services/AnalyticsEvents.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
 
 #include "game/CapturingAnalyticsSink.h"
+#include "game/services/AnalyticsEvents.h"
 
 namespace game {
 namespace {
@@ -43,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A value of exactly -1 means "no value"; anything else, 0 included, is attached.
         SendCase{"CustomMinusOneHasNoValue", [](auto& a) { a.SendCustomEvent("Rate:Yes", -1.0f); },
                  DesignEvent{"Rate:Yes", std::nullopt}},
-        SendCase{"CustomZeroIsAttached", [](auto& a) { a.SendCustomEvent("E", 0.0f); }, DesignEvent{"E", 0.0f}},
+        SendCase{"CustomZeroIsAttached", [](auto& a) { a.SendCustomEvent("E", 0.0f); },
+                 DesignEvent{"E", 0.0f}},
         SendCase{"CustomNearMinusOneIsAttached", [](auto& a) { a.SendCustomEvent("E", -0.999f); },
                  DesignEvent{"E", -0.999f}},
         SendCase{"CustomMinusTwoIsAttached", [](auto& a) { a.SendCustomEvent("E", -2.0f); },

@@ -1,5 +1,3 @@
-#include "game/services/AnalyticsReports.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 
 #include "game/CapturingAnalyticsSink.h"
+#include "game/services/AnalyticsReports.h"
 
 namespace game {
 namespace {
@@ -63,7 +62,8 @@ TEST(ReportChips, EveryMovementHasItsFlowItemTypeAndIdInChips) {
     AnalyticsEvents analytics(sink);
     ReportChips(analytics, c.what, 1250.0);
     ASSERT_EQ(sink.events.size(), 1u);
-    EXPECT_EQ(sink.events[0], platform::AnalyticsEvent(ResourceEvent{c.flow, "Chip", 1250.0f, c.itemType, c.itemId}));
+    EXPECT_EQ(sink.events[0],
+              platform::AnalyticsEvent(ResourceEvent{c.flow, "Chip", 1250.0f, c.itemType, c.itemId}));
   }
 }
 
@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Completed("Win_SideBet_Colored")},
         NamedCase{"MixedPair", [](auto& a) { ReportSideBetWon(a, SideBetPair::Mixed); },
                   Completed("Win_SideBet_Mixed")},
-        NamedCase{"RateYes", [](auto& a) { ReportRateAnswer(a, RateAnswer::Yes); }, DesignEvent{"Rate:Yes", {}}},
+        NamedCase{"RateYes", [](auto& a) { ReportRateAnswer(a, RateAnswer::Yes); },
+                  DesignEvent{"Rate:Yes", {}}},
         NamedCase{"RateNo", [](auto& a) { ReportRateAnswer(a, RateAnswer::No); }, DesignEvent{"Rate:No", {}}},
         NamedCase{"RateLater", [](auto& a) { ReportRateAnswer(a, RateAnswer::Later); },
                   DesignEvent{"Rate:Later", {}}},

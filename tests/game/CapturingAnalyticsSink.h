@@ -10,7 +10,9 @@
 
 namespace platform {
 
-inline void PrintTo(const AnalyticsEvent& event, std::ostream* os) { *os << AnalyticsEventToJson(event).dump(); }
+inline void PrintTo(const AnalyticsEvent& event, std::ostream* os) {
+  *os << AnalyticsEventToJson(event).dump();
+}
 
 }  // namespace platform
 

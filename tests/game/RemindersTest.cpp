@@ -1,9 +1,8 @@
-#include "game/services/Reminders.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "game/services/Reminders.h"
 #include "platform/FakeNotificationShower.h"
 #include "platform/TestTempDir.h"
 #include "platform/notifications/LocalNotifications.h"
@@ -36,10 +35,10 @@ struct Texts {
   std::string language = "en";
 };
 
-const platform::NotificationRequest kDailyBonus{10min, "BLACKJACK", "en:dailyBonus", {1.0f, 0.3f, 0.15f, 1.0f},
-                                                platform::NotificationIcon::Bell};
-const platform::NotificationRequest kSpin{24h, "BLACKJACK", "en:spinNotif", {1.0f, 0.3f, 0.15f, 1.0f},
-                                          platform::NotificationIcon::Bell};
+const platform::NotificationRequest kDailyBonus{
+    10min, "BLACKJACK", "en:dailyBonus", {1.0f, 0.3f, 0.15f, 1.0f}, platform::NotificationIcon::Bell};
+const platform::NotificationRequest kSpin{
+    24h, "BLACKJACK", "en:spinNotif", {1.0f, 0.3f, 0.15f, 1.0f}, platform::NotificationIcon::Bell};
 
 TEST(Reminders, CancelThenScheduleOnlyWhenAllowed) {
   struct Case {
@@ -48,7 +47,8 @@ TEST(Reminders, CancelThenScheduleOnlyWhenAllowed) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {"load, spin waiting", [](auto& s, auto& t) { RemindDailyBonus(false, true, s, t); },
+      {"load, spin waiting",
+       [](auto& s, auto& t) { RemindDailyBonus(false, true, s, t); },
        {"cancel", "schedule en:dailyBonus"}},
       {"load, spin taken", [](auto& s, auto& t) { RemindDailyBonus(true, true, s, t); }, {}},
       {"load, notifications off", [](auto& s, auto& t) { RemindDailyBonus(false, false, s, t); }, {}},
@@ -75,7 +75,9 @@ TEST(Reminders, CarryTheirDelayTitleColourAndIcon) {
 // The reminders over the real pending file, across runs of the game.
 class RemindersAcrossRuns : public testing::Test {
  protected:
-  platform::LocalNotifications Run() { return platform::LocalNotifications(dir_ / "n.json", [this] { return now_; }); }
+  platform::LocalNotifications Run() {
+    return platform::LocalNotifications(dir_ / "n.json", [this] { return now_; });
+  }
   std::vector<std::pair<std::chrono::system_clock::duration, std::string>> Pending() {
     std::vector<std::pair<std::chrono::system_clock::duration, std::string>> out;
     const auto run = Run();

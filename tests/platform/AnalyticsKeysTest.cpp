@@ -1,9 +1,8 @@
-#include "platform/analytics/AnalyticsKeys.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/TestLogCapture.h"
 #include "platform/TestTempDir.h"
+#include "platform/analytics/AnalyticsKeys.h"
 
 namespace platform {
 namespace {
@@ -12,13 +11,15 @@ using testing_support::LogCapture;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
-constexpr const char* kDataKeys = R"({"analytics": {"gameKey": "data-game-4711", "secretKey": "data-secret-4711"}})";
-constexpr const char* kBinaryKeys = R"({"analytics": {"gameKey": "bin-game-0815", "secretKey": "bin-secret-0815"}})";
+constexpr const char* kDataKeys =
+    R"({"analytics": {"gameKey": "data-game-4711", "secretKey": "data-secret-4711"}})";
+constexpr const char* kBinaryKeys =
+    R"({"analytics": {"gameKey": "bin-game-0815", "secretKey": "bin-secret-0815"}})";
 
 struct KeysCase {
   const char* name;
-  const char* dataFile;    // nullptr: no file
-  const char* binaryFile;  // nullptr: no file
+  const char* dataFile;         // nullptr: no file
+  const char* binaryFile;       // nullptr: no file
   const char* expectedGameKey;  // nullptr: no keys
   int expectedErrors;
 };
@@ -49,10 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KeysCase{"DataFolderWins", kDataKeys, kBinaryKeys, "data-game-4711", 0},
         KeysCase{"BinaryFolderWhenNoDataFile", nullptr, kBinaryKeys, "bin-game-0815", 0},
-        KeysCase{"DataFileWithoutAnalyticsFallsThrough", R"({"adUnit": "x"})", kBinaryKeys, "bin-game-0815", 0},
+        KeysCase{"DataFileWithoutAnalyticsFallsThrough", R"({"adUnit": "x"})", kBinaryKeys, "bin-game-0815",
+                 0},
         // The parser's own message would quote the text near the error: a key.
-        KeysCase{"DamagedFileDoesNotLeakItsKeys", R"({"analytics": {"gameKey": "g-4711" "secretKey": "s-4711"}})",
-                 kBinaryKeys, "bin-game-0815", 1},
+        KeysCase{"DamagedFileDoesNotLeakItsKeys",
+                 R"({"analytics": {"gameKey": "g-4711" "secretKey": "s-4711"}})", kBinaryKeys,
+                 "bin-game-0815", 1},
         KeysCase{"KeyOfTheWrongType", R"({"analytics": {"gameKey": 4711, "secretKey": "s-4711"}})", nullptr,
                  nullptr, 1},
         KeysCase{"EmptyKey", R"({"analytics": {"gameKey": "", "secretKey": "s-4711"}})", nullptr, nullptr, 1},

@@ -1,6 +1,6 @@
-#include "platform/analytics/AnalyticsLine.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/analytics/AnalyticsLine.h"
 
 namespace platform {
 namespace {
@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ResourceSink", ResourceEvent{ResourceFlow::Sink, "Chip", 2.5f, "Bet", "Double"},
                  R"({"kind":"resource","time":"2001-09-09T01:46:40.123Z","flow":"sink","currency":"Chip",)"
                  R"("amount":2.5,"itemType":"Bet","itemId":"Double"})"},
-        LineCase{"ProgressionWithoutScore", ProgressionEvent{ProgressionStatus::Start, {"QuickPlay"}, std::nullopt},
+        LineCase{"ProgressionWithoutScore",
+                 ProgressionEvent{ProgressionStatus::Start, {"QuickPlay"}, std::nullopt},
                  R"({"kind":"progression","time":"2001-09-09T01:46:40.123Z","status":"start",)"
                  R"("levels":["QuickPlay"]})"},
         LineCase{"ProgressionWithZeroScore", ProgressionEvent{ProgressionStatus::Complete, {"a", "", "c"}, 0},
@@ -48,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"kind":"error","time":"2001-09-09T01:46:40.123Z","severity":"warning",)"
                  R"("message":"disk \"full\"\n"})"},
         // A bad byte must not throw on the writer thread; it becomes U+FFFD.
-        LineCase{"InvalidUtf8IsReplaced", DesignEvent{"a\xff", std::nullopt},
-                 "{\"kind\":\"design\",\"time\":\"2001-09-09T01:46:40.123Z\",\"eventId\":\"a\xef\xbf\xbd\"}"}),
+        LineCase{
+            "InvalidUtf8IsReplaced", DesignEvent{"a\xff", std::nullopt},
+            "{\"kind\":\"design\",\"time\":\"2001-09-09T01:46:40.123Z\",\"eventId\":\"a\xef\xbf\xbd\"}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatUtcTimestamp, RoundsMillisecondsDownOnBothSidesOfTheEpoch) {

@@ -1,11 +1,9 @@
-#include "platform/notifications/DesktopNotificationShower.h"
-
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/TestLogCapture.h"
 #include "platform/TestTempDir.h"
+#include "platform/notifications/DesktopNotificationShower.h"
 
 namespace platform {
 namespace {
@@ -17,7 +15,8 @@ using testing_support::WriteFile;
 
 // A stand-in notify-send that records its arguments, NUL-separated, and
 // exits with `status`.
-void InstallFakeNotifySend(const std::filesystem::path& bin, const std::filesystem::path& record, int status) {
+void InstallFakeNotifySend(const std::filesystem::path& bin, const std::filesystem::path& record,
+                           int status) {
   std::filesystem::create_directories(bin);
   const auto script = bin / "notify-send";
   WriteFile(script, "#!/bin/sh\nprintf '%s\\0' \"$@\" >> '" + record.string() + "'\nexit " +
@@ -40,7 +39,8 @@ std::vector<std::string> SplitOnNul(const std::string& text) {
 }
 
 PendingNotification Note(std::string message) {
-  return PendingNotification{{}, "BLACKJACK", std::move(message), {1.0f, 0.3f, 0.15f, 1.0f}, NotificationIcon::Bell};
+  return PendingNotification{
+      {}, "BLACKJACK", std::move(message), {1.0f, 0.3f, 0.15f, 1.0f}, NotificationIcon::Bell};
 }
 
 TEST(DesktopNotificationShower, PassesTitleAndMessageAsTheyAreWithoutAShell) {
@@ -50,7 +50,8 @@ TEST(DesktopNotificationShower, PassesTitleAndMessageAsTheyAreWithoutAShell) {
   // Ahead on the path: a folder without it, and one holding a non-executable decoy.
   std::filesystem::create_directories(dir / "decoy");
   WriteFile(dir / "decoy" / "notify-send", "not a program");
-  const std::string path = (dir / "empty").string() + ":" + (dir / "decoy").string() + ":" + (dir / "bin").string();
+  const std::string path =
+      (dir / "empty").string() + ":" + (dir / "decoy").string() + ":" + (dir / "bin").string();
   DesktopNotificationShower shower("Blackjack", "/usr/share/icons/blackjack.png", path);
 
   const std::string message = "-n $(touch " + (dir / "pwned").string() + "); `id` 'q' \"d\"\nline two";

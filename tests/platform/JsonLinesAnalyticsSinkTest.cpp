@@ -1,17 +1,14 @@
-#include "platform/analytics/JsonLinesAnalyticsSink.h"
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/TestLogCapture.h"
 #include "platform/TestTempDir.h"
+#include "platform/analytics/JsonLinesAnalyticsSink.h"
 
 namespace platform {
 namespace {

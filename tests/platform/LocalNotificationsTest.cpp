@@ -1,10 +1,9 @@
-#include "platform/notifications/LocalNotifications.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/FakeNotificationShower.h"
 #include "platform/TestLogCapture.h"
 #include "platform/TestTempDir.h"
+#include "platform/notifications/LocalNotifications.h"
 
 namespace platform {
 namespace {
@@ -17,8 +16,8 @@ using testing_support::TempDir;
 using testing_support::WriteFile;
 
 NotificationRequest Request(std::chrono::seconds delay, std::string message) {
-  return NotificationRequest{delay, "BLACKJACK", std::move(message), {1.0f, 0.3f, 0.15f, 1.0f},
-                             NotificationIcon::Bell};
+  return NotificationRequest{
+      delay, "BLACKJACK", std::move(message), {1.0f, 0.3f, 0.15f, 1.0f}, NotificationIcon::Bell};
 }
 
 std::vector<std::string> Messages(const std::vector<PendingNotification>& list) {
@@ -29,7 +28,9 @@ std::vector<std::string> Messages(const std::vector<PendingNotification>& list) 
 
 class LocalNotificationsTest : public testing::Test {
  protected:
-  LocalNotifications Open() { return LocalNotifications(file_, [this] { return now_; }); }
+  LocalNotifications Open() {
+    return LocalNotifications(file_, [this] { return now_; });
+  }
 
   TempDir dir_;
   std::filesystem::path file_ = dir_ / "notifications.json";
@@ -46,8 +47,9 @@ TEST_F(LocalNotificationsTest, ScheduleAndCancelAllHoldAcrossRuns) {
   {
     auto second = Open();
     ASSERT_EQ(second.Pending().size(), 2u);
-    EXPECT_EQ(second.Pending()[0], (PendingNotification{start + 10min, "BLACKJACK", "soon",
-                                                        {1.0f, 0.3f, 0.15f, 1.0f}, NotificationIcon::Bell}));
+    EXPECT_EQ(second.Pending()[0],
+              (PendingNotification{
+                  start + 10min, "BLACKJACK", "soon", {1.0f, 0.3f, 0.15f, 1.0f}, NotificationIcon::Bell}));
     EXPECT_EQ(second.Pending()[1].due, start + 24h);
     EXPECT_TRUE(second.CancelAll());
   }
@@ -109,7 +111,8 @@ struct DamagedCase {
   const char* contents;
 };
 
-class DamagedPendingFileTest : public LocalNotificationsTest, public testing::WithParamInterface<DamagedCase> {};
+class DamagedPendingFileTest : public LocalNotificationsTest,
+                               public testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedPendingFileTest, IsKeptAsideAndLoggedAndNothingIsPending) {
   WriteFile(file_, GetParam().contents);
@@ -135,9 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"CutShort", R"({"version": 1, "pending": [{"dueUnixMs": 5, "title": "BLA)"},
         DamagedCase{"OtherVersion", R"({"version": 2, "pending": []})"},
         DamagedCase{"PendingNotAList", R"({"version": 1, "pending": {}})"},
-        DamagedCase{"EntryWithoutMessage",
-                    R"({"version": 1, "pending": [{"dueUnixMs": 5, "title": "t", "smallIconColour": [1,1,1,1],)"
-                    R"( "smallIcon": "bell"}]})"},
+        DamagedCase{
+            "EntryWithoutMessage",
+            R"({"version": 1, "pending": [{"dueUnixMs": 5, "title": "t", "smallIconColour": [1,1,1,1],)"
+            R"( "smallIcon": "bell"}]})"},
         DamagedCase{"ColourOfThreeNumbers",
                     R"({"version": 1, "pending": [{"dueUnixMs": 5, "title": "t", "message": "m",)"
                     R"( "smallIconColour": [1,1,1], "smallIcon": "bell"}]})"},

@@ -12,11 +12,13 @@ void AnalyticsEvents::SendCustomEvent(std::string_view name, float value) {
 
 void AnalyticsEvents::SendResourcesEvent(platform::ResourceFlow flow, std::string_view currency, float amount,
                                          std::string_view itemType, std::string_view id) {
-  sink_.Send(platform::ResourceEvent{flow, std::string(currency), amount, std::string(itemType), std::string(id)});
+  sink_.Send(
+      platform::ResourceEvent{flow, std::string(currency), amount, std::string(itemType), std::string(id)});
 }
 
 void AnalyticsEvents::SendProgressionEvent(platform::ProgressionStatus progression, std::string_view prog1,
-                                           std::string_view prog2, std::string_view prog3, std::int32_t score) {
+                                           std::string_view prog2, std::string_view prog3,
+                                           std::int32_t score) {
   platform::ProgressionEvent event;
   event.status = progression;
   if (!prog3.empty()) {

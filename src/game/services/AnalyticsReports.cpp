@@ -20,30 +20,54 @@ void SendOneLevel(AnalyticsEvents& analytics, platform::ProgressionStatus status
 
 ChipFlowNames NamesOf(ChipFlow what) {
   switch (what) {
-    case ChipFlow::HandBlackjack: return {ResourceFlow::Source, "Bet", "BlackJack"};
-    case ChipFlow::HandWin: return {ResourceFlow::Source, "Bet", "Win"};
-    case ChipFlow::HandPush: return {ResourceFlow::Source, "Bet", "Push"};
-    case ChipFlow::SplitHandBlackjack: return {ResourceFlow::Source, "Bet", "BlackJack"};
-    case ChipFlow::SplitHandWin: return {ResourceFlow::Source, "Bet", "Win"};
-    case ChipFlow::SplitHandPush: return {ResourceFlow::Source, "Bet", "Push"};
-    case ChipFlow::Surrender: return {ResourceFlow::Source, "Bet", "Surrender"};
-    case ChipFlow::InsurancePaid: return {ResourceFlow::Source, "Bet", "Insurance"};
-    case ChipFlow::SideBetWon: return {ResourceFlow::Source, "Bet", "SideBet"};
-    case ChipFlow::ChipTakenBack: return {ResourceFlow::Source, "Bet", "SideBet"};
-    case ChipFlow::StakesReturned: return {ResourceFlow::Source, "Bet", "Correction"};
-    case ChipFlow::OutOfChipsLeave: return {ResourceFlow::Source, "Bet", "Bet"};
-    case ChipFlow::LevelUpCollected: return {ResourceFlow::Source, "LevelUp", "LevelUp"};
-    case ChipFlow::LevelUpVideo: return {ResourceFlow::Source, "Ads", "LevelUp"};
-    case ChipFlow::OutOfChipsVideo: return {ResourceFlow::Source, "Ads", "InGameAd"};
-    case ChipFlow::WheelPrize: return {ResourceFlow::Source, "SpinWheel", "SpinWheel"};
-    case ChipFlow::WheelVideo: return {ResourceFlow::Source, "Ads", "SpinWheel"};
-    case ChipFlow::MainMenuBonus: return {ResourceFlow::Source, "Ads", "MainMenuAd"};
-    case ChipFlow::NewGame: return {ResourceFlow::Sink, "Bet", "NewGame"};
-    case ChipFlow::Double: return {ResourceFlow::Sink, "Bet", "Double"};
-    case ChipFlow::SplitDouble: return {ResourceFlow::Sink, "Bet", "SplitDouble"};
-    case ChipFlow::Split: return {ResourceFlow::Sink, "Bet", "Split"};
-    case ChipFlow::InsuranceTaken: return {ResourceFlow::Sink, "Bet", "Insurance"};
-    case ChipFlow::ChipPlaced: return {ResourceFlow::Sink, "Bet", "SideBet"};
+    case ChipFlow::HandBlackjack:
+      return {ResourceFlow::Source, "Bet", "BlackJack"};
+    case ChipFlow::HandWin:
+      return {ResourceFlow::Source, "Bet", "Win"};
+    case ChipFlow::HandPush:
+      return {ResourceFlow::Source, "Bet", "Push"};
+    case ChipFlow::SplitHandBlackjack:
+      return {ResourceFlow::Source, "Bet", "BlackJack"};
+    case ChipFlow::SplitHandWin:
+      return {ResourceFlow::Source, "Bet", "Win"};
+    case ChipFlow::SplitHandPush:
+      return {ResourceFlow::Source, "Bet", "Push"};
+    case ChipFlow::Surrender:
+      return {ResourceFlow::Source, "Bet", "Surrender"};
+    case ChipFlow::InsurancePaid:
+      return {ResourceFlow::Source, "Bet", "Insurance"};
+    case ChipFlow::SideBetWon:
+      return {ResourceFlow::Source, "Bet", "SideBet"};
+    case ChipFlow::ChipTakenBack:
+      return {ResourceFlow::Source, "Bet", "SideBet"};
+    case ChipFlow::StakesReturned:
+      return {ResourceFlow::Source, "Bet", "Correction"};
+    case ChipFlow::OutOfChipsLeave:
+      return {ResourceFlow::Source, "Bet", "Bet"};
+    case ChipFlow::LevelUpCollected:
+      return {ResourceFlow::Source, "LevelUp", "LevelUp"};
+    case ChipFlow::LevelUpVideo:
+      return {ResourceFlow::Source, "Ads", "LevelUp"};
+    case ChipFlow::OutOfChipsVideo:
+      return {ResourceFlow::Source, "Ads", "InGameAd"};
+    case ChipFlow::WheelPrize:
+      return {ResourceFlow::Source, "SpinWheel", "SpinWheel"};
+    case ChipFlow::WheelVideo:
+      return {ResourceFlow::Source, "Ads", "SpinWheel"};
+    case ChipFlow::MainMenuBonus:
+      return {ResourceFlow::Source, "Ads", "MainMenuAd"};
+    case ChipFlow::NewGame:
+      return {ResourceFlow::Sink, "Bet", "NewGame"};
+    case ChipFlow::Double:
+      return {ResourceFlow::Sink, "Bet", "Double"};
+    case ChipFlow::SplitDouble:
+      return {ResourceFlow::Sink, "Bet", "SplitDouble"};
+    case ChipFlow::Split:
+      return {ResourceFlow::Sink, "Bet", "Split"};
+    case ChipFlow::InsuranceTaken:
+      return {ResourceFlow::Sink, "Bet", "Insurance"};
+    case ChipFlow::ChipPlaced:
+      return {ResourceFlow::Sink, "Bet", "SideBet"};
   }
   return {ResourceFlow::Source, "Bet", "Bet"};  // not reached: every value is listed
 }
@@ -57,7 +81,8 @@ float AnalyticsAmount(double amount) {
 
 void ReportChips(AnalyticsEvents& analytics, ChipFlow what, double amount) {
   const ChipFlowNames names = NamesOf(what);
-  analytics.SendResourcesEvent(names.flow, kChipCurrency, AnalyticsAmount(amount), names.itemType, names.itemId);
+  analytics.SendResourcesEvent(names.flow, kChipCurrency, AnalyticsAmount(amount), names.itemType,
+                               names.itemId);
 }
 
 void ReportQuickPlayStarted(AnalyticsEvents& analytics) {

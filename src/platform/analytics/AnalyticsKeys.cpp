@@ -1,9 +1,8 @@
 #include "platform/analytics/AnalyticsKeys.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/Log.h"
 

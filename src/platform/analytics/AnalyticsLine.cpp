@@ -1,7 +1,7 @@
 #include "platform/analytics/AnalyticsLine.h"
 
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <type_traits>
 
 namespace platform {
@@ -11,20 +11,28 @@ const char* FlowName(ResourceFlow flow) { return flow == ResourceFlow::Source ? 
 
 const char* StatusName(ProgressionStatus status) {
   switch (status) {
-    case ProgressionStatus::Start: return "start";
-    case ProgressionStatus::Complete: return "complete";
-    case ProgressionStatus::Fail: return "fail";
+    case ProgressionStatus::Start:
+      return "start";
+    case ProgressionStatus::Complete:
+      return "complete";
+    case ProgressionStatus::Fail:
+      return "fail";
   }
   return "unknown";
 }
 
 const char* SeverityName(ErrorSeverity severity) {
   switch (severity) {
-    case ErrorSeverity::Debug: return "debug";
-    case ErrorSeverity::Info: return "info";
-    case ErrorSeverity::Warning: return "warning";
-    case ErrorSeverity::Error: return "error";
-    case ErrorSeverity::Critical: return "critical";
+    case ErrorSeverity::Debug:
+      return "debug";
+    case ErrorSeverity::Info:
+      return "info";
+    case ErrorSeverity::Warning:
+      return "warning";
+    case ErrorSeverity::Error:
+      return "error";
+    case ErrorSeverity::Critical:
+      return "critical";
   }
   return "unknown";
 }

@@ -38,7 +38,8 @@ std::optional<std::string> FindOnPath(const std::string& name, const std::string
     candidate += '/';
     candidate += name;
     struct stat st {};
-    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
+    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::access(candidate.c_str(), X_OK) == 0) {
       return candidate;
     }
     if (colon == std::string_view::npos) return std::nullopt;
@@ -110,8 +111,9 @@ bool DesktopNotificationShower::Show(const PendingNotification& notification) {
       if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
       if (!failureLogged_) {
         failureLogged_ = true;
-        engine::LogError("notifications: notify-send failed (is a notification service running?); "
-                         "reminders stay pending");
+        engine::LogError(
+            "notifications: notify-send failed (is a notification service running?); "
+            "reminders stay pending");
       }
       return false;
     }

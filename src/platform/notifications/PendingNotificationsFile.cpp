@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -15,7 +14,8 @@ constexpr std::int64_t kLatestDueMs = 7'000'000'000'000;  // in the year 2191
 
 const char* IconName(NotificationIcon icon) {
   switch (icon) {
-    case NotificationIcon::Bell: return "bell";
+    case NotificationIcon::Bell:
+      return "bell";
   }
   return "bell";
 }
@@ -56,7 +56,8 @@ bool ReadEntry(const nlohmann::json& entry, PendingNotification& out, std::strin
     error = "an entry has an unknown \"smallIcon\"";
     return false;
   }
-  const nlohmann::json& colour = entry.contains("smallIconColour") ? entry["smallIconColour"] : nlohmann::json();
+  const nlohmann::json& colour =
+      entry.contains("smallIconColour") ? entry["smallIconColour"] : nlohmann::json();
   if (!colour.is_array() || colour.size() != 4 ||
       !std::all_of(colour.begin(), colour.end(), [](const nlohmann::json& c) { return c.is_number(); })) {
     error = "an entry's \"smallIconColour\" is not four numbers";
@@ -78,7 +79,8 @@ std::string PendingNotificationsToJson(const std::vector<PendingNotification>& p
   for (const PendingNotification& p : pending) {
     const auto& c = p.smallIconColour;
     list.push_back({
-        {"dueUnixMs", std::chrono::duration_cast<std::chrono::milliseconds>(p.due.time_since_epoch()).count()},
+        {"dueUnixMs",
+         std::chrono::duration_cast<std::chrono::milliseconds>(p.due.time_since_epoch()).count()},
         {"title", p.title},
         {"message", p.message},
         {"smallIconColour", {c.r, c.g, c.b, c.a}},
@@ -90,7 +92,7 @@ std::string PendingNotificationsToJson(const std::vector<PendingNotification>& p
 }
 
 std::optional<std::vector<PendingNotification>> PendingNotificationsFromJson(std::string_view text,
-                                                                              std::string& error) {
+                                                                             std::string& error) {
   const nlohmann::json file = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (file.is_discarded()) {
     error = "not valid JSON";

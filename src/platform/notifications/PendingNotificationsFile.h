@@ -17,6 +17,6 @@ std::string PendingNotificationsToJson(const std::vector<PendingNotification>& p
 // Empty, with `error` set, when the text is not such a file; a file is taken
 // whole or not at all.
 std::optional<std::vector<PendingNotification>> PendingNotificationsFromJson(std::string_view text,
-                                                                              std::string& error);
+                                                                             std::string& error);
 
 }  // namespace platform
