@@ -1,0 +1,109 @@
+#include "platform/notifications/LocalNotifications.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include "engine/Log.h"
+#include "platform/notifications/AtomicFile.h"
+#include "platform/notifications/PendingNotificationsFile.h"
+
+namespace platform {
+namespace {
+
+// Longer delays are cut to this, so that adding one to the clock cannot overflow.
+constexpr std::chrono::seconds kLongestDelay = std::chrono::hours(24 * 365 * 10);
+
+}  // namespace
+
+LocalNotifications::LocalNotifications(std::filesystem::path pendingFile, WallClock clock)
+    : path_(std::move(pendingFile)), clock_(std::move(clock)) {
+  Load();
+}
+
+bool LocalNotifications::Schedule(const NotificationRequest& request) {
+  const auto delay = std::clamp(request.delay, std::chrono::seconds(0), kLongestDelay);
+  PendingNotification p;
+  p.due = Now() + delay;
+  p.title = request.title;
+  p.message = request.message;
+  p.smallIconColour = request.smallIconColour;
+  p.smallIcon = request.smallIcon;
+  pending_.push_back(std::move(p));
+  return Save();
+}
+
+bool LocalNotifications::CancelAll() {
+  pending_.clear();
+  return Save();
+}
+
+int LocalNotifications::ShowDue(NotificationShower& shower) {
+  const auto now = Now();
+  std::vector<const PendingNotification*> due;
+  for (const auto& p : pending_) {
+    if (p.due <= now) due.push_back(&p);
+  }
+  std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due < b->due; });
+
+  std::vector<const PendingNotification*> shown;
+  for (const PendingNotification* p : due) {
+    if (shower.Show(*p)) shown.push_back(p);
+  }
+  if (shown.empty()) return 0;
+
+  std::vector<PendingNotification> keep;
+  for (const auto& p : pending_) {
+    if (std::find(shown.begin(), shown.end(), &p) == shown.end()) keep.push_back(p);
+  }
+  pending_ = std::move(keep);
+  Save();
+  return int(shown.size());
+}
+
+void LocalNotifications::Load() {
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec)) engine::LogError("notifications: cannot read " + path_.string());
+    return;  // no file yet: nothing pending
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::string error;
+  if (auto pending = PendingNotificationsFromJson(text.str(), error)) {
+    pending_ = std::move(*pending);
+    return;
+  }
+  std::filesystem::path aside = path_;
+  aside += ".damaged";
+  std::error_code ec;
+  std::filesystem::rename(path_, aside, ec);
+  if (ec) {
+    engine::LogError("notifications: " + path_.string() + " is damaged (" + error +
+                     "); nothing is pending, and it could not be moved aside: " + ec.message());
+  } else {
+    engine::LogError("notifications: " + path_.string() + " is damaged (" + error +
+                     "); nothing is pending, the file is kept as " + aside.string());
+  }
+}
+
+bool LocalNotifications::Save() {
+  std::error_code ec;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+  std::string error;
+  if (!WriteFileAtomically(path_, PendingNotificationsToJson(pending_), error)) {
+    engine::LogError("notifications: " + error);
+    return false;
+  }
+  return true;
+}
+
+std::chrono::system_clock::time_point LocalNotifications::Now() const {
+  return clock_ ? clock_() : std::chrono::system_clock::now();
+}
+
+}  // namespace platform

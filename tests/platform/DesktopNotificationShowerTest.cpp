@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/TestLogCapture.h"
+#include "platform/TestTempDir.h"
+#include "platform/notifications/DesktopNotificationShower.h"
+
+namespace platform {
+namespace {
+
+using testing_support::LogCapture;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+// A stand-in notify-send that records its arguments, NUL-separated, and
+// exits with `status`.
+void InstallFakeNotifySend(const std::filesystem::path& bin, const std::filesystem::path& record,
+                           int status) {
+  std::filesystem::create_directories(bin);
+  const auto script = bin / "notify-send";
+  WriteFile(script, "#!/bin/sh\nprintf '%s\\0' \"$@\" >> '" + record.string() + "'\nexit " +
+                        std::to_string(status) + "\n");
+  ::chmod(script.c_str(), 0755);
+}
+
+std::vector<std::string> SplitOnNul(const std::string& text) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : text) {
+    if (c == '\0') {
+      parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  return parts;
+}
+
+PendingNotification Note(std::string message) {
+  return PendingNotification{
+      {}, "BLACKJACK", std::move(message), {1.0f, 0.3f, 0.15f, 1.0f}, NotificationIcon::Bell};
+}
+
+TEST(DesktopNotificationShower, PassesTitleAndMessageAsTheyAreWithoutAShell) {
+  TempDir dir;
+  const auto record = dir / "args";
+  InstallFakeNotifySend(dir / "bin", record, 0);
+  // Ahead on the path: a folder without it, and one holding a non-executable decoy.
+  std::filesystem::create_directories(dir / "decoy");
+  WriteFile(dir / "decoy" / "notify-send", "not a program");
+  const std::string path =
+      (dir / "empty").string() + ":" + (dir / "decoy").string() + ":" + (dir / "bin").string();
+  DesktopNotificationShower shower("Blackjack", "/usr/share/icons/blackjack.png", path);
+
+  const std::string message = "-n $(touch " + (dir / "pwned").string() + "); `id` 'q' \"d\"\nline two";
+  EXPECT_TRUE(shower.Show(Note(message)));
+
+  EXPECT_EQ(SplitOnNul(ReadFile(record)),
+            (std::vector<std::string>{"--app-name=Blackjack", "--icon=/usr/share/icons/blackjack.png", "--",
+                                      "BLACKJACK", message}));
+  EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
+}
+
+TEST(DesktopNotificationShower, WithoutAServiceNothingIsShownAndOneLineIsLogged) {
+  struct Case {
+    const char* name;
+    bool installed;
+    int status;
+  };
+  for (const Case& c : {Case{"not installed", false, 0}, Case{"no service running", true, 1}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    if (c.installed) InstallFakeNotifySend(dir / "bin", dir / "args", c.status);
+    LogCapture log;
+    DesktopNotificationShower shower("Blackjack", "", (dir / "bin").string());
+    EXPECT_FALSE(shower.Show(Note("a")));
+    EXPECT_FALSE(shower.Show(Note("b")));
+    EXPECT_EQ(log.Errors().size() + log.Infos().size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace platform
