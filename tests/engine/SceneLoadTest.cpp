@@ -1,6 +1,8 @@
 // A background load holds at exactly 0.9 until released, then swaps scenes
 // at a frame boundary.
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "WorldFixture.h"
 
@@ -49,7 +51,11 @@ TEST_F(SceneLoadTest, RealBackgroundLoadAlsoHolds) {
   world.LoadSceneNow(0);
   auto op = world.LoadSceneAsync(1);
   op->allowSceneActivation = false;
-  for (int i = 0; i < 10000 && op->progress() < 0.9f; ++i) Frames(1);
+  // The worker runs on its own; give it up to ten seconds of wall time.
+  for (int i = 0; i < 10000 && op->progress() < 0.9f; ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   Frames(3);
   EXPECT_EQ(op->progress(), 0.9f);
   EXPECT_EQ(world.activeScene(), 0);
