@@ -38,7 +38,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 void OffscreenRenderer::Render(World& world) {
   impl_->scene.Build(world, list_);
   if (impl_->raster) {
-    impl_->raster->Draw(list_);
+    impl_->raster->Draw(list_, true);
     SDL_RenderPresent(impl_->renderer);
   }
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Screen.h"
+
+#include <cstring>
 
 namespace engine {
 
@@ -22,11 +25,16 @@ SdlRasterizer::~SdlRasterizer() {
   if (white_) SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* SdlRasterizer::TextureFor(const DrawItem& item) {
-  if (!item.image || item.image->empty()) return white_;
+SDL_Texture* SdlRasterizer::TextureFor(const DrawItem& item, bool& opaque) {
+  opaque = false;
+  if (!item.image || item.image->empty()) {
+    opaque = true;
+    return white_;
+  }
   auto it = textures_.find(item.textureId);
   if (it != textures_.end()) {
     it->second.lastFrame = frame_;
+    opaque = it->second.opaque;
     return it->second.texture;
   }
   const Image& img = *item.image;
@@ -37,9 +45,11 @@ SDL_Texture* SdlRasterizer::TextureFor(const DrawItem& item) {
   }
   // SDL blends straight alpha; our pictures are premultiplied.
   std::vector<std::uint32_t> straight(img.pixels.size());
+  bool allOpaque = true;
   for (std::size_t i = 0; i < img.pixels.size(); ++i) {
     std::uint32_t p = img.pixels[i];
     std::uint32_t a = p >> 24;
+    allOpaque = allOpaque && a == 255;
     if (a == 0) {
       straight[i] = 0;
     } else if (a == 255) {
@@ -52,30 +62,147 @@ SDL_Texture* SdlRasterizer::TextureFor(const DrawItem& item) {
   SDL_UpdateTexture(tex, nullptr, straight.data(), img.width * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  textures_[item.textureId] = {tex, item.image, frame_};
+  textures_[item.textureId] = {tex, item.image, allOpaque, frame_};
+  opaque = allOpaque;
   return tex;
 }
 
-void SdlRasterizer::Draw(const DrawList& list) {
-  ++frame_;
-  auto to8 = [](float v) { return Uint8(std::clamp(int(std::lround(v * 255.0f)), 0, 255)); };
-  SDL_SetRenderDrawColor(renderer_, to8(list.background.r), to8(list.background.g), to8(list.background.b), 255);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
-  bool clipping = false;
+namespace {
+
+constexpr int kTile = 64;
+constexpr int kTilesX = (kScreenWidth + kTile - 1) / kTile;
+constexpr int kTilesY = (kScreenHeight + kTile - 1) / kTile;
+
+Uint8 To8(float v) { return Uint8(std::clamp(int(std::lround(v * 255.0f)), 0, 255)); }
+
+std::uint64_t Signature(const DrawItem& it) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; };
+  auto mixf = [&](float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, 4);
+    mix(u);
+  };
+  mix(it.textureId);
+  mix(std::uint64_t(it.srcW));
+  mixf(it.center.x), mixf(it.center.y), mixf(it.width), mixf(it.height), mixf(it.angleDeg);
+  mixf(it.color.r), mixf(it.color.g), mixf(it.color.b), mixf(it.color.a);
+  mix(std::uint64_t(it.flipX) | std::uint64_t(it.flipY) << 1 | std::uint64_t(it.clipped) << 2);
+  mix(std::uint64_t(std::uint32_t(it.clipX)) << 32 | std::uint32_t(it.clipY));
+  mix(std::uint64_t(std::uint32_t(it.clipW)) << 32 | std::uint32_t(it.clipH));
+  return h;
+}
+
+// The screen box an item can touch, rotation and clip included.
+SDL_Rect Bounds(const DrawItem& it) {
+  float a = it.angleDeg * kDegToRad;
+  float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+  float hw = (it.width * c + it.height * s) * 0.5f + 1.0f, hh = (it.width * s + it.height * c) * 0.5f + 1.0f;
+  int x0 = int(std::floor(it.center.x - hw)), y0 = int(std::floor(it.center.y - hh));
+  int x1 = int(std::ceil(it.center.x + hw)), y1 = int(std::ceil(it.center.y + hh));
+  if (it.clipped) {
+    x0 = std::max(x0, it.clipX), y0 = std::max(y0, it.clipY);
+    x1 = std::min(x1, it.clipX + it.clipW), y1 = std::min(y1, it.clipY + it.clipH);
+  }
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+  x1 = std::min(x1, kScreenWidth), y1 = std::min(y1, kScreenHeight);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+void SdlRasterizer::DirtyRegions(const DrawList& list, std::vector<SDL_Rect>& out) {
+  std::vector<std::uint64_t> tiles(std::size_t(kTilesX * kTilesY), 0x9e3779b97f4a7c15ull);
+  bounds_.clear();
   for (const DrawItem& it : list.items) {
+    SDL_Rect b = Bounds(it);
+    bounds_.push_back(b);
+    if (b.w <= 0 || b.h <= 0) continue;
+    std::uint64_t sig = Signature(it);
+    for (int ty = b.y / kTile; ty <= (b.y + b.h - 1) / kTile; ++ty)
+      for (int tx = b.x / kTile; tx <= (b.x + b.w - 1) / kTile; ++tx) {
+        std::uint64_t& t = tiles[std::size_t(ty * kTilesX + tx)];
+        t = (t ^ sig) * 0x100000001b3ull;
+      }
+  }
+  bool full = !haveFrame_ || tiles_.size() != tiles.size() || !(lastBackground_ == list.background);
+  out.clear();
+  // Runs of changed tiles in each row, merged with the same run of the row above.
+  std::vector<SDL_Rect> open;
+  for (int ty = 0; ty < kTilesY; ++ty) {
+    std::vector<SDL_Rect> rowRuns;
+    for (int tx = 0; tx < kTilesX;) {
+      auto changed = [&](int x) {
+        std::size_t i = std::size_t(ty * kTilesX + x);
+        return full || tiles[i] != tiles_[i];
+      };
+      if (!changed(tx)) {
+        ++tx;
+        continue;
+      }
+      int start = tx;
+      while (tx < kTilesX && changed(tx)) ++tx;
+      rowRuns.push_back({start * kTile, ty * kTile, (tx - start) * kTile, kTile});
+    }
+    std::vector<SDL_Rect> next;
+    for (SDL_Rect r : rowRuns) {
+      auto it = std::find_if(open.begin(), open.end(), [&](const SDL_Rect& o) { return o.x == r.x && o.w == r.w; });
+      if (it != open.end()) {
+        r.y = it->y;
+        r.h += it->h;
+        open.erase(it);
+      }
+      next.push_back(r);
+    }
+    for (auto& o : open) out.push_back(o);
+    open = std::move(next);
+  }
+  for (auto& o : open) out.push_back(o);
+  for (SDL_Rect& r : out) {
+    r.w = std::min(r.w, kScreenWidth - r.x);
+    r.h = std::min(r.h, kScreenHeight - r.y);
+  }
+  tiles_ = std::move(tiles);
+  haveFrame_ = true;
+  lastBackground_ = list.background;
+}
+
+void SdlRasterizer::DrawItems(const DrawList& list, const SDL_Rect* region) {
+  SDL_SetRenderDrawColor(renderer_, To8(list.background.r), To8(list.background.g), To8(list.background.b), 255);
+  SDL_RenderSetClipRect(renderer_, region);
+  if (region)
+    SDL_RenderFillRect(renderer_, region);
+  else
+    SDL_RenderClear(renderer_);
+  bool clipping = region != nullptr;
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& it = list.items[i];
+    if (region && i < bounds_.size()) {
+      SDL_Rect inter;
+      if (!SDL_IntersectRect(&bounds_[i], region, &inter)) continue;
+    }
     if (it.clipped) {
       SDL_Rect clip{it.clipX, it.clipY, it.clipW, it.clipH};
+      SDL_Rect both;
+      if (region) {
+        if (!SDL_IntersectRect(&clip, region, &both)) continue;
+        clip = both;
+      }
       SDL_RenderSetClipRect(renderer_, &clip);
       clipping = true;
     } else if (clipping) {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      clipping = false;
+      SDL_RenderSetClipRect(renderer_, region);
+      clipping = region != nullptr;
     }
-    SDL_Texture* tex = TextureFor(it);
+    bool opaque = false;
+    SDL_Texture* tex = TextureFor(it, opaque);
     if (!tex) continue;
-    SDL_SetTextureColorMod(tex, to8(it.color.r), to8(it.color.g), to8(it.color.b));
-    SDL_SetTextureAlphaMod(tex, to8(it.color.a));
+    SDL_SetTextureColorMod(tex, To8(it.color.r), To8(it.color.g), To8(it.color.b));
+    SDL_SetTextureAlphaMod(tex, To8(it.color.a));
+    // An opaque picture drawn unrotated at full alpha is a plain copy, which
+    // software targets do far faster than a blend.
+    bool copy = opaque && To8(it.color.a) == 255 && std::fabs(it.angleDeg) < 0.01f;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect dst{it.center.x - it.width * 0.5f, it.center.y - it.height * 0.5f, it.width, it.height};
     SDL_Rect src{0, 0, 1, 1};
     const SDL_Rect* srcp = nullptr;
@@ -89,7 +216,26 @@ void SdlRasterizer::Draw(const DrawList& list) {
     else
       SDL_RenderCopyExF(renderer_, tex, srcp, &dst, it.angleDeg, nullptr, SDL_RendererFlip(flip));
   }
-  if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRasterizer::Draw(const DrawList& list, bool incremental) {
+  ++frame_;
+  if (!incremental) {
+    haveFrame_ = false;
+    bounds_.clear();
+    DrawItems(list, nullptr);
+  } else {
+    std::vector<SDL_Rect> dirty;
+    DirtyRegions(list, dirty);
+    // Many small regions cost more in per-item overhead than they save.
+    if (dirty.size() > 6) {
+      SDL_Rect all = dirty[0];
+      for (const SDL_Rect& r : dirty) SDL_UnionRect(&all, &r, &all);
+      dirty.assign(1, all);
+    }
+    for (const SDL_Rect& r : dirty) DrawItems(list, &r);
+  }
   // Textures of pictures no longer drawn are let go now and then.
   if (frame_ % 300 == 0) {
     for (auto it = textures_.begin(); it != textures_.end();) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/DrawList.h"
 
@@ -19,19 +20,31 @@ class SdlRasterizer {
   SdlRasterizer(const SdlRasterizer&) = delete;
   SdlRasterizer& operator=(const SdlRasterizer&) = delete;
 
-  void Draw(const DrawList& list);
+  // Draws the whole list. When `incremental`, the target is assumed to still
+  // hold the last frame drawn, and only the parts of the screen whose content
+  // changed are drawn again (software targets keep their pixels; a window's
+  // back buffer does not).
+  void Draw(const DrawList& list, bool incremental = false);
 
  private:
-  SDL_Texture* TextureFor(const DrawItem& item);
+  void DrawItems(const DrawList& list, const SDL_Rect* region);
+  void DirtyRegions(const DrawList& list, std::vector<SDL_Rect>& out);
+  SDL_Texture* TextureFor(const DrawItem& item, bool& opaque);
   struct Entry {
     SDL_Texture* texture;
     ImagePtr image;  // keeps the picture alive while its texture is
+    bool opaque;     // every pixel fully covers: can be copied without blending
     std::uint64_t lastFrame;
   };
   SDL_Renderer* renderer_;
   SDL_Texture* white_ = nullptr;
   std::unordered_map<std::uint64_t, Entry> textures_;
   std::uint64_t frame_ = 0;
+  // Per screen tile, a hash of what the last frame drew there.
+  std::vector<std::uint64_t> tiles_;
+  std::vector<SDL_Rect> bounds_;
+  bool haveFrame_ = false;
+  Color lastBackground_;
 };
 
 }  // namespace engine
