@@ -1,8 +1,8 @@
-#include "game/profile/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
+
+#include "game/profile/DateTime.h"
 
 namespace game {
 namespace {
@@ -26,8 +26,9 @@ TEST(DateTime, CivilDatesAndTheirStoredBits) {
     EXPECT_EQ(DateTimeToBits(value), c.bits) << c.civil.year;
     EXPECT_EQ(DateTimeFromBits(c.bits), value) << c.civil.year;
     const CivilTime back = ToCivil(value);
-    EXPECT_EQ(std::tie(back.year, back.month, back.day, back.hour, back.minute, back.second),
-              std::tie(c.civil.year, c.civil.month, c.civil.day, c.civil.hour, c.civil.minute, c.civil.second));
+    EXPECT_EQ(
+        std::tie(back.year, back.month, back.day, back.hour, back.minute, back.second),
+        std::tie(c.civil.year, c.civil.month, c.civil.day, c.civil.hour, c.civil.minute, c.civil.second));
   }
 }
 

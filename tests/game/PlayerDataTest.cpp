@@ -1,5 +1,3 @@
-#include "game/profile/PlayerData.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <type_traits>
 
 #include "game/SaveFixtures.h"
+#include "game/profile/PlayerData.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 

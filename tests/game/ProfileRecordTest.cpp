@@ -1,5 +1,3 @@
-#include "game/profile/ProfileRecord.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "game/SaveFixtures.h"
+#include "game/profile/ProfileRecord.h"
 
 namespace game {
 namespace {
@@ -42,7 +41,7 @@ class ProfileRecord : public ::testing::Test {
 TEST_F(ProfileRecord, SavingTheFixtureProfileGivesFullDat) {
   ProfileValues profile = save_test::FullFixtureProfile();
   profile.statArray[3] = statClass{};  // never saved: the record gets empty entries
-  profile.notifications = false;      // not a saved field
+  profile.notifications = false;       // not a saved field
   profile.bet = 500;
   const PlayerData record = MakePlayerData(profile);
   EXPECT_EQ(record.statArray, std::vector<std::optional<statClass>>(30));
@@ -143,7 +142,8 @@ TEST_F(ProfileRecord, ValuesTheGameNeverWritesAreNotTaken) {
        [](auto& p) { return p.lastTablePlayed == 0; }},
       {"deckCount 3", [](PlayerData& d) { d.deckCount = 3; }, [](auto& p) { return p.deckCount == 6; }},
       {"deckCount 0", [](PlayerData& d) { d.deckCount = 0; }, [](auto& p) { return p.deckCount == 6; }},
-      {"character null", [](PlayerData& d) { d.character.reset(); }, [](auto& p) { return p.character == "b1"; }},
+      {"character null", [](PlayerData& d) { d.character.reset(); },
+       [](auto& p) { return p.character == "b1"; }},
       {"character unknown", [](PlayerData& d) { d.character = "../x"; },
        [](auto& p) { return p.character == "b1"; }},
       {"chips NaN", [&](PlayerData& d) { d.chips = nan; }, [](auto& p) { return p.chips == 100; }},
@@ -151,10 +151,12 @@ TEST_F(ProfileRecord, ValuesTheGameNeverWritesAreNotTaken) {
       {"exp infinite", [&](PlayerData& d) { d.exp = inf; }, [](auto& p) { return p.exp == 0; }},
       {"level NaN", [&](PlayerData& d) { d.level = float(nan); }, [](auto& p) { return p.level == 1; }},
       {"level 0", [](PlayerData& d) { d.level = 0; }, [](auto& p) { return p.level == 1; }},
-      {"totalWin NaN", [&](PlayerData& d) { d.totalWin = float(nan); }, [](auto& p) { return p.totalWin == 0; }},
+      {"totalWin NaN", [&](PlayerData& d) { d.totalWin = float(nan); },
+       [](auto& p) { return p.totalWin == 0; }},
       {"highestGain infinite", [&](PlayerData& d) { d.highestGain = inf; },
        [](auto& p) { return p.highestGain == 0; }},
-      {"dayCount NaN", [&](PlayerData& d) { d.dayCount = float(nan); }, [](auto& p) { return p.dayCount == 1; }},
+      {"dayCount NaN", [&](PlayerData& d) { d.dayCount = float(nan); },
+       [](auto& p) { return p.dayCount == 1; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,7 +184,8 @@ TEST_F(ProfileRecord, FirstLaunchKeepsInitialValues) {
   // The initial values themselves.
   EXPECT_EQ(expected.dayCount, 1);
   EXPECT_EQ(expected.character, "b1");
-  EXPECT_TRUE(expected.vibrate && expected.sound && expected.music && expected.notifications && expected.rateUs);
+  EXPECT_TRUE(expected.vibrate && expected.sound && expected.music && expected.notifications &&
+              expected.rateUs);
   EXPECT_FALSE(expected.giftTaken || expected.fastMode);
   EXPECT_EQ(expected.currentBg, 1);
   EXPECT_EQ(expected.deckCount, 6);

@@ -1,5 +1,3 @@
-#include "game/profile/SaveFile.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -12,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "game/SaveFixtures.h"
+#include "game/profile/SaveFile.h"
 
 namespace game {
 namespace {

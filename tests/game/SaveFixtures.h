@@ -14,8 +14,8 @@ namespace save_test {
 
 struct Expected {
   std::vector<std::pair<std::string, std::string>> values;  // in file order
-  std::vector<std::string> absent;                           // members the file lacks
-  std::vector<std::string> skipped;                          // members PlayerData does not have
+  std::vector<std::string> absent;                          // members the file lacks
+  std::vector<std::string> skipped;                         // members PlayerData does not have
 };
 
 inline Expected ReadExpected(const std::string& fixture) {
@@ -36,7 +36,8 @@ inline Expected ReadExpected(const std::string& fixture) {
   return e;
 }
 
-inline const std::string kFixtureLibrary = "SaveRecords, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline const std::string kFixtureLibrary =
+    "SaveRecords, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // The profile whose save is full.dat.
 inline game::ProfileValues FullFixtureProfile() {

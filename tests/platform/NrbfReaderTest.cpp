@@ -98,7 +98,7 @@ TEST(NrbfReader, RepeatedStringIsOneObjectReferencedAgain) {
 
 TEST(NrbfReader, ReadsEveryPrimitiveType) {
   const std::vector<std::pair<std::string, std::uint8_t>> members = {
-      {"b", 1},  {"y", 2},  {"c", 3},   {"m", 5},   {"d", 6},   {"s", 7},   {"i", 8},  {"l", 9},
+      {"b", 1},   {"y", 2},  {"c", 3},   {"m", 5},   {"d", 6},   {"s", 7},   {"i", 8},  {"l", 9},
       {"sb", 10}, {"f", 11}, {"ts", 12}, {"dt", 13}, {"us", 14}, {"ui", 15}, {"ul", 16}};
   Bytes s;
   s.header().library(2, "Lib").u8(5).i32(1).str("Prims").i32(std::int32_t(members.size()));
@@ -146,11 +146,11 @@ TEST(NrbfReader, UntypedSystemAndNestedRecordsWithLibrariesOnTheWay) {
   s.i32(9);  // Inner.v
   //           Inner.pair: SystemClassWithMembersAndTypes written inline
   s.u8(4).i32(8).str("System.Pair").i32(2).str("k").str("v").u8(1).u8(0).u8(6);
-  s.u8(9).i32(3);                                          // k refers back to "x"
-  s.fixed(std::bit_cast<std::uint64_t>(0.25), 8);          // v
-  s.u8(9).i32(6);                                          // e: refers forward
-  s.u8(2).i32(6).str("System.Thing").i32(1).str("p");      // SystemClassWithMembers
-  s.u8(8).u8(1).u8(1);                                     // p: MemberPrimitiveTyped Boolean
+  s.u8(9).i32(3);                                      // k refers back to "x"
+  s.fixed(std::bit_cast<std::uint64_t>(0.25), 8);      // v
+  s.u8(9).i32(6);                                      // e: refers forward
+  s.u8(2).i32(6).str("System.Thing").i32(1).str("p");  // SystemClassWithMembers
+  s.u8(8).u8(1).u8(1);                                 // p: MemberPrimitiveTyped Boolean
   s.end();
 
   Message m = MustRead(s);
@@ -218,13 +218,13 @@ TEST(NrbfReader, ReadsEveryArrayRecord) {
   for (const char* n : {"p", "o", "s", "r", "j", "off", "cls"}) s.str(n);
   s.u8(7).u8(5).u8(6).u8(2).u8(2).u8(2).u8(2).u8(8).i32(2);
   for (int id = 10; id <= 16; ++id) s.u8(9).i32(id);
-  s.u8(15).i32(10).i32(3).u8(8).i32(1).i32(2).i32(3);                        // ArraySinglePrimitive
-  s.u8(16).i32(11).i32(5).string(20, "a").u8(13).u8(3).u8(8).u8(8).i32(4);   // ArraySingleObject
-  s.u8(17).i32(12).i32(3).u8(9).i32(20).u8(10).string(21, "b");              // ArraySingleString
-  s.u8(7).i32(13).u8(2).i32(2).i32(2).i32(3).u8(0).u8(7);                    // rectangular 2 x 3 Int16
+  s.u8(15).i32(10).i32(3).u8(8).i32(1).i32(2).i32(3);                       // ArraySinglePrimitive
+  s.u8(16).i32(11).i32(5).string(20, "a").u8(13).u8(3).u8(8).u8(8).i32(4);  // ArraySingleObject
+  s.u8(17).i32(12).i32(3).u8(9).i32(20).u8(10).string(21, "b");             // ArraySingleString
+  s.u8(7).i32(13).u8(2).i32(2).i32(2).i32(3).u8(0).u8(7);                   // rectangular 2 x 3 Int16
   for (int k = 0; k < 6; ++k) s.fixed(std::uint16_t(k), 2);
-  s.u8(7).i32(14).u8(1).i32(1).i32(2).u8(7).u8(8).u8(9).i32(10).u8(10);      // jagged int[][]
-  s.u8(7).i32(15).u8(3).i32(1).i32(2).i32(5).u8(1).string(22, "c").u8(10);   // with a lower bound
+  s.u8(7).i32(14).u8(1).i32(1).i32(2).u8(7).u8(8).u8(9).i32(10).u8(10);     // jagged int[][]
+  s.u8(7).i32(15).u8(3).i32(1).i32(2).i32(5).u8(1).string(22, "c").u8(10);  // with a lower bound
   s.u8(7).i32(16).u8(0).i32(1).i32(2).u8(4).str("Point").i32(2).u8(13).u8(2);
   s.end();
 
@@ -274,10 +274,10 @@ TEST(NrbfReader, IgnoresBytesAfterTheEndAndRepairsBadText) {
 TEST(NrbfReader, SanitizeUtf8KeepsValidTextAndReplacesTheRest) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Kazanç ğüşıöç", "Kazanç ğüşıöç"},
-      {"\xF0\x9F\x82\xA1", "\xF0\x9F\x82\xA1"},     // 4-byte sequence
-      {"a\xC0\xAF", "a\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong
+      {"\xF0\x9F\x82\xA1", "\xF0\x9F\x82\xA1"},                  // 4-byte sequence
+      {"a\xC0\xAF", "a\xEF\xBF\xBD\xEF\xBF\xBD"},                // overlong
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
-      {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // cut short
+      {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // cut short
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(SanitizeUtf8(in), out);
 }
@@ -350,19 +350,33 @@ TEST(NrbfReader, RejectsHostileInput) {
       {"method call record", patched(0x25A, {0x15})},
       {"primitive array longer than the data",
        root([](Bytes& s) { s.stringClass(1, "T", {"a"}, 2).u8(15).i32(3).i32(200000).u8(9).fixed(1, 8); })},
-      {"primitive array of 2^31-1 longs",
-       root([](Bytes& s) { s.stringClass(1, "T", {"a"}, 2).u8(15).i32(3).i32(0x7FFFFFFF).u8(9).fixed(1, 8); })},
-      {"null run of 2^31-1 elements",
-       root([](Bytes& s) { s.stringClass(1, "T", {"a"}, 2).u8(16).i32(3).i32(0x7FFFFFFF).u8(14).i32(0x7FFFFFFF).end(); })},
-      {"rectangular 65536 x 65536",
-       root([](Bytes& s) {
-         s.stringClass(1, "T", {"a"}, 2).u8(7).i32(3).u8(2).i32(2).i32(65536).i32(65536).u8(2).u8(14).i32(0x7FFFFFFF);
+      {"primitive array of 2^31-1 longs", root([](Bytes& s) {
+         s.stringClass(1, "T", {"a"}, 2).u8(15).i32(3).i32(0x7FFFFFFF).u8(9).fixed(1, 8);
        })},
-      {"null run past the last member", root([](Bytes& s) { s.stringClass(1, "T", {"a", "b"}, 2).u8(13).u8(3).end(); })},
+      {"null run of 2^31-1 elements", root([](Bytes& s) {
+         s.stringClass(1, "T", {"a"}, 2).u8(16).i32(3).i32(0x7FFFFFFF).u8(14).i32(0x7FFFFFFF).end();
+       })},
+      {"rectangular 65536 x 65536", root([](Bytes& s) {
+         s.stringClass(1, "T", {"a"}, 2)
+             .u8(7)
+             .i32(3)
+             .u8(2)
+             .i32(2)
+             .i32(65536)
+             .i32(65536)
+             .u8(2)
+             .u8(14)
+             .i32(0x7FFFFFFF);
+       })},
+      {"null run past the last member", root([](Bytes& s) {
+         s.stringClass(1, "T", {"a", "b"}, 2).u8(13).u8(3).end();
+       })},
       {"metadata never written", root([](Bytes& s) { s.u8(1).i32(1).i32(7).end(); })},
-      {"duplicate library id", root([](Bytes& s) { s.library(2, "Again").stringClass(1, "T", {"a"}, 2).u8(10).end(); })},
+      {"duplicate library id",
+       root([](Bytes& s) { s.library(2, "Again").stringClass(1, "T", {"a"}, 2).u8(10).end(); })},
       {"reference at the top level", root([](Bytes& s) { s.u8(9).i32(1).end(); })},
-      {"invalid char", root([](Bytes& s) { s.u8(4).i32(1).str("T").i32(1).str("c").u8(0).u8(3).u8(0xFF).end(); })},
+      {"invalid char",
+       root([](Bytes& s) { s.u8(4).i32(1).str("T").i32(1).str("c").u8(0).u8(3).u8(0xFF).end(); })},
       {"a million nulls from a few bytes each", manyNulls},
       {"nesting 100000 deep", Nested(100000, false)},
       {"arrays nested 100000 deep", Nested(100000, true)},

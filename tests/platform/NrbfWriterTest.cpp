@@ -50,10 +50,12 @@ TEST(NrbfWriter, WritesStringsInlineOnceAndObjectsAfterTheirOwner) {
   array.element = MemberType{};  // Object
   array.elements = {Null{}, Primitive::Int32(7), Null{}, Null{}, Null{}};
   const Reference list = m.Add(std::move(array));
-  m.objects[m.rootId] = ClassRecord{
-      Meta("R", "L", {{"s1", MemberType::String()}, {"s2", MemberType::String()},
-                      {"n", MemberType::String()}, {"list", {BinaryType::ObjectArray, {}, {}, {}}}}),
-      {a1, a2, Null{}, list}};
+  m.objects[m.rootId] = ClassRecord{Meta("R", "L",
+                                         {{"s1", MemberType::String()},
+                                          {"s2", MemberType::String()},
+                                          {"n", MemberType::String()},
+                                          {"list", {BinaryType::ObjectArray, {}, {}, {}}}}),
+                                    {a1, a2, Null{}, list}};
 
   Bytes expected;
   expected.header().library(2, "L").u8(5).i32(1).str("R").i32(4).str("s1").str("s2").str("n").str("list");
@@ -87,10 +89,10 @@ TEST(NrbfWriter, LongNullRunsAndLaterRecordsOfAClass) {
   WriteResult w = Write(m);
   ASSERT_TRUE(w.ok()) << w.error;
   // Root 1, library 2, array 3; the points follow the array as 4 and 5.
-  EXPECT_TRUE(Contains(w.bytes, Bytes{}.u8(9).i32(3).u8(9).i32(1)));      // list, then self-reference
+  EXPECT_TRUE(Contains(w.bytes, Bytes{}.u8(9).i32(3).u8(9).i32(1)));  // list, then self-reference
   EXPECT_TRUE(Contains(w.bytes, Bytes{}.u8(9).i32(4).u8(14).i32(300).u8(9).i32(5)));
   EXPECT_TRUE(Contains(w.bytes, Bytes{}.u8(5).i32(4).str("P")));
-  EXPECT_TRUE(Contains(w.bytes, Bytes{}.u8(1).i32(5).i32(4).i32(2)));    // ClassWithId
+  EXPECT_TRUE(Contains(w.bytes, Bytes{}.u8(1).i32(5).i32(4).i32(2)));  // ClassWithId
 
   ReadResult r = Read(w.bytes);
   ASSERT_TRUE(r.ok()) << r.error;
@@ -122,8 +124,9 @@ TEST(NrbfWriter, EveryPrimitiveSurvivesWriteAndRead) {
   };
   std::vector<std::pair<std::string, MemberType>> typed, untyped;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const PrimitiveType type = std::holds_alternative<Decimal>(values[i]) ? PrimitiveType::Decimal
-                                                                            : std::get<Primitive>(values[i]).type;
+    const PrimitiveType type = std::holds_alternative<Decimal>(values[i])
+                                   ? PrimitiveType::Decimal
+                                   : std::get<Primitive>(values[i]).type;
     typed.emplace_back("t" + std::to_string(i), MemberType::Of(type));
     untyped.emplace_back("o" + std::to_string(i), MemberType{});  // as MemberPrimitiveTyped records
   }
@@ -169,7 +172,8 @@ TEST(NrbfWriter, RefusesMessagesItCannotWrite) {
   const std::vector<std::pair<std::string, Message>> cases = {
       {"no root", Message{}},
       {"root is a string", std::move(stringRoot)},
-      {"value of another primitive type", withRoot({{"a", MemberType::Of(PrimitiveType::Int32)}}, {Primitive::Bool(true)})},
+      {"value of another primitive type",
+       withRoot({{"a", MemberType::Of(PrimitiveType::Int32)}}, {Primitive::Bool(true)})},
       {"string in a primitive member", withRoot({{"a", MemberType::Of(PrimitiveType::Int32)}}, {Null{}})},
       {"dangling reference", withRoot({{"a", MemberType::String()}}, {Reference{9}})},
       {"fewer values than members", withRoot({{"a", MemberType::String()}}, {})},

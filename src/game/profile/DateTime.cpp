@@ -66,8 +66,8 @@ DateTime LocalNow() {
   std::timespec_get(&now, TIME_UTC);
   std::tm local{};
   localtime_r(&now.tv_sec, &local);
-  DateTime value = LocalDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                  local.tm_min, local.tm_sec});
+  DateTime value = LocalDateTime(
+      {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec});
   value.ticks += now.tv_nsec / 100;
   return value;
 }

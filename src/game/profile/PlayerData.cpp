@@ -41,9 +41,15 @@ class RecordBuilder {
 
   std::shared_ptr<const nrbf::ClassMetadata> Metadata() const { return meta_; }
 
-  void operator()(std::string_view name, bool v) { Add(name, nrbf::MemberType::Of(Type::Boolean), nrbf::Primitive::Bool(v)); }
-  void operator()(std::string_view name, double v) { Add(name, nrbf::MemberType::Of(Type::Double), nrbf::Primitive::Double(v)); }
-  void operator()(std::string_view name, float v) { Add(name, nrbf::MemberType::Of(Type::Single), nrbf::Primitive::Single(v)); }
+  void operator()(std::string_view name, bool v) {
+    Add(name, nrbf::MemberType::Of(Type::Boolean), nrbf::Primitive::Bool(v));
+  }
+  void operator()(std::string_view name, double v) {
+    Add(name, nrbf::MemberType::Of(Type::Double), nrbf::Primitive::Double(v));
+  }
+  void operator()(std::string_view name, float v) {
+    Add(name, nrbf::MemberType::Of(Type::Single), nrbf::Primitive::Single(v));
+  }
   void operator()(std::string_view name, std::int32_t v) {
     Add(name, nrbf::MemberType::Of(Type::Int32), nrbf::Primitive::Int32(v));
   }
@@ -96,7 +102,8 @@ void RecordBuilder::operator()(std::string_view name, const std::vector<std::opt
     }
     array.elements.emplace_back(message_.Add(std::move(record)));
   }
-  Add(name, nrbf::MemberType::Class(std::string(kStatClass) + "[]", library_), message_.Add(std::move(array)));
+  Add(name, nrbf::MemberType::Class(std::string(kStatClass) + "[]", library_),
+      message_.Add(std::move(array)));
 }
 
 // --- reading -------------------------------------------------------------------
@@ -111,7 +118,8 @@ class RecordReader {
   void operator()(std::string_view name, T& member) {
     known_.emplace_back(name);
     const nrbf::Value* value = record_.Find(name);
-    if (value && !Take(*value, member)) skipped_.push_back(prefix_ + std::string(name) + " (unexpected type or value)");
+    if (value && !Take(*value, member))
+      skipped_.push_back(prefix_ + std::string(name) + " (unexpected type or value)");
   }
 
   // Reports the members of the file that the record does not have.

@@ -29,8 +29,12 @@ void Take(std::string_view name, const T& loaded, U& field, bool valid) {
                    "the current one");
 }
 
-void Take(std::string_view name, float loaded, float& field) { Take(name, loaded, field, std::isfinite(loaded)); }
-void Take(std::string_view name, double loaded, double& field) { Take(name, loaded, field, std::isfinite(loaded)); }
+void Take(std::string_view name, float loaded, float& field) {
+  Take(name, loaded, field, std::isfinite(loaded));
+}
+void Take(std::string_view name, double loaded, double& field) {
+  Take(name, loaded, field, std::isfinite(loaded));
+}
 
 bool Present(const SavedString& s) { return s.has_value() && !s->empty(); }
 

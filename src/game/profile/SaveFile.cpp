@@ -19,7 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const fs::path& path) {
+  std::string text(1, '"');
+  text += path.native();
+  text += '"';
+  return text;
+}
 
 std::string LastError() { return std::strerror(errno); }
 
@@ -171,7 +176,8 @@ bool WriteFileAtomically(const fs::path& file, std::span<const std::uint8_t> byt
     return false;
   }
   if (!SyncFolder(FolderOf(file))) {
-    engine::LogError("save: " + Quoted(file) + " is written but its folder cannot be flushed: " + LastError());
+    engine::LogError("save: " + Quoted(file) +
+                     " is written but its folder cannot be flushed: " + LastError());
     return false;
   }
   return true;

@@ -168,6 +168,7 @@ class Parser {
       if ((b & 0xC0) != 0x80) Fail("invalid char");
       cp = (cp << 6) | (b & 0x3f);
     }
+    if (cp > 0x10FFFF) Fail("invalid char");
     return cp;
   }
 
@@ -333,7 +334,8 @@ class Parser {
         case RecordType::MemberPrimitiveTyped:
           return {ReadPrimitive(ReadPrimitiveType()), 0};
         default:
-          if (!IsObjectRecord(type)) Fail("record type " + std::to_string(type) + " where a value was expected");
+          if (!IsObjectRecord(type))
+            Fail("record type " + std::to_string(type) + " where a value was expected");
           return {Reference{ReadObject(type, depth + 1)}, 0};
       }
     }
@@ -345,7 +347,8 @@ class Parser {
       const std::size_t size = std::size_t(std::max(FixedSize(array.element.primitive), 1));
       if (count > Remaining() / size) Fail("array larger than the data");
       array.elements.reserve(std::size_t(count));
-      for (std::uint64_t i = 0; i < count; ++i) array.elements.push_back(ReadPrimitive(array.element.primitive));
+      for (std::uint64_t i = 0; i < count; ++i)
+        array.elements.push_back(ReadPrimitive(array.element.primitive));
       return;
     }
     // Null runs make the element count independent of the bytes left; the

@@ -169,9 +169,9 @@ class Emitter {
       I32(earlier->second.second);
     } else {
       const bool system = meta.library.empty();
-      Byte(meta.hasTypes ? (system ? RecordType::SystemClassWithMembersAndTypes
-                                   : RecordType::ClassWithMembersAndTypes)
-                         : (system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers));
+      Byte(meta.hasTypes
+               ? (system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes)
+               : (system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers));
       I32(id);
       Text(meta.name);
       I32(std::int32_t(count));
