@@ -150,7 +150,7 @@ fs::path SaveFilePath(const fs::path& folder) { return folder / kSaveFileName; }
 
 bool WriteFileAtomically(const fs::path& file, std::span<const std::uint8_t> bytes) {
   const fs::path tmp = TemporaryFor(file);
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     engine::LogError("save: cannot create " + Quoted(tmp) + ": " + LastError());
     return false;
