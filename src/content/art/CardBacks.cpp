@@ -12,6 +12,29 @@ namespace {
 
 constexpr double W = kCardWidth, H = kCardHeight;
 
+// Fine all-over patterns are drawn once into a small seamless tile and
+// repeated: far cheaper than stroking thousands of tiny shapes.
+template <typename Motif>
+void PaintTiled(cairo_t* cr, int tw, int th, Motif motif) {
+  cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
+  cairo_t* tc = cairo_create(tile);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      cairo_save(tc);
+      cairo_translate(tc, dx * tw, dy * th);
+      motif(tc);
+      cairo_restore(tc);
+    }
+  }
+  cairo_destroy(tc);
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  cairo_pattern_destroy(p);
+  cairo_surface_destroy(tile);
+}
+
 void Field(cairo_t* cr, double inset, double radius) { RoundedRect(cr, inset, inset, W - 2 * inset, H - 2 * inset, radius); }
 
 void WhiteBorder(cairo_t* cr, Rgb edge) {
@@ -34,25 +57,21 @@ void ClassicRed(cairo_t* cr) {
   Field(cr, in + 5, 5);
   cairo_clip(cr);
   // Fine diamond lattice with a dot at every crossing.
-  const double step = 13;
-  for (double d = -H; d < W + H; d += step) {
-    cairo_move_to(cr, d, 0);
-    cairo_line_to(cr, d + H, H);
-    cairo_move_to(cr, d, 0);
-    cairo_line_to(cr, d - H, H);
-  }
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.42);
-  cairo_set_line_width(cr, 1.1);
-  cairo_stroke(cr);
-  for (double y = 0; y < H; y += step / 2) {
-    int row = int(std::lround(y / (step / 2)));
-    for (double x = (row % 2) * step / 2; x < W; x += step) {
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, x, y, 1.6, 0, 2 * M_PI);
-    }
-  }
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
-  cairo_fill(cr);
+  PaintTiled(cr, 13, 13, [](cairo_t* t) {
+    cairo_move_to(t, 0, 0);
+    cairo_line_to(t, 13, 13);
+    cairo_move_to(t, 13, 0);
+    cairo_line_to(t, 0, 13);
+    cairo_set_source_rgba(t, 1, 1, 1, 0.42);
+    cairo_set_line_width(t, 1.1);
+    cairo_stroke(t);
+    cairo_new_sub_path(t);
+    cairo_arc(t, 0, 0, 1.6, 0, 2 * M_PI);
+    cairo_new_sub_path(t);
+    cairo_arc(t, 6.5, 6.5, 1.6, 0, 2 * M_PI);
+    cairo_set_source_rgba(t, 1, 1, 1, 0.6);
+    cairo_fill(t);
+  });
   cairo_restore(cr);
   Field(cr, in + 5, 5);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
@@ -92,18 +111,20 @@ void RoyalBlue(cairo_t* cr) {
   cairo_pattern_destroy(p);
   cairo_fill(cr);
   cairo_save(cr);
-  Field(cr, in, 9);
+  // A rectangular clip is cheap; the white border is laid over the corners after.
+  cairo_rectangle(cr, in, in, W - 2 * in, H - 2 * in);
   cairo_clip(cr);
   // Guilloche: a rosette of turned ellipses in the middle and quarter
   // rosettes in the corners, over fine wave lines.
-  for (double y = in; y < H; y += 6) {
-    cairo_move_to(cr, 0, y);
-    for (double x = 0; x <= W; x += 4) cairo_line_to(cr, x, y + 2.2 * std::sin(x * 0.12 + y * 0.05));
-  }
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  auto rosette = [&](double cx, double cy, double r, int n, double alpha) {
+  PaintTiled(cr, 24, 6, [](cairo_t* t) {
+    cairo_move_to(t, 0, 3);
+    for (double x = 1; x <= 24; x += 1) cairo_line_to(t, x, 3 + 2.0 * std::sin(x * 2 * M_PI / 24));
+    cairo_set_source_rgba(t, 1, 1, 1, 0.08);
+    cairo_set_line_width(t, 1);
+    cairo_stroke(t);
+  });
+  cairo_set_tolerance(cr, 0.25);  // hairline curves: a coarser flattening is invisible
+  auto rosette = [&](double cx, double cy, double r, int n) {
     for (int i = 0; i < n; ++i) {
       cairo_save(cr);
       cairo_translate(cr, cx, cy);
@@ -113,17 +134,32 @@ void RoyalBlue(cairo_t* cr) {
       cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
       cairo_restore(cr);
     }
+  };
+  auto stroke = [&](double alpha) {
     cairo_set_source_rgba(cr, 0.85, 0.9, 1, alpha);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
   };
-  rosette(W / 2, H / 2, 88, 24, 0.55);
-  rosette(W / 2, H / 2, 52, 18, 0.7);
-  rosette(in, in, 60, 14, 0.35);
-  rosette(W - in, in, 60, 14, 0.35);
-  rosette(in, H - in, 60, 14, 0.35);
-  rosette(W - in, H - in, 60, 14, 0.35);
+  rosette(in, in, 60, 14);
+  rosette(W - in, in, 60, 14);
+  rosette(in, H - in, 60, 14);
+  rosette(W - in, H - in, 60, 14);
+  stroke(0.35);
   cairo_restore(cr);
+  rosette(W / 2, H / 2, 88, 24);
+  stroke(0.55);
+  rosette(W / 2, H / 2, 52, 18);
+  stroke(0.7);
+  CardOutline(cr, 0.75);
+  Field(cr, in, 9);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  SetVertical(cr, 0, H, Hex(0xffffff), Hex(0xf1eee6));
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  CardOutline(cr, 0.75);
+  SetRgb(cr, Hex(0x98a2b8));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
   const Rgb gold = Hex(0xe2bd5c);
   Field(cr, in + 6, 5);
   SetRgb(cr, gold);
@@ -154,19 +190,18 @@ void Emerald(cairo_t* cr) {
   Field(cr, 10, 6);
   cairo_clip(cr);
   // Art-deco fan scales, row on row.
-  const double r = 16;
-  int row = 0;
-  for (double y = 10 - r; y < H + r; y += r * 0.72, ++row) {
-    for (double x = (row % 2) * r - r; x < W + r; x += 2 * r) {
+  PaintTiled(cr, 32, 24, [](cairo_t* t) {
+    const double r = 16;
+    for (int row = 0; row < 2; ++row) {
       for (int k = 0; k < 3; ++k) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, r - k * 4.5, M_PI, 2 * M_PI);
+        cairo_new_sub_path(t);
+        cairo_arc(t, row * r, row * 12, r - k * 4.5, M_PI, 2 * M_PI);
       }
     }
-  }
-  SetRgb(cr, Hex(0x9fe0c0), 0.28);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+    SetRgb(t, Hex(0x9fe0c0), 0.28);
+    cairo_set_line_width(t, 1);
+    cairo_stroke(t);
+  });
   cairo_restore(cr);
   Field(cr, 10, 6);
   SetRgb(cr, gold);

@@ -239,9 +239,9 @@ void ClassicCourt(cairo_t* cr, const CardStyle& s, int rank, int suit) {
   cairo_stroke(cr);
   for (int half = 0; half < 2; ++half) {
     cairo_save(cr);
-    if (half == 1) {
+    if (half == 1) {  // an exact half turn keeps the clip pixel-aligned
       cairo_translate(cr, cx, cy);
-      cairo_rotate(cr, M_PI);
+      cairo_scale(cr, -1, -1);
       cairo_translate(cr, -cx, -cy);
     }
     cairo_rectangle(cr, x + 1.5, y + 1.5, w - 3, h / 2 - 1.5);

@@ -1,6 +1,7 @@
 // Table felt: a lit cloth with a printed arc, the main bet ring, a dealer's
 // chip float at the top and the padded rail and wooden chip tray at the
 // player's edge. Each background has its own cloth colour and a faint motif.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -62,7 +63,31 @@ cairo_surface_t* NoiseTile() {
   return tile;
 }
 
-void PaintCloth(cairo_t* cr, const TableLook& look) {
+// Smooth shading (cloth colour, lamp light, vignette) has no detail worth
+// full resolution: it is drawn an eighth of the size and scaled up, which
+// costs a fraction of full-size radial gradients.
+template <typename Paint>
+void PaintSmooth(cairo_t* cr, cairo_operator_t op, Paint paint) {
+  double dw = W, dh = H;
+  cairo_user_to_device_distance(cr, &dw, &dh);
+  const int lw = std::max(8, int(std::ceil(std::fabs(dw) / 8))), lh = std::max(8, int(std::ceil(std::fabs(dh) / 8)));
+  cairo_surface_t* low = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lw, lh);
+  cairo_t* lc = cairo_create(low);
+  cairo_scale(lc, lw / W, lh / H);
+  paint(lc);
+  cairo_destroy(lc);
+  cairo_save(cr);
+  cairo_scale(cr, W / lw, H / lh);
+  cairo_set_source_surface(cr, low, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr, op);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(low);
+}
+
+void PaintClothShade(cairo_t* cr, const TableLook& look) {
   cairo_pattern_t* p = cairo_pattern_create_radial(W / 2, H * 0.45, 60, W / 2, H * 0.45, H * 0.68);
   AddStop(p, 0, Lighter(look.centre, 0.08));
   AddStop(p, 0.55, look.centre);
@@ -70,10 +95,31 @@ void PaintCloth(cairo_t* cr, const TableLook& look) {
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
   cairo_paint(cr);
+  // The lamp over the middle of the table.
+  cairo_pattern_t* lamp = cairo_pattern_create_radial(W / 2, H * 0.47, 0, W / 2, H * 0.47, 760);
+  cairo_pattern_add_color_stop_rgba(lamp, 0, 1, 1, 0.92, 0.11);
+  cairo_pattern_add_color_stop_rgba(lamp, 1, 1, 1, 0.92, 0);
+  cairo_set_source(cr, lamp);
+  cairo_pattern_destroy(lamp);
+  cairo_paint(cr);
+  // Darker at the top, where the balance and menu sit.
+  cairo_pattern_t* top = cairo_pattern_create_linear(0, 0, 0, 260);
+  cairo_pattern_add_color_stop_rgba(top, 0, 0, 0, 0, 0.45);
+  cairo_pattern_add_color_stop_rgba(top, 1, 0, 0, 0, 0);
+  cairo_set_source(cr, top);
+  cairo_pattern_destroy(top);
+  cairo_paint(cr);
+}
 
+void PaintNap(cairo_t* cr) {
   cairo_surface_t* tile = NoiseTile();
   cairo_pattern_t* noise = cairo_pattern_create_for_surface(tile);
   cairo_pattern_set_extend(noise, CAIRO_EXTEND_REPEAT);
+  // One speck per screen pixel at any scale (the thumbnails too).
+  cairo_matrix_t toDevice;
+  cairo_get_matrix(cr, &toDevice);
+  cairo_pattern_set_matrix(noise, &toDevice);
+  cairo_pattern_set_filter(noise, CAIRO_FILTER_NEAREST);
   cairo_set_source(cr, noise);
   cairo_paint(cr);
   cairo_pattern_destroy(noise);
@@ -85,13 +131,14 @@ void PaintMotif(cairo_t* cr, int motif) {
   switch (motif) {
     case 1:  // rays from behind the dealer
       for (int i = 0; i < 48; ++i) {
-        double a = M_PI * (0.05 + 0.9 * i / 47.0);
+        const double a = M_PI * (0.05 + 0.9 * i / 47.0), da = 0.0035;
         cairo_move_to(cr, W / 2, -200);
-        cairo_line_to(cr, W / 2 + 3000 * std::cos(a), -200 + 3000 * std::sin(a));
+        cairo_line_to(cr, W / 2 + 3000 * std::cos(a - da), -200 + 3000 * std::sin(a - da));
+        cairo_line_to(cr, W / 2 + 3000 * std::cos(a + da), -200 + 3000 * std::sin(a + da));
+        cairo_close_path(cr);
       }
       cairo_set_source_rgba(cr, 1, 0.9, 0.7, 0.045);
-      cairo_set_line_width(cr, 14);
-      cairo_stroke(cr);
+      cairo_fill(cr);
       break;
     case 2:  // lattice
       for (double d = -H; d < W + H; d += 90) {
@@ -139,22 +186,6 @@ void PaintMotif(cairo_t* cr, int motif) {
     default: break;
   }
   cairo_restore(cr);
-}
-
-void PaintLight(cairo_t* cr) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(W / 2, H * 0.47, 0, W / 2, H * 0.47, 760);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.92, 0.11);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 0.92, 0);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
-  cairo_paint(cr);
-  // Darker at the top, where the balance and menu sit.
-  cairo_pattern_t* top = cairo_pattern_create_linear(0, 0, 0, 260);
-  cairo_pattern_add_color_stop_rgba(top, 0, 0, 0, 0, 0.45);
-  cairo_pattern_add_color_stop_rgba(top, 1, 0, 0, 0, 0);
-  cairo_set_source(cr, top);
-  cairo_pattern_destroy(top);
-  cairo_paint(cr);
 }
 
 // Glyphs one by one along a circle below its centre, reading left to right.
@@ -290,27 +321,24 @@ void PaintDealerFloat(cairo_t* cr) {
 void PaintRailAndTray(cairo_t* cr, const TableLook& look) {
   // The padded rail is a wide arc; everything below it is the wooden apron.
   const double R = 3000, cx = W / 2, cy = kRailTopY - R, rail = 64;
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, W, H);
+  cairo_rectangle(cr, 0, kRailTopY - 80, W, H - kRailTopY + 80);
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, R, 0, 2 * M_PI);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_clip(cr);
-  cairo_pattern_t* wood = cairo_pattern_create_radial(cx, cy, R, cx, cy, R + 560);
-  AddStop(wood, 0, Hex(0x6b3419));
-  AddStop(wood, 1, Hex(0x2e1409));
-  cairo_set_source(cr, wood);
-  cairo_pattern_destroy(wood);
-  cairo_paint(cr);
-  // Grain follows the curve of the table.
-  for (int i = 0; i < 90; ++i) {
-    std::uint32_t h = Hash(std::uint32_t(i) * 97U + 5U);
-    const double r = R + rail + 4 + i * 5.5 + double(h % 5);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy + double((h >> 8) % 7), r, M_PI / 2 - 0.3, M_PI / 2 + 0.3);
-    const double a = 0.03 + double((h >> 4) % 10) / 180.0;
-    cairo_set_source_rgba(cr, (h & 1) ? 0 : 1, (h & 1) ? 0 : 0.85, (h & 1) ? 0 : 0.6, a);
-    cairo_set_line_width(cr, 1 + double((h >> 12) % 3));
+  SetVertical(cr, kRailTopY - 60, H, Hex(0x6b3419), Hex(0x2e1409));
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  // Grain follows the curve of the table; strokes are batched by shade.
+  for (int shade = 0; shade < 6; ++shade) {
+    for (int i = shade; i < 90; i += 6) {
+      std::uint32_t h = Hash(std::uint32_t(i) * 97U + 5U);
+      const double r = R + rail + 4 + i * 5.5 + double(h % 5);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, cx, cy + double((h >> 8) % 7), r, M_PI / 2 - 0.2, M_PI / 2 + 0.2);
+    }
+    const bool dark = shade % 2 == 0;
+    cairo_set_source_rgba(cr, dark ? 0 : 1, dark ? 0 : 0.85, dark ? 0 : 0.6, 0.03 + shade * 0.01);
+    cairo_set_line_width(cr, 1 + shade % 3);
     cairo_stroke(cr);
   }
   // Leather rail with a rolled highlight and stitching.
@@ -333,7 +361,6 @@ void PaintRailAndTray(cairo_t* cr, const TableLook& look) {
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  cairo_restore(cr);
   // Gold trim where the cloth meets the rail.
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, R - 3, M_PI / 2 - 0.3, M_PI / 2 + 0.3);
@@ -379,14 +406,14 @@ void PaintVignette(cairo_t* cr) {
 
 void PaintTable(cairo_t* cr, int index) {
   const TableLook& look = LookOf(index);
-  PaintCloth(cr, look);
+  PaintSmooth(cr, CAIRO_OPERATOR_SOURCE, [&](cairo_t* lo) { PaintClothShade(lo, look); });
+  PaintNap(cr);
   PaintMotif(cr, look.motif);
-  PaintLight(cr);
   PaintPrint(cr);
   PaintBetSpot(cr);
   PaintDealerFloat(cr);
   PaintRailAndTray(cr, look);
-  PaintVignette(cr);
+  PaintSmooth(cr, CAIRO_OPERATOR_OVER, PaintVignette);
 }
 
 bool Valid(int index, const char* what) {

@@ -7,20 +7,31 @@
 namespace content::art {
 namespace {
 
-// A layout for one piece of text. Hinting is off so that a shape is the same
-// at every size and on every thread.
-class Layout {
- public:
-  Layout(cairo_t* cr, std::string_view text, const Font& font) {
-    layout_ = pango_cairo_create_layout(cr);
+// One Pango context per Cairo context, kept on it as user data, so the many
+// small texts of a picture do not each set up their own. Hinting is off so
+// that a shape is the same at every size and on every thread.
+const cairo_user_data_key_t kContextKey{};
+
+PangoContext* ContextFor(cairo_t* cr) {
+  auto* context = static_cast<PangoContext*>(cairo_get_user_data(cr, &kContextKey));
+  if (!context) {
+    context = pango_cairo_create_context(cr);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(pango_layout_get_context(layout_), options);
+    pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
-    pango_layout_context_changed(layout_);
+    cairo_set_user_data(cr, &kContextKey, context, g_object_unref);
+  }
+  return context;
+}
 
+// A layout for one piece of text.
+class Layout {
+ public:
+  Layout(cairo_t* cr, std::string_view text, const Font& font) {
+    layout_ = pango_layout_new(ContextFor(cr));
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, font.family);
     pango_font_description_set_weight(desc, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
