@@ -1,0 +1,88 @@
+#include "content/art/Canvas.h"
+
+#include <cmath>
+#include <utility>
+
+namespace content::art {
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+void SetRgb(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+void AddStop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
+  cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
+}
+
+Canvas::Canvas(int width, int height) : image_(width, height) {
+  surface_ = cairo_image_surface_create_for_data(image_.bytes(), CAIRO_FORMAT_ARGB32, width, height,
+                                                 image_.stride());
+  cr_ = cairo_create(surface_);
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
+}
+
+Canvas::~Canvas() {
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
+}
+
+engine::Image Canvas::Finish() {
+  cairo_surface_flush(surface_);
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+  cr_ = nullptr;
+  surface_ = nullptr;
+  return std::move(image_);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  r = std::min(r, std::min(w, h) / 2);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+
+void Star(cairo_t* cr, double cx, double cy, double rOut, double rIn, int points, double rotation) {
+  cairo_new_sub_path(cr);
+  for (int i = 0; i < points * 2; ++i) {
+    double a = rotation - M_PI / 2 + M_PI * i / points;
+    double r = (i % 2 == 0) ? rOut : rIn;
+    cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+}
+
+void SetVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  AddStop(p, 0, top);
+  AddStop(p, 1, bottom);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+}
+
+void FillMetal(cairo_t* cr, double y0, double y1, Rgb base) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  AddStop(p, 0.0, Lighter(base, 0.55));
+  AddStop(p, 0.45, base);
+  AddStop(p, 0.55, Darker(base, 0.18));
+  AddStop(p, 1.0, Lighter(base, 0.2));
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
+}  // namespace content::art

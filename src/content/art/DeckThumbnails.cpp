@@ -1,0 +1,43 @@
+// The card-design picker's pictures: a back and two faces of the design,
+// fanned out.
+#include <cmath>
+
+#include "content/art/CardArt.h"
+#include "content/art/Canvas.h"
+#include "engine/Log.h"
+
+namespace content::art {
+
+engine::Image DrawDeckThumbnail(int design) {
+  if (design < 1 || design > kCardDesigns) {
+    engine::LogError("art: no deck thumbnail " + std::to_string(design));
+    return {};
+  }
+  const engine::Image cards[3] = {DrawCardBack(design), DrawCard(design, 1, 0), DrawCard(design, 13, 2)};
+  Canvas canvas(kDeckThumbWidth, kDeckThumbHeight);
+  cairo_t* cr = canvas.cr();
+  const double scale = 0.72, angles[3] = {-0.3, 0.0, 0.3}, shifts[3] = {-46, 0, 46};
+  for (int i = 0; i < 3; ++i) {
+    // Cairo only reads the card; the cast does not lead to writes.
+    auto* data = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(cards[i].pixels.data()));
+    cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, cards[i].width,
+                                                             cards[i].height, cards[i].stride());
+    cairo_save(cr);
+    cairo_translate(cr, kDeckThumbWidth / 2.0 + shifts[i], kDeckThumbHeight - 22.0);
+    cairo_rotate(cr, angles[i]);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -kCardWidth / 2.0, -kCardHeight - 10.0);
+    RoundedRect(cr, 3, 6, kCardWidth, kCardHeight, 14);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_fill(cr);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+  }
+  return canvas.Finish();
+}
+
+std::string DeckThumbnailPath(int design) { return "Textures/Settings/Deck" + std::to_string(design); }
+
+}  // namespace content::art
