@@ -29,7 +29,9 @@ TEST(StartupTest, LoadingScreenGivesWayToTheMenuBeforeItsFirstDot) {
   while (world.activeScene() == 0 && frames < 600) {
     world.Step(1.0f / 60.0f);
     ++frames;
-    if (world.activeScene() == 0) EXPECT_EQ(dots->text, "") << "a dot showed at frame " << frames;
+    if (world.activeScene() == 0) {
+      EXPECT_EQ(dots->text, "") << "a dot showed at frame " << frames;
+    }
   }
   EXPECT_EQ(world.activeScene(), 1);
   EXPECT_LE(frames, 5) << "the loading screen lasts as long as the menu takes, plus two frames";
@@ -102,6 +104,21 @@ TEST_F(GameProcessTest, HelpAndVersion) {
   GameRun v = RunGame("--version");
   EXPECT_EQ(v.status, 0);
   EXPECT_EQ(v.output.rfind("blackjack ", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentTest, ArtIsReachableByItsResourcePaths) {
+  engine::SetLogToStderr(false);
+  engine::World world;
+  content::RegisterContent(world);
+  for (const char* path : {"Textures/Cards/cardback1", "Textures/chips/5", "Textures/DealingShoes/DealingShoe4"}) {
+    ASSERT_TRUE(world.resources.HasSprite(path)) << path;
+    EXPECT_FALSE(world.resources.LoadSprite(path)->empty()) << path;
+  }
+  engine::SetLogToStderr(true);
 }
 
 }  // namespace
