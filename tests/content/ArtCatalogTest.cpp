@@ -202,6 +202,33 @@ TEST_F(ArtCatalogTest, WritesContactSheetsWhenAsked) {
   const char* dir = std::getenv("BLACKJACK_ART_SHEET");
   if (!dir) GTEST_SKIP() << "set BLACKJACK_ART_SHEET to a folder to get contact sheets";
   WriteSheets(*entries_, *images_, dir);
+  // A mock-up of the table in play, one per card design, to judge the pieces together.
+  for (int d = 1; d <= kCardDesigns; ++d) {
+    const double card = 200.0 / kCardWidth, chip = 0.85;
+    const int bg = d == 1 ? 3 : d == 2 ? 2 : d == 3 ? 4 : 6;
+    std::vector<Placed> items = {
+        {&ImageOf(ShoePath(d)), 900, 300, 0.9},
+        {&ImageOf(CardPath(d, 13, 2)), 430, 470, card},
+        {&ImageOf(CardBackPath(d)), 560, 470, card},
+        {&ImageOf(kSideBetSpotPath), kSideBetSpot.x, kSideBetSpot.y, 2 * kSideBetSpot.radius / kSideBetSpotSize},
+        {&ImageOf(ChipPath(100)), 540, 960, chip * 0.8},
+        {&ImageOf(ChipPath(50)), 546, 950, chip * 0.8},
+        {&ImageOf(ChipPath(10)), kSideBetSpot.x, kSideBetSpot.y, chip * 0.7},
+        {&ImageOf(CardPath(d, 1, 0)), 470, 1190, card, -0.06},
+        {&ImageOf(CardPath(d, 10, 3)), 600, 1180, card, 0.06},
+        {&ImageOf(ChipPath(5)), 98, kChipTrayY, chip},
+        {&ImageOf(ChipPath(10)), 396, kChipTrayY, chip},
+        {&ImageOf(ChipPath(50)), 684, kChipTrayY, chip},
+        {&ImageOf(ChipPath(100)), 982, kChipTrayY, chip},
+        {&ImageOf(ButtonPlatePath(ButtonPlate::Hit)), 160, 1790, 1},
+        {&ImageOf(ButtonPlatePath(ButtonPlate::Stand)), 410, 1790, 1},
+        {&ImageOf(ButtonPlatePath(ButtonPlate::Double)), 670, 1790, 1},
+        {&ImageOf(ButtonPlatePath(ButtonPlate::Split)), 920, 1790, 1},
+        {&ImageOf(AvatarPath("g2")), 80, 70, 0.4},
+    };
+    EXPECT_TRUE(WritePng(Compose(ImageOf(TableBackgroundPath(bg)), items),
+                         std::string(dir) + "/mockup-deck" + std::to_string(d) + ".png"));
+  }
 }
 
 }  // namespace

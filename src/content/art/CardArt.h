@@ -26,7 +26,7 @@ std::string CardBackPath(int design);
 
 // A fan of three cards of the design (back, ace of spades, king of hearts)
 // for the card-design strip of the settings panel.
-inline constexpr int kDeckThumbWidth = 360;
+inline constexpr int kDeckThumbWidth = 400;
 inline constexpr int kDeckThumbHeight = 320;
 engine::Image DrawDeckThumbnail(int design);
 // "Textures/Settings/Deck<design>".

@@ -18,6 +18,15 @@ struct SheetItem {
 // ground with its label underneath.
 engine::Image ContactSheet(const std::vector<SheetItem>& items, int columns, double scale);
 
+// A picture laid over another: centred on (x, y), scaled, turned by `angle` radians.
+struct Placed {
+  const engine::Image* image = nullptr;
+  double x = 0, y = 0, scale = 1, angle = 0;
+};
+// A copy of `ground` with the pictures laid over it in order, as a mock-up of
+// a screen.
+engine::Image Compose(const engine::Image& ground, const std::vector<Placed>& items);
+
 // Writes a PNG; false (and a log line) when it cannot.
 bool WritePng(const engine::Image& image, const std::string& path);
 

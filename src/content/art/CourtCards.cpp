@@ -449,7 +449,7 @@ void DecoCourt(cairo_t* cr, const CardStyle& s, int rank, int suit) {
   c.metal = gold;
   c.outline = Hex(0x3a2a08);
   c.jewel = s.red;
-  c.jewel2 = Hex(0x111111);
+  c.jewel2 = Hex(0xefe6cf);
   DrawCourtHeadgear(cr, rank, cx, cy - 52, 60, 42, c);
   SuitPath(cr, suit, cx, cy + 70, 30);
   SetSuitInk(cr, s, suit, cy + 55, cy + 85);

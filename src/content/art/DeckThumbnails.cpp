@@ -16,17 +16,19 @@ engine::Image DrawDeckThumbnail(int design) {
   const engine::Image cards[3] = {DrawCardBack(design), DrawCard(design, 1, 0), DrawCard(design, 13, 2)};
   Canvas canvas(kDeckThumbWidth, kDeckThumbHeight);
   cairo_t* cr = canvas.cr();
-  const double scale = 0.72, angles[3] = {-0.3, 0.0, 0.3}, shifts[3] = {-46, 0, 46};
+  // Fanned about a point below the picture, as cards held in a hand.
+  const double scale = 0.6, angles[3] = {-0.33, 0.0, 0.33}, pivotY = kDeckThumbHeight + 120.0, reach = 282;
   for (int i = 0; i < 3; ++i) {
     // Cairo only reads the card; the cast does not lead to writes.
     auto* data = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(cards[i].pixels.data()));
     cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, cards[i].width,
                                                              cards[i].height, cards[i].stride());
     cairo_save(cr);
-    cairo_translate(cr, kDeckThumbWidth / 2.0 + shifts[i], kDeckThumbHeight - 22.0);
+    cairo_translate(cr, kDeckThumbWidth / 2.0, pivotY);
     cairo_rotate(cr, angles[i]);
+    cairo_translate(cr, 0, -reach);
     cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -kCardWidth / 2.0, -kCardHeight - 10.0);
+    cairo_translate(cr, -kCardWidth / 2.0, -kCardHeight / 2.0);
     RoundedRect(cr, 3, 6, kCardWidth, kCardHeight, 14);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);

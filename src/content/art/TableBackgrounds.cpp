@@ -121,7 +121,10 @@ void PaintNap(cairo_t* cr) {
   cairo_pattern_set_matrix(noise, &toDevice);
   cairo_pattern_set_filter(noise, CAIRO_FILTER_NEAREST);
   cairo_set_source(cr, noise);
-  cairo_paint(cr);
+  // Small copies keep the same speck size, so they get fainter specks.
+  double unit = 1, zero = 0;
+  cairo_user_to_device_distance(cr, &unit, &zero);
+  cairo_paint_with_alpha(cr, std::min(1.0, std::fabs(unit) * 2));
   cairo_pattern_destroy(noise);
   cairo_surface_destroy(tile);
 }
@@ -321,13 +324,13 @@ void PaintDealerFloat(cairo_t* cr) {
 void PaintRailAndTray(cairo_t* cr, const TableLook& look) {
   // The padded rail is a wide arc; everything below it is the wooden apron.
   const double R = 3000, cx = W / 2, cy = kRailTopY - R, rail = 64;
-  cairo_rectangle(cr, 0, kRailTopY - 80, W, H - kRailTopY + 80);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, cx, cy, R, 0, 2 * M_PI);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  const double edge = std::acos((W - cx) / R);  // angle of the arc at the picture's sides
+  cairo_move_to(cr, 0, H);
+  cairo_line_to(cr, W, H);
+  cairo_arc(cr, cx, cy, R, edge, M_PI - edge);
+  cairo_close_path(cr);
   SetVertical(cr, kRailTopY - 60, H, Hex(0x6b3419), Hex(0x2e1409));
   cairo_fill(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   // Grain follows the curve of the table; strokes are batched by shade.
   for (int shade = 0; shade < 6; ++shade) {
     for (int i = shade; i < 90; i += 6) {
