@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "content/art/Canvas.h"
@@ -198,8 +199,8 @@ void ArcText(cairo_t* cr, const char* text, const Font& font, double cx, double 
              double spacing) {
   std::vector<std::string> glyphs;
   for (const char* p = text; *p;) {
-    int len =
-        (static_cast<unsigned char>(*p) >= 0xc0) ? ((static_cast<unsigned char>(*p) >= 0xe0) ? 3 : 2) : 1;
+    const auto lead = static_cast<unsigned char>(*p);  // UTF-8: the lead byte tells the length
+    const int len = 1 + (lead >= 0xc0) + (lead >= 0xe0) + (lead >= 0xf0);
     glyphs.emplace_back(p, len);
     p += len;
   }
