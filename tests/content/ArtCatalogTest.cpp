@@ -74,18 +74,21 @@ void WriteSheets(const std::vector<ArtEntry>& entries, const std::vector<engine:
   for (auto& [folder, items] : groups) {
     std::string name = folder;
     std::replace(name.begin(), name.end(), '/', '_');
-    EXPECT_TRUE(WritePng(ContactSheet(items, 13, std::min(1.0, 300.0 / MaxWidth(items))), dir + "/" + name + ".png"));
+    EXPECT_TRUE(
+        WritePng(ContactSheet(items, 13, std::min(1.0, 300.0 / MaxWidth(items))), dir + "/" + name + ".png"));
   }
   if (const char* zoom = std::getenv("BLACKJACK_ART_ZOOM")) {
     std::vector<SheetItem> items;
     const std::string list = std::string(zoom) + ",";
     for (size_t start = 0, comma; (comma = list.find(',', start)) != std::string::npos; start = comma + 1) {
       for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].path == list.substr(start, comma - start)) items.push_back({entries[i].path, &images[i]});
+        if (entries[i].path == list.substr(start, comma - start))
+          items.push_back({entries[i].path, &images[i]});
       }
     }
     if (!items.empty()) {
-      EXPECT_TRUE(WritePng(ContactSheet(items, 4, std::min(2.0, 1100.0 / MaxWidth(items))), dir + "/zoom.png"));
+      EXPECT_TRUE(
+          WritePng(ContactSheet(items, 4, std::min(2.0, 1100.0 / MaxWidth(items))), dir + "/zoom.png"));
     }
   }
 }
@@ -166,7 +169,9 @@ TEST_F(ArtCatalogTest, PicturesOfDifferentThingsDiffer) {
 }
 
 TEST_F(ArtCatalogTest, SpritesHaveTransparentCornersAndBackgroundsNone) {
-  auto alpha = [](const engine::Image& img, int x, int y) { return img.pixels[size_t(y) * img.width + x] >> 24; };
+  auto alpha = [](const engine::Image& img, int x, int y) {
+    return img.pixels[size_t(y) * img.width + x] >> 24;
+  };
   for (const std::string& path : {CardPath(1, 1, 0), CardPath(4, 12, 2), CardBackPath(3), ChipPath(5),
                                   ChipPath(1000000), AvatarPath("g3"), TableThumbnailPath(2)}) {
     const engine::Image& img = ImageOf(path);
@@ -178,7 +183,8 @@ TEST_F(ArtCatalogTest, SpritesHaveTransparentCornersAndBackgroundsNone) {
   for (int i = 1; i <= kTableCount; ++i) {
     const engine::Image& img = ImageOf(TableBackgroundPath(i));
     ASSERT_FALSE(img.empty());
-    EXPECT_TRUE(std::all_of(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 255; }))
+    EXPECT_TRUE(
+        std::all_of(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 255; }))
         << "background " << i << " lets something through";
   }
 }
@@ -195,7 +201,8 @@ TEST_F(ArtCatalogTest, DrawsTheSameOnManyThreadsAtOnce) {
   }
   for (std::thread& w : workers) w.join();
   for (size_t i = 0; i < entries.size(); ++i)
-    EXPECT_TRUE(parallel[i].pixels == (*images_)[i].pixels) << entries[i].path << " differs when drawn in parallel";
+    EXPECT_TRUE(parallel[i].pixels == (*images_)[i].pixels)
+        << entries[i].path << " differs when drawn in parallel";
 }
 
 TEST_F(ArtCatalogTest, WritesContactSheetsWhenAsked) {
@@ -210,7 +217,8 @@ TEST_F(ArtCatalogTest, WritesContactSheetsWhenAsked) {
         {&ImageOf(ShoePath(d)), 900, 300, 0.9},
         {&ImageOf(CardPath(d, 13, 2)), 430, 470, card},
         {&ImageOf(CardBackPath(d)), 560, 470, card},
-        {&ImageOf(kSideBetSpotPath), kSideBetSpot.x, kSideBetSpot.y, 2 * kSideBetSpot.radius / kSideBetSpotSize},
+        {&ImageOf(kSideBetSpotPath), kSideBetSpot.x, kSideBetSpot.y,
+         2 * kSideBetSpot.radius / kSideBetSpotSize},
         {&ImageOf(ChipPath(100)), 540, 960, chip * 0.8},
         {&ImageOf(ChipPath(50)), 546, 950, chip * 0.8},
         {&ImageOf(ChipPath(10)), kSideBetSpot.x, kSideBetSpot.y, chip * 0.7},

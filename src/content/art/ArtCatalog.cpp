@@ -26,7 +26,8 @@ std::vector<ArtEntry> ArtCatalog() {
   }
   for (ButtonPlate plate : kButtonPlates)
     entries.push_back({ButtonPlatePath(plate), [=] { return DrawButtonPlate(plate); }});
-  for (const std::string& id : AvatarIds()) entries.push_back({AvatarPath(id), [=] { return DrawAvatar(id); }});
+  for (const std::string& id : AvatarIds())
+    entries.push_back({AvatarPath(id), [=] { return DrawAvatar(id); }});
   entries.push_back({kBannerPath, DrawBannerPlate});
   entries.push_back({kGlowPath, DrawGlow});
   entries.push_back({kSideBetSpotPath, DrawSideBetSpot});

@@ -87,7 +87,8 @@ void HairBack(cairo_t* cr, const AvatarLook& a) {
       cairo_close_path(cr);
       FillShade(cr, a.hair, 70, 186);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -260,7 +261,8 @@ void HairFront(cairo_t* cr, const AvatarLook& a) {
       for (int i = 0; i < 11; ++i) {
         const double t = M_PI * (1.0 + i / 10.0);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, C + (kHeadRx + 2) * std::cos(t), kHeadY - 8 + (kHeadRy - 2) * std::sin(t), 13, 0, 2 * M_PI);
+        cairo_arc(cr, C + (kHeadRx + 2) * std::cos(t), kHeadY - 8 + (kHeadRy - 2) * std::sin(t), 13, 0,
+                  2 * M_PI);
       }
       FillShade(cr, a.hair, top - 14, kHeadY);
       break;
@@ -290,7 +292,8 @@ void HairFront(cairo_t* cr, const AvatarLook& a) {
       break;
     case Hair::Fringe:
       cairo_move_to(cr, C - kHeadRx - 4, kHeadY + 36);
-      cairo_curve_to(cr, C - kHeadRx - 10, top - 28, C + kHeadRx + 10, top - 28, C + kHeadRx + 4, kHeadY + 36);
+      cairo_curve_to(cr, C - kHeadRx - 10, top - 28, C + kHeadRx + 10, top - 28, C + kHeadRx + 4,
+                     kHeadY + 36);
       cairo_line_to(cr, C + kHeadRx - 6, kHeadY - 14);
       cairo_line_to(cr, C - kHeadRx + 6, kHeadY - 14);
       cairo_close_path(cr);

@@ -36,6 +36,13 @@ engine::Image Canvas::Finish() {
   return std::move(image_);
 }
 
+cairo_surface_t* WrapImage(const engine::Image& image) {
+  // Cairo only reads from a source surface; the cast does not lead to writes.
+  auto* data = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(image.pixels.data()));
+  return cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, image.width, image.height,
+                                             image.stride());
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min(r, std::min(w, h) / 2);
   cairo_new_sub_path(cr);

@@ -44,6 +44,10 @@ class Canvas {
   cairo_t* cr_ = nullptr;
 };
 
+// A read-only Cairo view of an image, for painting it into another picture.
+// Destroy it with cairo_surface_destroy; the image must outlive it.
+cairo_surface_t* WrapImage(const engine::Image& image);
+
 // Paths (appended to the current path; nothing is filled or stroked).
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);

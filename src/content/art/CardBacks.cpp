@@ -35,7 +35,9 @@ void PaintTiled(cairo_t* cr, int tw, int th, Motif motif) {
   cairo_surface_destroy(tile);
 }
 
-void Field(cairo_t* cr, double inset, double radius) { RoundedRect(cr, inset, inset, W - 2 * inset, H - 2 * inset, radius); }
+void Field(cairo_t* cr, double inset, double radius) {
+  RoundedRect(cr, inset, inset, W - 2 * inset, H - 2 * inset, radius);
+}
 
 void WhiteBorder(cairo_t* cr, Rgb edge) {
   CardOutline(cr, 0.75);
@@ -309,10 +311,18 @@ void BlackGold(cairo_t* cr) {
 
 void PaintCardBack(cairo_t* cr, int design) {
   switch (design) {
-    case 1: ClassicRed(cr); break;
-    case 2: RoyalBlue(cr); break;
-    case 3: Emerald(cr); break;
-    default: BlackGold(cr); break;
+    case 1:
+      ClassicRed(cr);
+      break;
+    case 2:
+      RoyalBlue(cr);
+      break;
+    case 3:
+      Emerald(cr);
+      break;
+    default:
+      BlackGold(cr);
+      break;
   }
 }
 

@@ -41,7 +41,7 @@ CardStyle MakeStyle(int design) {
       s.edge = Hex(0xa3a48e);
       s.red = Hex(0xb3122b);
       s.black = Hex(0x0e2219);
-      s.index = {"DejaVu Sans Condensed", true, 42};
+      s.index = {"DejaVu Sans", true, 42, 0.82};
       s.indexCx = 25, s.rankCy = 32, s.suitCy = 66, s.indexSuitH = 24, s.indexMaxW = 34;
       s.fourCorners = true;
       s.colL = 82, s.colR = 158, s.rowTop = 72, s.rowBottom = 276, s.pipH = 40;
@@ -88,8 +88,16 @@ const std::vector<Pip>& PipsOf(int rank) {
       {{-1, 0}, {1, 0}, {0, 0.25}, {-1, 0.5}, {1, 0.5}, {-1, 1}, {1, 1}},
       {{-1, 0}, {1, 0}, {0, 0.25}, {-1, 0.5}, {1, 0.5}, {0, 0.75}, {-1, 1}, {1, 1}},
       {{-1, 0}, {1, 0}, {-1, 1 / 3.0}, {1, 1 / 3.0}, {0, 0.5}, {-1, 2 / 3.0}, {1, 2 / 3.0}, {-1, 1}, {1, 1}},
-      {{-1, 0}, {1, 0}, {0, 1 / 6.0}, {-1, 1 / 3.0}, {1, 1 / 3.0}, {-1, 2 / 3.0}, {1, 2 / 3.0}, {0, 5 / 6.0},
-       {-1, 1}, {1, 1}},
+      {{-1, 0},
+       {1, 0},
+       {0, 1 / 6.0},
+       {-1, 1 / 3.0},
+       {1, 1 / 3.0},
+       {-1, 2 / 3.0},
+       {1, 2 / 3.0},
+       {0, 5 / 6.0},
+       {-1, 1},
+       {1, 1}},
   };
   return kPips[rank];
 }

@@ -9,8 +9,8 @@
 namespace content::art {
 
 inline constexpr int kChipSize = 160;  // square; the chip fills it edge to edge
-inline constexpr std::array<int, 14> kChipValues = {5,     10,    50,     100,    500,    1000,   2000,
-                                                     5000,  10000, 50000,  100000, 250000, 500000, 1000000};
+inline constexpr std::array<int, 14> kChipValues = {5,    10,    50,    100,    500,    1000,   2000,
+                                                    5000, 10000, 50000, 100000, 250000, 500000, 1000000};
 
 // The value as printed on a chip: "500", "1K", "250K", "1M"; "2.5K" when a
 // thousand does not divide it evenly, the plain number below a thousand.

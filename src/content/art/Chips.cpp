@@ -142,7 +142,7 @@ engine::Image DrawChip(int value) {
   // The value.
   const std::string label = ChipLabel(value);
   const double px = label.size() <= 2 ? 44 : label.size() == 3 ? 38 : 32;
-  CenteredTextPath(cr, label, {"DejaVu Sans Condensed", true, px}, c, c + (look.gold ? 3 : 0), inlayR * 1.45);
+  CenteredTextPath(cr, label, {"DejaVu Sans", true, px, 0.84}, c, c + (look.gold ? 3 : 0), inlayR * 1.45);
   SetRgb(cr, look.text);
   cairo_fill(cr);
   if (look.gold) {

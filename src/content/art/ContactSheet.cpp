@@ -8,17 +8,6 @@
 #include "engine/Log.h"
 
 namespace content::art {
-namespace {
-
-cairo_surface_t* Wrap(const engine::Image& image) {
-  // Cairo only reads from a source surface; the cast does not lead to writes.
-  auto* data = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(image.pixels.data()));
-  return cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, image.width, image.height,
-                                             image.stride());
-}
-
-}  // namespace
-
 engine::Image ContactSheet(const std::vector<SheetItem>& items, int columns, double scale) {
   const double pad = 16, label = 22;
   double cellW = 0, cellH = 0;
@@ -40,7 +29,7 @@ engine::Image ContactSheet(const std::vector<SheetItem>& items, int columns, dou
     const double y = pad + double(i / columns) * (cellH + label + pad);
     const engine::Image* img = items[i].image;
     if (img && !img->empty()) {
-      cairo_surface_t* s = Wrap(*img);
+      cairo_surface_t* s = WrapImage(*img);
       cairo_save(cr);
       cairo_translate(cr, x + (cellW - img->width * scale) / 2, y + (cellH - img->height * scale) / 2);
       cairo_scale(cr, scale, scale);
@@ -63,7 +52,7 @@ engine::Image Compose(const engine::Image& ground, const std::vector<Placed>& it
   cairo_t* cr = canvas.cr();
   auto paint = [&](const engine::Image& img, double x, double y, double scale, double angle) {
     if (img.empty()) return;
-    cairo_surface_t* s = Wrap(img);
+    cairo_surface_t* s = WrapImage(img);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -85,7 +74,7 @@ bool WritePng(const engine::Image& image, const std::string& path) {
     engine::LogError("art: nothing to write to " + path);
     return false;
   }
-  cairo_surface_t* s = Wrap(image);
+  cairo_surface_t* s = WrapImage(image);
   cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
   cairo_surface_destroy(s);
   if (status != CAIRO_STATUS_SUCCESS) {

@@ -19,10 +19,14 @@ struct Robe {
 
 Robe ClassicRobe(int suit) {
   switch (suit) {
-    case kSpades: return {Hex(0x2b4c9b), Hex(0xc23b2a)};
-    case kClubs: return {Hex(0x2f6b3c), Hex(0xd9a21b)};
-    case kHearts: return {Hex(0xb3202c), Hex(0x2b4c9b)};
-    default: return {Hex(0xd9961b), Hex(0x2b4c9b)};
+    case kSpades:
+      return {Hex(0x2b4c9b), Hex(0xc23b2a)};
+    case kClubs:
+      return {Hex(0x2f6b3c), Hex(0xd9a21b)};
+    case kHearts:
+      return {Hex(0xb3202c), Hex(0x2b4c9b)};
+    default:
+      return {Hex(0xd9961b), Hex(0x2b4c9b)};
   }
 }
 
@@ -465,10 +469,18 @@ void DecoCourt(cairo_t* cr, const CardStyle& s, int rank, int suit) {
 
 void DrawCourtFigure(cairo_t* cr, const CardStyle& s, int rank, int suit) {
   switch (s.design) {
-    case 1: ClassicCourt(cr, s, rank, suit); break;
-    case 2: MonogramCourt(cr, s, rank, suit); break;
-    case 3: ShieldCourt(cr, s, rank, suit); break;
-    default: DecoCourt(cr, s, rank, suit); break;
+    case 1:
+      ClassicCourt(cr, s, rank, suit);
+      break;
+    case 2:
+      MonogramCourt(cr, s, rank, suit);
+      break;
+    case 3:
+      ShieldCourt(cr, s, rank, suit);
+      break;
+    default:
+      DecoCourt(cr, s, rank, suit);
+      break;
   }
 }
 

@@ -2,8 +2,8 @@
 // fanned out.
 #include <cmath>
 
-#include "content/art/CardArt.h"
 #include "content/art/Canvas.h"
+#include "content/art/CardArt.h"
 #include "engine/Log.h"
 
 namespace content::art {
@@ -19,10 +19,7 @@ engine::Image DrawDeckThumbnail(int design) {
   // Fanned about a point below the picture, as cards held in a hand.
   const double scale = 0.6, angles[3] = {-0.33, 0.0, 0.33}, pivotY = kDeckThumbHeight + 120.0, reach = 282;
   for (int i = 0; i < 3; ++i) {
-    // Cairo only reads the card; the cast does not lead to writes.
-    auto* data = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(cards[i].pixels.data()));
-    cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, cards[i].width,
-                                                             cards[i].height, cards[i].stride());
+    cairo_surface_t* s = WrapImage(cards[i]);
     cairo_save(cr);
     cairo_translate(cr, kDeckThumbWidth / 2.0, pivotY);
     cairo_rotate(cr, angles[i]);

@@ -53,7 +53,8 @@ void DrawKingCrown(cairo_t* cr, double cx, double bottom, double w, double h, co
   RoundedRect(cr, cx - 0.53 * w, bottom - band, 1.06 * w, band, band * 0.3);
   FillMetal(cr, bottom - band, bottom, c.metal);
   Outline(cr, c);
-  for (int i = 0; i < 5; ++i) Ball(cr, cx + tipX[i] * w, bottom - tipY[i] * (h - ball * 2) - ball * 0.6, ball, c.metal, c);
+  for (int i = 0; i < 5; ++i)
+    Ball(cr, cx + tipX[i] * w, bottom - tipY[i] * (h - ball * 2) - ball * 0.6, ball, c.metal, c);
   Gem(cr, cx, bottom - band / 2, band * 0.42, band * 0.32, c.jewel, c);
   Gem(cr, cx - 0.3 * w, bottom - band / 2, band * 0.3, band * 0.28, c.jewel2, c);
   Gem(cr, cx + 0.3 * w, bottom - band / 2, band * 0.3, band * 0.28, c.jewel2, c);
@@ -68,7 +69,8 @@ void DrawQueenTiara(cairo_t* cr, double cx, double bottom, double w, double h, c
   for (int i = 0; i < 5; ++i) {
     double x0 = -0.5 + 0.2 * i, x1 = x0 + 0.2, xm = (x0 + x1) / 2;
     double py = bottom - peaks[i] * (h - pearl * 2);
-    cairo_curve_to(cr, cx + (x0 + 0.02) * w, bottom - band - 0.1 * h, cx + (xm - 0.06) * w, py, cx + xm * w, py);
+    cairo_curve_to(cr, cx + (x0 + 0.02) * w, bottom - band - 0.1 * h, cx + (xm - 0.06) * w, py, cx + xm * w,
+                   py);
     cairo_curve_to(cr, cx + (xm + 0.06) * w, py, cx + (x1 - 0.02) * w, bottom - band - 0.1 * h, cx + x1 * w,
                    bottom - band);
   }

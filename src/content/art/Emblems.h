@@ -17,7 +17,8 @@ struct EmblemColours {
 };
 
 // (cx, bottom) is the middle of the lower edge; the crown fits in width × height.
-void DrawKingCrown(cairo_t* cr, double cx, double bottom, double width, double height, const EmblemColours& c);
+void DrawKingCrown(cairo_t* cr, double cx, double bottom, double width, double height,
+                   const EmblemColours& c);
 void DrawQueenTiara(cairo_t* cr, double cx, double bottom, double width, double height,
                     const EmblemColours& c);
 // A soft cap with a plume; `metal` is the cap band, jewel the cap, jewel2 the plume.
@@ -28,6 +29,7 @@ void DrawCourtHeadgear(cairo_t* cr, int rank, double cx, double bottom, double w
 
 // A sprig of leaves along a circle arc from angle a0 to a1 (radians, clockwise
 // on screen), leaves `leaf` px long.
-void DrawLaurel(cairo_t* cr, double cx, double cy, double radius, double a0, double a1, double leaf, Rgb colour);
+void DrawLaurel(cairo_t* cr, double cx, double cy, double radius, double a0, double a1, double leaf,
+                Rgb colour);
 
 }  // namespace content::art

@@ -9,8 +9,9 @@
 namespace content::art {
 
 enum class ButtonPlate { Hit, Stand, Double, Split, Surrender, Deal };
-inline constexpr ButtonPlate kButtonPlates[] = {ButtonPlate::Hit,   ButtonPlate::Stand,     ButtonPlate::Double,
-                                                ButtonPlate::Split, ButtonPlate::Surrender, ButtonPlate::Deal};
+inline constexpr ButtonPlate kButtonPlates[] = {ButtonPlate::Hit,       ButtonPlate::Stand,
+                                                ButtonPlate::Double,    ButtonPlate::Split,
+                                                ButtonPlate::Surrender, ButtonPlate::Deal};
 
 inline constexpr int kActionPlateWidth = 240, kActionPlateHeight = 110;
 inline constexpr int kDealPlateWidth = 420, kDealPlateHeight = 130;

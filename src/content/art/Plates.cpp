@@ -12,12 +12,18 @@ const Rgb kGold = Hex(0xdcb75e);
 
 Rgb PlateColour(ButtonPlate plate) {
   switch (plate) {
-    case ButtonPlate::Hit: return Hex(0x2e9d4a);
-    case ButtonPlate::Stand: return Hex(0xc93a36);
-    case ButtonPlate::Double: return Hex(0xe08a1e);
-    case ButtonPlate::Split: return Hex(0x2f6fd0);
-    case ButtonPlate::Surrender: return Hex(0x6e7680);
-    case ButtonPlate::Deal: return Hex(0xd9a52e);
+    case ButtonPlate::Hit:
+      return Hex(0x2e9d4a);
+    case ButtonPlate::Stand:
+      return Hex(0xc93a36);
+    case ButtonPlate::Double:
+      return Hex(0xe08a1e);
+    case ButtonPlate::Split:
+      return Hex(0x2f6fd0);
+    case ButtonPlate::Surrender:
+      return Hex(0x6e7680);
+    case ButtonPlate::Deal:
+      return Hex(0xd9a52e);
   }
   return Hex(0x6e7680);
 }
@@ -59,12 +65,18 @@ engine::Image DrawButtonPlate(ButtonPlate plate) {
 
 std::string ButtonPlatePath(ButtonPlate plate) {
   switch (plate) {
-    case ButtonPlate::Hit: return "Textures/UI/Buttons/Hit";
-    case ButtonPlate::Stand: return "Textures/UI/Buttons/Stand";
-    case ButtonPlate::Double: return "Textures/UI/Buttons/Double";
-    case ButtonPlate::Split: return "Textures/UI/Buttons/Split";
-    case ButtonPlate::Surrender: return "Textures/UI/Buttons/Surrender";
-    case ButtonPlate::Deal: return "Textures/UI/Buttons/Deal";
+    case ButtonPlate::Hit:
+      return "Textures/UI/Buttons/Hit";
+    case ButtonPlate::Stand:
+      return "Textures/UI/Buttons/Stand";
+    case ButtonPlate::Double:
+      return "Textures/UI/Buttons/Double";
+    case ButtonPlate::Split:
+      return "Textures/UI/Buttons/Split";
+    case ButtonPlate::Surrender:
+      return "Textures/UI/Buttons/Surrender";
+    case ButtonPlate::Deal:
+      return "Textures/UI/Buttons/Deal";
   }
   return "Textures/UI/Buttons/Hit";
 }

@@ -2,9 +2,9 @@
 // the colour of its deck, with the top card's back showing in the mouth.
 #include <cmath>
 
+#include "content/art/Canvas.h"
 #include "content/art/CardArt.h"
 #include "content/art/CardStyle.h"
-#include "content/art/Canvas.h"
 #include "content/art/ShoeArt.h"
 #include "content/art/SuitShapes.h"
 #include "engine/Log.h"
@@ -20,10 +20,14 @@ struct ShoeLook {
 
 ShoeLook LookOf(int design) {
   switch (design) {
-    case 1: return {Hex(0xa8142a), Hex(0xe0c070), kSpades};
-    case 2: return {Hex(0x1f43a0), Hex(0xe2bd5c), kDiamonds};
-    case 3: return {Hex(0x0f6e47), Hex(0xd4aa4a), kClubs};
-    default: return {Hex(0x1b1b1f), Hex(0xd4aa4f), kHearts};
+    case 1:
+      return {Hex(0xa8142a), Hex(0xe0c070), kSpades};
+    case 2:
+      return {Hex(0x1f43a0), Hex(0xe2bd5c), kDiamonds};
+    case 3:
+      return {Hex(0x0f6e47), Hex(0xd4aa4a), kClubs};
+    default:
+      return {Hex(0x1b1b1f), Hex(0xd4aa4f), kHearts};
   }
 }
 

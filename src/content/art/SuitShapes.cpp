@@ -67,23 +67,24 @@ void Club(cairo_t* cr) {
 
 }  // namespace
 
-double SuitAspect(int suit) {
-  switch (suit) {
-    case kDiamonds: return 0.78;
-    default: return 1.02;
-  }
-}
-
 void SuitPath(cairo_t* cr, int suit, double cx, double cy, double height, bool upsideDown) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   if (upsideDown) cairo_rotate(cr, M_PI);
   cairo_scale(cr, height, height);
   switch (suit) {
-    case kSpades: Spade(cr); break;
-    case kClubs: Club(cr); break;
-    case kHearts: Heart(cr); break;
-    default: Diamond(cr); break;
+    case kSpades:
+      Spade(cr);
+      break;
+    case kClubs:
+      Club(cr);
+      break;
+    case kHearts:
+      Heart(cr);
+      break;
+    default:
+      Diamond(cr);
+      break;
   }
   cairo_restore(cr);
 }

@@ -15,7 +15,4 @@ inline bool IsRedSuit(int suit) { return suit == kHearts || suit == kDiamonds; }
 // upsideDown turns it half a turn, as on the lower half of a card.
 void SuitPath(cairo_t* cr, int suit, double cx, double cy, double height, bool upsideDown = false);
 
-// Width of a suit outline relative to its height.
-double SuitAspect(int suit);
-
 }  // namespace content::art

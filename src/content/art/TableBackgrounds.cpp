@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "content/art/Canvas.h"
@@ -70,7 +71,8 @@ template <typename Paint>
 void PaintSmooth(cairo_t* cr, cairo_operator_t op, Paint paint) {
   double dw = W, dh = H;
   cairo_user_to_device_distance(cr, &dw, &dh);
-  const int lw = std::max(8, int(std::ceil(std::fabs(dw) / 8))), lh = std::max(8, int(std::ceil(std::fabs(dh) / 8)));
+  const int lw = std::max(8, int(std::ceil(std::fabs(dw) / 8))),
+            lh = std::max(8, int(std::ceil(std::fabs(dh) / 8)));
   cairo_surface_t* low = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lw, lh);
   cairo_t* lc = cairo_create(low);
   cairo_scale(lc, lw / W, lh / H);
@@ -186,7 +188,8 @@ void PaintMotif(cairo_t* cr, int motif) {
       cairo_fill(cr);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   cairo_restore(cr);
 }
@@ -196,7 +199,8 @@ void ArcText(cairo_t* cr, const char* text, const Font& font, double cx, double 
              double spacing) {
   std::vector<std::string> glyphs;
   for (const char* p = text; *p;) {
-    int len = (static_cast<unsigned char>(*p) >= 0xc0) ? ((static_cast<unsigned char>(*p) >= 0xe0) ? 3 : 2) : 1;
+    const auto lead = static_cast<unsigned char>(*p);  // UTF-8: the lead byte tells the length
+    const int len = 1 + (lead >= 0xc0) + (lead >= 0xe0) + (lead >= 0xf0);
     glyphs.emplace_back(p, len);
     p += len;
   }
@@ -252,8 +256,8 @@ void PaintPrint(cairo_t* cr) {
   for (int i = 1; i <= 12; ++i) {
     for (int side = -1; side <= 1; side += 2) {
       const double a = side * (0.07 + 0.036 * i);
-      SuitPath(cr, (i + (side > 0 ? 1 : 0)) % 4, cx + (rBand - 3) * std::sin(a), cy + (rBand - 3) * std::cos(a),
-               22);
+      SuitPath(cr, (i + (side > 0 ? 1 : 0)) % 4, cx + (rBand - 3) * std::sin(a),
+               cy + (rBand - 3) * std::cos(a), 22);
     }
   }
   SetRgb(cr, kGold, 0.55);
@@ -445,7 +449,11 @@ engine::Image DrawTableThumbnail(int index) {
   return canvas.Finish();
 }
 
-std::string TableBackgroundPath(int index) { return "Textures/InPlay/BackGrounds/Bg" + std::to_string(index); }
-std::string TableThumbnailPath(int index) { return "Textures/InPlay/BackGrounds/BgThumb" + std::to_string(index); }
+std::string TableBackgroundPath(int index) {
+  return "Textures/InPlay/BackGrounds/Bg" + std::to_string(index);
+}
+std::string TableThumbnailPath(int index) {
+  return "Textures/InPlay/BackGrounds/BgThumb" + std::to_string(index);
+}
 
 }  // namespace content::art

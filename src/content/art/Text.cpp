@@ -60,20 +60,15 @@ class Layout {
 
 }  // namespace
 
-InkBox MeasureInk(cairo_t* cr, std::string_view text, const Font& font) {
-  Layout layout(cr, text, font);
-  return {layout.InkW(), layout.InkH()};
-}
-
 double MeasureAdvance(cairo_t* cr, std::string_view text, const Font& font) {
-  return Layout(cr, text, font).Advance();
+  return Layout(cr, text, font).Advance() * font.stretch;
 }
 
 void CenteredTextPath(cairo_t* cr, std::string_view text, const Font& font, double cx, double cy,
                       double maxWidth) {
   Layout layout(cr, text, font);
-  double squeeze = 1.0;
-  if (maxWidth > 0 && layout.InkW() > maxWidth) squeeze = maxWidth / layout.InkW();
+  double squeeze = font.stretch;
+  if (maxWidth > 0 && layout.InkW() * squeeze > maxWidth) squeeze = maxWidth / layout.InkW();
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, squeeze, 1.0);
@@ -84,8 +79,12 @@ void CenteredTextPath(cairo_t* cr, std::string_view text, const Font& font, doub
 
 void BaselineTextPath(cairo_t* cr, std::string_view text, const Font& font, double x, double y) {
   Layout layout(cr, text, font);
-  cairo_move_to(cr, x, y - layout.Baseline());
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, font.stretch, 1.0);
+  cairo_move_to(cr, 0, -layout.Baseline());
   pango_cairo_layout_path(cr, layout.get());
+  cairo_restore(cr);
 }
 
 }  // namespace content::art

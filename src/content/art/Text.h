@@ -10,17 +10,12 @@
 namespace content::art {
 
 struct Font {
-  const char* family = "DejaVu Sans";  // a fontconfig family, "DejaVu Serif", "DejaVu Sans Condensed"...
+  const char* family = "DejaVu Sans";  // "DejaVu Sans" or "DejaVu Serif" (fonts-dejavu-core)
   bool bold = true;
-  double px = 32;  // em size in pixels
+  double px = 32;      // em size in pixels
+  double stretch = 1;  // horizontal scale: below 1 for a condensed look
 };
 
-struct InkBox {
-  double width = 0, height = 0;
-};
-
-// Size of the text's inked area, before any squeeze.
-InkBox MeasureInk(cairo_t* cr, std::string_view text, const Font& font);
 // Width the text advances (for placing glyphs one by one).
 double MeasureAdvance(cairo_t* cr, std::string_view text, const Font& font);
 
