@@ -16,19 +16,24 @@ void RegisterLoadingArt(engine::Resources& resources) {
   resources.RegisterSprite("Textures/Startup/Emblem", DrawStartupEmblem, 1.0f);
 }
 
+engine::GameObject* BuildTitleScreen(engine::World& world, float emblemY, float titleY) {
+  MakeCamera(world, engine::Color::Hex(0x06140C));
+  auto* canvas = MakeCanvas(world, "Canvas");
+  auto& res = world.resources;
+  UiPicture(world, "Backdrop", canvas, {0, 0}, {1080, 1920}, res.LoadSprite("Textures/Startup/Backdrop"));
+  UiPicture(world, "Emblem", canvas, {0, emblemY}, {640, 560}, res.LoadSprite("Textures/Startup/Emblem"));
+  auto* title = UiLabel(world, "Title", canvas, {0, titleY}, {1000, 170}, "BLACKJACK", 128, kGold, true);
+  title->font = "DejaVu Serif";
+  title->outline = true;
+  return canvas;
+}
+
 engine::SceneDefinition LoadingSceneDefinition() {
   engine::SceneDefinition def;
   def.name = "Loading";
   def.assets = [] { return std::vector<std::string>{"Textures/Startup/Backdrop", "Textures/Startup/Emblem"}; };
   def.build = [](engine::World& world) {
-    MakeCamera(world, engine::Color::Hex(0x06140C));
-    auto* canvas = MakeCanvas(world, "Canvas");
-    auto& res = world.resources;
-    UiPicture(world, "Backdrop", canvas, {0, 0}, {1080, 1920}, res.LoadSprite("Textures/Startup/Backdrop"));
-    UiPicture(world, "Emblem", canvas, {0, 180}, {640, 560}, res.LoadSprite("Textures/Startup/Emblem"));
-    auto* title = UiLabel(world, "Title", canvas, {0, -230}, {1000, 170}, "BLACKJACK", 128, kGold, true);
-    title->font = "DejaVu Serif";
-    title->outline = true;
+    auto* canvas = BuildTitleScreen(world, 180, -230);
     auto* dots = UiLabel(world, "Dots", canvas, {0, -420}, {300, 120}, "", 96, kGold, true);
 
     auto* loader = world.CreateObject("LoadScene");

@@ -7,5 +7,7 @@ namespace content {
 // Scene 0: the start-up loading screen.
 engine::SceneDefinition LoadingSceneDefinition();
 void RegisterLoadingArt(engine::Resources& resources);
+// The felt, the card fan and the gold title, with the fan and title at the given heights.
+engine::GameObject* BuildTitleScreen(engine::World& world, float emblemY, float titleY);
 
 }  // namespace content
