@@ -35,8 +35,6 @@ void Walk(GameObject& o, bool clipped, Rect clip, std::vector<UiNode>& out) {
 
 void CollectUi(World& world, std::vector<UiNode>& out) {
   std::vector<std::pair<int, GameObject*>> canvases;
-  std::size_t seq = 0;
-  (void)seq;
   world.ForEachActive([&](GameObject& o) {
     if (auto* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
       // Nested canvases draw with their outer canvas.
