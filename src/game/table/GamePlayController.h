@@ -1,0 +1,173 @@
+// The table's controller: the round from the deal button to the next bet,
+// the rack, settlement and the level check. Its work is split over several
+// source files by concern; all of them implement this one class.
+//
+// Public fields are the scene's objects, set by the table scene's content.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "engine/Physics.h"
+#include "engine/Routine.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "engine/ui/Ui.h"
+#include "game/table/TableEnums.h"
+
+namespace game {
+
+class Cards;
+
+class GamePlayController : public engine::Component<GamePlayController> {
+ public:
+  using ObjectRef = engine::Ref<engine::GameObject>;
+  static constexpr int kHandSlots = 7;
+  static constexpr int kDesignCards = 52;
+
+  GamePlayController();
+
+  // --- Scene objects ---------------------------------------------------
+  engine::Ref<engine::Button> dealButton, hitButton, standButton, doubleButton, surrenderButton, splitButton;
+  ObjectRef scorePlayer, scoreSplitPlayer, scoreDealer;
+  engine::Ref<engine::Text> scorePlayerValue, scoreSplitPlayerValue, scoreDealerValue;
+  ObjectRef canvas;  // the animated interface root: banners, popups
+  engine::Ref<engine::Text> chipText;
+  ObjectRef chipCount;
+  ObjectRef shuffle;
+  engine::Ref<engine::SpriteRenderer> kartTutan;  // the shoe picture
+  ObjectRef kartTutanCanvas;                      // interface marker of the shoe's place
+  engine::Ref<engine::Camera> cameraOrtho;
+  ObjectRef parentChip, parentChip2, parentChipSideBet, parentchipyedek;
+  ObjectRef parentSplitLeft, parentSplitRight;
+  ObjectRef glowSideBet, glowBet;  // the glows under the bets; their sprite tint is the start colour
+  engine::Ref<engine::BoxCollider2D> sideBetCollider;
+  std::vector<ObjectRef> chips;  // 0..3 rack chips, 5 the side-bet spot, one named "Bet"
+  std::vector<ObjectRef> glows;  // 0 main bet glow, 1 side-bet glow
+  engine::Ref<engine::AudioSource> ses;
+  std::vector<ObjectRef> Sliders;
+  engine::Ref<engine::SpriteRenderer> bg;
+  engine::Ref<engine::Text> winText, bjWinText, bustText;
+  ObjectRef bustAnim;
+  ObjectRef chipFinishPopUp;
+  engine::Ref<engine::Text> chipFinishPopUpTextCont, chipFinishPopUpLeave;
+  engine::Ref<engine::UiImage> levelUpAvatar;
+  engine::Ref<engine::Text> levelUpLevel, levelUpChip, levelUpChipDouble;
+
+  // The four card designs, 52 design objects each (inactive templates).
+  std::vector<ObjectRef> CardArray_v1 = std::vector<ObjectRef>(kDesignCards);
+  std::vector<ObjectRef> CardArray_v2 = std::vector<ObjectRef>(kDesignCards);
+  std::vector<ObjectRef> CardArray_v3 = std::vector<ObjectRef>(kDesignCards);
+  std::vector<ObjectRef> CardArray_v4 = std::vector<ObjectRef>(kDesignCards);
+
+  // --- The shoe and the hands -------------------------------------------
+  std::vector<ObjectRef> CardArray;  // the shoe; tests may reorder it before a deal
+  ObjectRef tempGO;
+  std::int32_t _index = 0;
+  ObjectRef _closedCard, _cardBack;
+  std::array<ObjectRef, kHandSlots> playerCards, splitPlayerCards, dealerCards;
+  std::int32_t _playerValue = 0, _playerValue2 = 0;
+  std::int32_t _splitPlayerValue = 0, _splitPlayerValue2 = 0;
+  std::int32_t _compValue = 0, _compValue2 = 0;
+  bool _hasAce = false, _hasAceSplit = false, _hasAceComp = false;
+
+  // --- The round ---------------------------------------------------------
+  GameState _gameState = GameState::Tutorial;
+  WinState _winState = WinState::NobodyWins;
+  WinCondition _winCond = WinCondition::NotSet;
+  std::int32_t place = 0, placeComp = 0, splitPlace = 0;
+  std::int32_t _hitCount = 0, _splitHitCount = 0, _hitCountDealer = 0;
+  double _lastBet = 0;
+  bool _isDealButtonActive = false;
+  bool _showDealerValue = false;
+  bool _isSplittable = false, _splitted = false, _splitLeft = false, _double = false;
+  bool _bjLeft = false, _bjRight = false, _tmp = false;
+  bool _flag = false, _flag2 = false, _flag3 = false, _flag4 = false, _flag5 = false, _flag6 = false;
+  bool _paused = false;
+  bool _start = true;  // no dimming sequence has tinted yet
+  std::shared_ptr<engine::AsyncOperation> async;
+
+  // --- Life cycle -------------------------------------------------------
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+  // --- Shoe and hands -------------------------------------------------
+  void Shuffle();
+  void ShuffleCheat();
+  void Shuffling();
+  void CheckBlackjack();
+
+  // --- Round flow ------------------------------------------------------
+  void StartGame();
+  void StateChange();
+  void StartOver();
+  void AnimCancel();
+  void ActivationPlayer();
+  void ActivationSplit();
+  void ActivationDealer();
+
+  // --- Player actions --------------------------------------------------
+  void Hit();
+  void Stand();
+  void Double();
+  void Surrender();
+
+  // --- Settlement ------------------------------------------------------
+  void WinFunc(bool isBj, bool isDouble, double betAmount, bool isBusted);
+  void LoseFunc(bool isBust, bool isDouble, double betAmount);
+  void PushFunc(double betAmount);
+
+  // --- Motion and looks ------------------------------------------------
+  void ChooseBg();
+  engine::Routine MoverSlow(ObjectRef go, engine::Vec3 target);
+  engine::Routine Mover(ObjectRef go, engine::Vec3 target, float wait);
+  engine::Routine MoverMedium2(ObjectRef go, engine::Vec3 target, float wait);
+  engine::Routine MoverFast(ObjectRef go, engine::Vec3 target);
+  engine::Routine AnimActive(ObjectRef go);
+
+  // --- The rack --------------------------------------------------------
+  void ChipChooser();
+  void ChipChooserTable();
+  void ChipChooserDynamic();
+  void ChipFinishLeave();
+  void HandleRew();
+
+  // --- Levels ----------------------------------------------------------
+  void LevelCalculator();
+  void LevelUp();
+  void CollectLevelUp();
+  void HandleLevelUp();
+
+  // Leaves the table for the main menu (the back key, the popup's leave button).
+  void GoMainMenu();
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  engine::Routine StartGame2();
+  engine::Routine CardDeal();
+  engine::Routine CheckPerfectPair();
+  engine::Routine KapaliKartAnim();
+  engine::Routine CardDealOneShot(int identifier);
+  engine::Routine DoubleCoroutine();
+  engine::Routine ShuffleAnim();
+  engine::Routine ChipChooserDynamicCoroutine();
+  engine::Routine ChangeColor(ObjectRef go);
+  engine::Routine LoadMenu();
+
+  void EndStep();
+  void PlaceScoreLabels();
+  ObjectRef DealCard();
+  void PlayHandAnimations(const std::array<ObjectRef, kHandSlots>& hand, const char* prefix, int n);
+  void TurnHoleCardFaceUp();
+};
+
+}  // namespace game
