@@ -2,6 +2,8 @@
 
 #include "content/loading/LoadingArt.h"
 #include "content/shared/Build.h"
+#include "content/shared/Profile.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/scenes/LoadScene.h"
 #include "game/scenes/ThreeDots.h"
 
@@ -33,6 +35,9 @@ engine::SceneDefinition LoadingSceneDefinition() {
   def.name = "Loading";
   def.assets = [] { return std::vector<std::string>{"Textures/Startup/Backdrop", "Textures/Startup/Emblem"}; };
   def.build = [](engine::World& world) {
+    AddProfile(world);
+    world.CreateObject("AnalyticsManager")->AddComponent<game::AnalyticsManager>();
+    AddSceneCompanions(world, false);
     auto* canvas = BuildTitleScreen(world, 180, -230);
     auto* dots = UiLabel(world, "Dots", canvas, {0, -420}, {300, 120}, "", 96, kGold, true);
 

@@ -57,7 +57,7 @@ void GamePlayController::OnCloned(const engine::CloneMap& map) {}
 engine::Routine GamePlayController::StartGame2() { co_return; }
 engine::Routine GamePlayController::CardDeal() { co_return; }
 engine::Routine GamePlayController::CheckPerfectPair() { co_return; }
-engine::Routine GamePlayController::KapaliKartAnim() { co_return; }
+engine::Routine GamePlayController::kapaliKartAnim() { co_return; }
 engine::Routine GamePlayController::CardDealOneShot(int identifier) { co_return; }
 engine::Routine GamePlayController::DoubleCoroutine() { co_return; }
 engine::Routine GamePlayController::ShuffleAnim() { co_return; }

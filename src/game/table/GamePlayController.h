@@ -155,7 +155,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   engine::Routine StartGame2();
   engine::Routine CardDeal();
   engine::Routine CheckPerfectPair();
-  engine::Routine KapaliKartAnim();
+  engine::Routine kapaliKartAnim();
   engine::Routine CardDealOneShot(int identifier);
   engine::Routine DoubleCoroutine();
   engine::Routine ShuffleAnim();

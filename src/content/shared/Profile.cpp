@@ -1,0 +1,46 @@
+#include "content/shared/Profile.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Audio.h"
+#include "game/profile/ClosingSignal.h"
+#include "game/profile/TimeScript.h"
+#include "game/profile/UltimateController.h"
+#include "game/services/ReminderDelivery.h"
+#include "platform/notifications/DesktopNotificationShower.h"
+#include "platform/notifications/LocalNotifications.h"
+
+namespace content {
+
+namespace {
+constexpr const char* kRemindersFile = "reminders.json";
+}
+
+engine::GameObject* AddProfile(engine::World& world) {
+  auto* object = world.CreateObject("UltimateController");
+  auto* profile = object->AddComponent<game::UltimateController>();
+  profile->chips = kStartingChips;
+  if (game::UltimateController::Instance() == nullptr) {
+    // Only the object that will become the live profile opens the reminders.
+    auto reminders = std::make_shared<platform::LocalNotifications>(
+        std::filesystem::path(world.app.persistentDataPath) / kRemindersFile);
+    profile->UseNotificationService(reminders);
+    object->AddComponent<game::ReminderDelivery>(
+        reminders, std::make_shared<platform::DesktopNotificationShower>("Blackjack", "applications-games"));
+  }
+  auto* music = world.CreateObject("Music", object);
+  auto* source = music->AddComponent<engine::AudioSource>();
+  source->loop = true;
+  source->volume = 0.5f;
+  profile->muzik = engine::Ref<engine::AudioSource>(source);
+  return object;
+}
+
+void AddSceneCompanions(engine::World& world, bool countsPlayTime) {
+  auto* object = world.CreateObject("ClosingSignal");
+  object->AddComponent<game::ClosingSignal>();
+  if (countsPlayTime) object->AddComponent<game::TimeScript>();
+}
+
+}  // namespace content

@@ -1,0 +1,89 @@
+#include "game/profile/UltimateController.h"
+
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/profile/ProfileRecord.h"
+#include "game/profile/SaveFile.h"
+#include "game/services/Reminders.h"
+#include "platform/notifications/LocalNotifications.h"
+
+namespace game {
+
+engine::Ref<UltimateController> UltimateController::_instance;
+
+namespace {
+constexpr const char* kPendingRemindersFile = "reminders.json";
+}
+
+UltimateController* UltimateController::Instance() { return _instance.get(); }
+
+void UltimateController::Awake() {
+  if (UltimateController* live = _instance.get(); live && live != this) {
+    // A later copy (a scene loaded again): it never loads, saves or runs.
+    SetEnabled(false);
+    world().Destroy(gameObject());
+    return;
+  }
+  _instance = engine::Ref<UltimateController>(this);
+  live_ = true;
+  world().DontDestroyOnLoad(gameObject());
+  engine::LogInfo("ultimate awake");
+  if (!notifications_)
+    notifications_ = std::make_shared<platform::LocalNotifications>(
+        std::filesystem::path(world().app.persistentDataPath) / kPendingRemindersFile);
+  Load2();
+  world().time.targetFrameRate = 60;
+  world().time.vSyncCount = 1;
+}
+
+void UltimateController::Start() { rateTime = float(world().time.time); }
+
+void UltimateController::Update() {
+  if (auto* player = muzik.get(); player && player->enabled() != music) player->SetEnabled(music);
+}
+
+void UltimateController::OnApplicationPause(bool paused) {
+  if (!live_) return;
+  engine::LogInfo(std::string("ultimate pause: ") + (paused ? "True" : "False"));
+  ClosingSignal = true;
+  Save();
+}
+
+void UltimateController::OnDestroy() {
+  if (!live_) return;
+  ClosingSignal = true;
+  Save();
+  if (_instance.get() == this) _instance.reset();
+}
+
+void UltimateController::Save() {
+  if (!live_) return;
+  engine::LogInfo("save");
+  WriteSaveFile(world().app.persistentDataPath, MakePlayerData(*this));
+}
+
+void UltimateController::Load2() {
+  SaveFileReadResult read = ReadSaveFile(world().app.persistentDataPath);
+  if (read.StartAsFirstLaunch()) {
+    ApplyFirstLaunch(LocalNow(), *this);
+    return;
+  }
+  ApplyPlayerData(read.data, LocalNow(), *this);
+  if (DailyReminderDue(*this) && notifications_) {
+    RemindDailyBonus(giftTaken, notifications, *notifications_, [](std::string_view key) {
+      return LocalizationManager::GetLocalizedText(key, TextType::NORMAL);
+    });
+  }
+}
+
+void UltimateController::OnCloned(const engine::CloneMap& map) {
+  map.Remap(muzik);
+  map.Remap(wheeltmp);
+  live_ = false;
+  notifications_.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// The player profile: the one object of the run that remembers the player.
+// The first one created becomes the live profile, loads the save file and
+// survives every scene change; any later one removes itself untouched.
+// Everything else reads and writes its fields directly through Instance().
+#pragma once
+
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/Object.h"
+#include "game/profile/ProfileValues.h"
+#include "platform/notifications/NotificationService.h"
+
+namespace game {
+
+class UltimateController : public engine::Component<UltimateController>, public ProfileValues {
+ public:
+  // The live profile; nullptr before it exists and after it is destroyed.
+  static UltimateController* Instance();
+
+  engine::Ref<engine::AudioSource> muzik;  // the background music player
+  engine::Ref<engine::GameObject> wheeltmp;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+  void Save();
+  void Load2();
+
+  // The local reminders of this run (kept in the data folder); nullptr on a
+  // discarded copy.
+  platform::NotificationService* notificationService() const { return notifications_.get(); }
+  // Tests replace the service before the profile loads.
+  void UseNotificationService(std::shared_ptr<platform::NotificationService> service) {
+    notifications_ = std::move(service);
+  }
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  static engine::Ref<UltimateController> _instance;
+  bool live_ = false;
+  std::shared_ptr<platform::NotificationService> notifications_;
+};
+
+}  // namespace game
