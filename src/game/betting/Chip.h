@@ -60,7 +60,7 @@ class Chip : public engine::Component<Chip> {
 
   // Moves `go` to local position `pos` at 10 units/s, then turns its touch
   // area and animation player on.
-  static engine::Routine Mover(engine::Ref<engine::GameObject> go, engine::Vec3 pos);
+  engine::Routine Mover(engine::Ref<engine::GameObject> go, engine::Vec3 pos);
   // Moves `go` to `pos` at 20 units/s, then removes this chip's object.
   engine::Routine MoverFast(engine::Ref<engine::GameObject> go, engine::Vec3 pos);
 

@@ -45,6 +45,8 @@ std::optional<std::string> LocalizationManager::TryGetLocalizedText(std::string_
   return Store().TryGetLocalizedText(key, textType);
 }
 
+const platform::Culture& LocalizationManager::CurrentCulture() { return Store().Culture(); }
+
 void LocalizationManager::LoadLocalizedText(std::string_view lang) {
   ManagerState& state = State();
   state.store = TextStore::Load(lang, state.loader);

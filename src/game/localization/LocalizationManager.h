@@ -12,6 +12,7 @@
 #include "game/localization/LocalizationData.h"
 #include "game/localization/TextLoader.h"
 #include "game/localization/TextType.h"
+#include "platform/culture/Culture.h"
 #include "platform/culture/SystemLanguage.h"
 
 namespace game {
@@ -36,6 +37,10 @@ class LocalizationManager {
   static std::string GetLocalizedText(std::string_view key, TextType textType);
   // For scene text elements: nothing where the lookup finds no text.
   static std::optional<std::string> TryGetLocalizedText(std::string_view key, TextType textType);
+
+  // The run's culture, for the case rules and the number formats of texts
+  // the player sees.
+  static const platform::Culture& CurrentCulture();
 
   // Loads the culture's texts and case rules and makes them current. The
   // first lookup calls it with the run's culture.

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "engine/World.h"
+#include "game/profile/UltimateController.h"
 
 namespace game {
 
 void ThreeDots::Start() {
+  if (auto* profile = UltimateController::Instance()) {
+    soundOn = profile->sound;
+    cardDesign = profile->currentDeck;
+  }
   if (!shuffle) {
     StartCoroutine(DotSequence(false));
     return;

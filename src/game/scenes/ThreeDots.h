@@ -19,9 +19,9 @@ class ThreeDots : public engine::Component<ThreeDots> {
   engine::Ref<engine::Text> text1, text2;
   engine::Ref<engine::UiImage> img1, img2, img3;
   bool shuffle = false;
-  // Whether sounds may play; the profile's setting once there is one.
+  // Taken from the profile when the banner starts: may sounds play, and
+  // which card design's back the shuffle banner shows (1..4).
   bool soundOn = true;
-  // The card design whose back the shuffle banner shows (1..4).
   int cardDesign = 1;
 
   void Start() override;

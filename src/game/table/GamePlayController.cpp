@@ -1,7 +1,40 @@
-// Temporary bodies; replaced piece by piece as the table is built.
+// The table's life cycle and its per-frame step.
 #include "game/table/GamePlayController.h"
 
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/Log.h"
+#include "engine/ui/UiOrder.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/profile/UltimateController.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsReports.h"
+#include "game/table/Cards.h"
+#include "game/table/SceneOps.h"
+#include "game/table/rules/HandTotals.h"
+#include "game/table/rules/Payouts.h"
+
 namespace game {
+
+namespace {
+
+constexpr float kFastModeScale = 1.3f;
+
+// The card before a hand's first empty slot.
+engine::GameObject* LastCard(const std::array<engine::Ref<engine::GameObject>, GamePlayController::kHandSlots>& hand) {
+  engine::GameObject* last = nullptr;
+  for (auto& slot : hand) {
+    if (!slot) break;
+    last = slot.get();
+  }
+  return last;
+}
+
+HandTotals Totals(std::int32_t soft, std::int32_t hard, bool hasAce) { return {soft, hard, hasAce}; }
+
+}  // namespace
 
 GamePlayController::GamePlayController() {
   Expose("StateChange", &GamePlayController::StateChange);
@@ -14,60 +47,190 @@ GamePlayController::GamePlayController() {
   Expose("ActivationDealer", &GamePlayController::ActivationDealer);
 }
 
-void GamePlayController::Awake() {}
-void GamePlayController::Start() {}
-void GamePlayController::Update() {}
-void GamePlayController::OnApplicationPause(bool paused) {}
-void GamePlayController::OnDestroy() {}
-void GamePlayController::Shuffle() {}
-void GamePlayController::ShuffleCheat() {}
-void GamePlayController::Shuffling() {}
-void GamePlayController::CheckBlackjack() {}
-void GamePlayController::StartGame() {}
-void GamePlayController::StateChange() {}
-void GamePlayController::StartOver() {}
-void GamePlayController::AnimCancel() {}
-void GamePlayController::ActivationPlayer() {}
-void GamePlayController::ActivationSplit() {}
-void GamePlayController::ActivationDealer() {}
-void GamePlayController::Hit() {}
-void GamePlayController::Stand() {}
-void GamePlayController::Double() {}
-void GamePlayController::Surrender() {}
-void GamePlayController::WinFunc(bool isBj, bool isDouble, double betAmount, bool isBusted) {}
-void GamePlayController::LoseFunc(bool isBust, bool isDouble, double betAmount) {}
-void GamePlayController::PushFunc(double betAmount) {}
-void GamePlayController::ChooseBg() {}
-engine::Routine GamePlayController::MoverSlow(ObjectRef go, engine::Vec3 target) { co_return; }
-engine::Routine GamePlayController::Mover(ObjectRef go, engine::Vec3 target, float wait) { co_return; }
-engine::Routine GamePlayController::MoverMedium2(ObjectRef go, engine::Vec3 target, float wait) { co_return; }
-engine::Routine GamePlayController::MoverFast(ObjectRef go, engine::Vec3 target) { co_return; }
-engine::Routine GamePlayController::AnimActive(ObjectRef go) { co_return; }
-void GamePlayController::ChipChooser() {}
-void GamePlayController::ChipChooserTable() {}
-void GamePlayController::ChipChooserDynamic() {}
-void GamePlayController::ChipFinishLeave() {}
-void GamePlayController::HandleRew() {}
-void GamePlayController::LevelCalculator() {}
-void GamePlayController::LevelUp() {}
-void GamePlayController::CollectLevelUp() {}
-void GamePlayController::HandleLevelUp() {}
-void GamePlayController::GoMainMenu() {}
-void GamePlayController::OnCloned(const engine::CloneMap& map) {}
-engine::Routine GamePlayController::StartGame2() { co_return; }
-engine::Routine GamePlayController::CardDeal() { co_return; }
-engine::Routine GamePlayController::CheckPerfectPair() { co_return; }
-engine::Routine GamePlayController::kapaliKartAnim() { co_return; }
-engine::Routine GamePlayController::CardDealOneShot(int identifier) { co_return; }
-engine::Routine GamePlayController::DoubleCoroutine() { co_return; }
-engine::Routine GamePlayController::ShuffleAnim() { co_return; }
-engine::Routine GamePlayController::ChipChooserDynamicCoroutine() { co_return; }
-engine::Routine GamePlayController::ChangeColor(ObjectRef go) { co_return; }
-engine::Routine GamePlayController::LoadMenu() { co_return; }
-void GamePlayController::EndStep() {}
-void GamePlayController::PlaceScoreLabels() {}
-GamePlayController::ObjectRef GamePlayController::DealCard() { return {}; }
-void GamePlayController::PlayHandAnimations(const std::array<ObjectRef, kHandSlots>& hand, const char* prefix, int n) {}
-void GamePlayController::TurnHoleCardFaceUp() {}
+void GamePlayController::Awake() {
+  auto* profile = UltimateController::Instance();
+  if (!profile) {
+    engine::LogError("in game: no player profile, the table cannot run");
+    SetEnabled(false);
+    return;
+  }
+  if (dealButton) PlayState(dealButton->gameObject(), "Deal");
+  profile->currentBg = 3;
+  ChooseBg();
+  _winCond = WinCondition::NotSet;
+  world().time.timeScale = profile->fastMode ? kFastModeScale : 1.0f;
+  if (profile->deckCount != 6 && profile->deckCount != 8) {
+    if (sideBetCollider) sideBetCollider->SetEnabled(false);
+    if (chips.size() > 5) SetShown(chips[5].get(), false);
+    SetShown(glowSideBet.get(), false);
+  }
+  async = world().LoadSceneAsync(1);
+  async->allowSceneActivation = false;
+}
+
+void GamePlayController::Start() {
+  auto& profile = *UltimateController::Instance();
+  if (profile.isTableGame)
+    ChipChooserTable();
+  else
+    ChipChooser();
+
+  if (kartTutan) {
+    kartTutan->sprite =
+        world().resources.LoadSprite("Textures/DealingShoes/DealingShoe" + std::to_string(profile.currentDeck));
+    if (cameraOrtho && kartTutanCanvas) {
+      engine::Vec3 marker = kartTutanCanvas->position();
+      engine::Vec2 screen = engine::CanvasToScreen({marker.x, marker.y});
+      engine::Vec3 at = cameraOrtho->ScreenToWorldPoint({screen.x, screen.y, 0});
+      kartTutan->gameObject()->localPosition = {at.x, at.y, 8.484375f};
+    }
+  }
+
+  _gameState = GameState::Start;
+  place = placeComp = _index = _splitHitCount = 0;
+  _isSplittable = _splitted = false;
+  BuildShoe();
+  engine::LogInfo("in game start");
+}
+
+void GamePlayController::Update() {
+  auto* profilePtr = UltimateController::Instance();
+  if (!profilePtr) return;
+  auto& profile = *profilePtr;
+
+  // The caps: a balance that reaches the top stays there.
+  for (double* amount : {&profile.chips, &profile.highestBet, &profile.highestGain}) {
+    if (*amount >= kChipCap) {
+      *amount = kChipCap;
+      if (auto* analytics = Analytics(world())) ReportMaxChipAmountReached(*analytics);
+    }
+  }
+
+  if (world().input.GetKeyDown(engine::Key::Escape)) {
+    GoMainMenu();
+    return;
+  }
+
+  HandTotals dealer = Totals(_compValue, _compValue2, _hasAceComp);
+  if (_showDealerValue && scoreDealerValue) scoreDealerValue->text = HandLabel(dealer);
+  if (ses) ses->SetEnabled(profile.sound);
+  if (chipText) chipText->text = LocalizationManager::CurrentCulture().FormatN0(profile.chips);
+
+  PlaceScoreLabels();
+  if (scorePlayerValue) scorePlayerValue->text = HandLabel(Totals(_playerValue, _playerValue2, _hasAce));
+  if (scoreSplitPlayerValue)
+    scoreSplitPlayerValue->text = HandLabel(Totals(_splitPlayerValue, _splitPlayerValue2, _hasAceSplit));
+
+  auto interactable = [](const engine::Ref<engine::Button>& button, bool on) {
+    if (button) button->interactable = on;
+  };
+  switch (_gameState) {
+    case GameState::Start:
+      interactable(dealButton, profile.bet != 0 && !_isDealButtonActive);
+      break;
+    case GameState::FirstDeal:
+      for (auto* button : {&hitButton, &standButton, &doubleButton, &surrenderButton, &splitButton})
+        if (*button) SetShown((*button)->gameObject(), true);
+      interactable(hitButton, true);
+      interactable(standButton, true);
+      // Surrender is for a hand not yet split.
+      interactable(surrenderButton, !_splitted);
+      interactable(splitButton, false);
+      interactable(doubleButton, false);
+      if (profile.bet <= profile.chips) {
+        interactable(doubleButton, true);
+        interactable(splitButton, _isSplittable);
+      }
+      break;
+    case GameState::TwoPlusDeal:
+      interactable(hitButton, true);
+      interactable(standButton, true);
+      interactable(doubleButton, false);
+      interactable(surrenderButton, false);
+      interactable(splitButton, false);
+      break;
+    case GameState::Continue:
+    case GameState::DealerMove:
+      for (auto* button : {&hitButton, &standButton, &doubleButton, &surrenderButton, &splitButton})
+        interactable(*button, false);
+      break;
+    case GameState::End:
+      EndStep();
+      if (!_flag3) {
+        _flag3 = true;
+        Invoke("StartOver", 2.0f);
+      }
+      break;
+    case GameState::Split:
+    case GameState::Tutorial:
+    case GameState::Insurance:
+    case GameState::Shuffle:
+      break;
+  }
+}
+
+void GamePlayController::PlaceScoreLabels() {
+  if (!cameraOrtho) return;
+  auto placeAt = [&](const ObjectRef& label, engine::GameObject* anchor, int dx, int dy) {
+    if (!label || !anchor) return;
+    engine::Vec3 screen = cameraOrtho->WorldToScreenPoint(anchor->position());
+    // Offsets are given on the 1080 x 1920 reference screen, in whole pixels.
+    int x = int(screen.x) + engine::kScreenWidth * dx / 1080;
+    int y = int(screen.y) + engine::kScreenHeight * dy / 1920;
+    engine::Vec2 canvasPoint = engine::ScreenToCanvas({float(x), float(y)});
+    engine::Vec3 now = label->position();
+    label->SetPosition({canvasPoint.x, canvasPoint.y, now.z});
+  };
+  if (playerCards[0]) {
+    if (_splitLeft)
+      placeAt(scorePlayer, LastCard(playerCards), 115, 180);
+    else
+      placeAt(scorePlayer, playerCards[0].get(), -40, 145);
+  }
+  if (dealerCards[0]) placeAt(scoreDealer, LastCard(dealerCards), 90, 10);
+  if (splitPlayerCards[0]) {
+    if (_splitLeft)
+      placeAt(scoreSplitPlayer, LastCard(splitPlayerCards), 10, 130);
+    else if (_tmp)
+      placeAt(scoreSplitPlayer, LastCard(splitPlayerCards), 40, 145);
+    else
+      placeAt(scoreSplitPlayer, LastCard(splitPlayerCards), 105, 180);
+  }
+}
+
+void GamePlayController::OnApplicationPause(bool paused) {
+  engine::LogInfo(std::string("in game pause: ") + (paused ? "True" : "False"));
+  if (auto* profile = UltimateController::Instance()) profile->ClosingSignal = true;
+}
+
+void GamePlayController::OnDestroy() {
+  engine::LogInfo("in game destroy");
+  if (auto* profile = UltimateController::Instance()) profile->ClosingSignal = true;
+  StopAllCoroutines();
+  CancelInvoke();
+}
+
+void GamePlayController::OnCloned(const engine::CloneMap& map) {
+  for (auto* r : {&dealButton, &hitButton, &standButton, &doubleButton, &surrenderButton, &splitButton}) map.Remap(*r);
+  for (auto* r : {&scorePlayer, &scoreSplitPlayer, &scoreDealer, &canvas, &chipCount, &shuffle, &kartTutanCanvas,
+                  &parentChip, &parentChip2, &parentChipSideBet, &parentchipyedek, &parentSplitLeft,
+                  &parentSplitRight, &glowSideBet, &glowBet, &bustAnim, &chipFinishPopUp, &tempGO, &_closedCard,
+                  &_cardBack})
+    map.Remap(*r);
+  for (auto* r : {&scorePlayerValue, &scoreSplitPlayerValue, &scoreDealerValue, &chipText, &winText, &bjWinText,
+                  &bustText, &chipFinishPopUpTextCont, &chipFinishPopUpLeave, &levelUpLevel, &levelUpChip,
+                  &levelUpChipDouble})
+    map.Remap(*r);
+  map.Remap(kartTutan);
+  map.Remap(bg);
+  map.Remap(cameraOrtho);
+  map.Remap(sideBetCollider);
+  map.Remap(ses);
+  map.Remap(levelUpAvatar);
+  for (auto* list : {&chips, &glows, &Sliders, &CardArray_v1, &CardArray_v2, &CardArray_v3, &CardArray_v4, &CardArray})
+    for (auto& r : *list) map.Remap(r);
+  for (auto* hand : {&playerCards, &splitPlayerCards, &dealerCards})
+    for (auto& r : *hand) map.Remap(r);
+}
 
 }  // namespace game

@@ -163,11 +163,18 @@ class GamePlayController : public engine::Component<GamePlayController> {
   engine::Routine ChangeColor(ObjectRef go);
   engine::Routine LoadMenu();
 
+  void BuildShoe();
+  ObjectRef CopyOfDesign(engine::GameObject* design);
+  void AddToHand(engine::GameObject* card, std::int32_t& soft, std::int32_t& hard, bool& hasAce);
+  void SetCardLayer(engine::GameObject* card, int layer);
+  void PlayDealSound();
   void EndStep();
+  bool leaving_ = false;
+  void SendPile(engine::GameObject* pile, bool toPlayer);
+  void Vibrate();
   void PlaceScoreLabels();
   ObjectRef DealCard();
   void PlayHandAnimations(const std::array<ObjectRef, kHandSlots>& hand, const char* prefix, int n);
-  void TurnHoleCardFaceUp();
 };
 
 }  // namespace game

@@ -1,0 +1,168 @@
+// The player's actions on the main hand and the dealer's turn.
+#include <string>
+
+#include "engine/World.h"
+#include "game/betting/Chip.h"
+#include "game/profile/UltimateController.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsReports.h"
+#include "game/table/GamePlayController.h"
+#include "game/table/SceneOps.h"
+#include "game/table/rules/HandTotals.h"
+#include "game/table/rules/Payouts.h"
+
+namespace game {
+
+namespace {
+constexpr int kMaxHits = 4;
+constexpr float kHitScale = 0.42f;
+}  // namespace
+
+void GamePlayController::PlayHandAnimations(const std::array<ObjectRef, kHandSlots>& hand, const char* prefix, int n) {
+  const std::string base = prefix + std::to_string(n);
+  if (n >= 1 && n <= kHandSlots) PlayState(hand[std::size_t(n - 1)].get(), base);
+  for (int k = 1; k < n && k <= kHandSlots; ++k) PlayState(hand[std::size_t(k - 1)].get(), base + "'" + std::to_string(k));
+}
+
+void GamePlayController::Hit() {
+  if (_gameState != GameState::FirstDeal && _gameState != GameState::TwoPlusDeal) return;
+  // Only the main hand until split hands are dealt.
+  if (++_hitCount > kMaxHits) return;
+  _gameState = GameState::Continue;
+  StartCoroutine(CardDealOneShot(1));
+  SetShown(scorePlayer.get(), false);
+  Invoke("ActivationPlayer", 1.0f);
+}
+
+void GamePlayController::Stand() {
+  if (_gameState != GameState::FirstDeal && _gameState != GameState::TwoPlusDeal &&
+      _gameState != GameState::Continue)
+    return;
+  _hitCountDealer += 1;
+  _gameState = GameState::DealerMove;
+  StartCoroutine(CardDealOneShot(2));
+  SetShown(scoreDealer.get(), false);
+  Invoke("ActivationDealer", 1.0f);
+}
+
+engine::Routine GamePlayController::CardDealOneShot(int identifier) {
+  if (identifier == 1) {
+    place += 3;
+    int n = _hitCount + 2;
+    ObjectRef card = DealCard();
+    if (card) card->localScale = {kHitScale, kHitScale, kHitScale};
+    playerCards[std::size_t(n - 1)] = card;
+    SetCardLayer(card.get(), place);
+    PlayHandAnimations(playerCards, "Player", n);
+    PlayDealSound();
+    co_await engine::WaitForSeconds{0.6f};
+    ++_index;
+    AddToHand(card.get(), _playerValue, _playerValue2, _hasAce);
+    if (!IsBust({_playerValue, _playerValue2, _hasAce})) {
+      _gameState = GameState::TwoPlusDeal;
+    } else {
+      _winState = WinState::PlayerBusts;
+      _gameState = GameState::End;
+    }
+    co_return;
+  }
+  if (identifier != 2) co_return;
+
+  // The dealer's turn.
+  for (;;) {
+    placeComp += 3;
+    int n = _hitCountDealer + 2;
+    if (n == 3) {
+      ObjectRef back = _cardBack;
+      PlayState(back.get(), "CompTurnCard");
+      co_await engine::WaitForSeconds{0.32f};
+      ObjectRef face = CopyOfDesign(_closedCard.get());
+      SetCardLayer(face.get(), placeComp - 3);
+      PlayState(face.get(), "CompTurnCard2");
+      _closedCard = face;
+      dealerCards[1] = face;
+      _showDealerValue = true;
+      co_await engine::WaitForSeconds{0.8f};
+      if (back) world().Destroy(back.get());
+    }
+    HandTotals dealer{_compValue, _compValue2, _hasAceComp};
+    if (DealerStands(dealer, n)) {
+      if (_splitted) {
+        co_await engine::WaitForSeconds{0.3f};
+        _gameState = GameState::Split;
+      } else {
+        if (IsBust(dealer)) _winState = WinState::DealerBusts;
+        _gameState = GameState::End;
+      }
+      co_return;
+    }
+    ObjectRef card = DealCard();
+    dealerCards[std::size_t(n - 1)] = card;
+    SetCardLayer(card.get(), placeComp);
+    PlayHandAnimations(dealerCards, "Comp", n);
+    PlayDealSound();
+    ++_index;
+    AddToHand(card.get(), _compValue, _compValue2, _hasAceComp);
+    co_await engine::WaitForSeconds{0.6f};
+    _hitCountDealer += 1;
+  }
+}
+
+void GamePlayController::Double() {
+  auto& profile = *UltimateController::Instance();
+  if (_gameState != GameState::FirstDeal || profile.bet > profile.chips) return;
+  _double = true;
+  _hitCount += 1;
+  _gameState = GameState::Continue;
+
+  profile.chips -= profile.bet;
+  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::Double, profile.bet);
+  if (2 * profile.bet > profile.highestBet) profile.highestBet = 2 * profile.bet;
+  profile.bet = 2 * profile.bet;
+
+  if (parentChip) {
+    if (parentChip2) world().Destroy(parentChip2.get());
+    engine::GameObject* copy = world().Instantiate(*parentChip, parentChip->parent());
+    copy->name = "parentChip2";
+    parentChip2 = ObjectRef(copy);
+    PlayState(parentChip.get(), "Double");
+    PlayState(copy, "Double1");
+  }
+  StartCoroutine(DoubleCoroutine());
+  SetShown(scorePlayer.get(), false);
+  Invoke("ActivationPlayer", 1.0f);
+}
+
+engine::Routine GamePlayController::DoubleCoroutine() {
+  co_await engine::WaitForSeconds{0.3f};
+  place += 3;
+  int n = _hitCount + 2;
+  ObjectRef card = DealCard();
+  playerCards[std::size_t(n - 1)] = card;
+  SetCardLayer(card.get(), place);
+  PlayHandAnimations(playerCards, "Player", n);
+  PlayDealSound();
+  co_await engine::WaitForSeconds{0.6f};
+  ++_index;
+  AddToHand(card.get(), _playerValue, _playerValue2, _hasAce);
+  if (!IsBust({_playerValue, _playerValue2, _hasAce})) {
+    Stand();
+  } else {
+    _winState = WinState::PlayerBusts;
+    _gameState = GameState::End;
+  }
+}
+
+void GamePlayController::Surrender() {
+  auto& profile = *UltimateController::Instance();
+  if (_gameState != GameState::FirstDeal || _splitted) return;
+  double refund = SurrenderRefund(profile.bet);
+  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::Surrender, refund);
+  profile.chips += refund;
+  _gameState = GameState::DealerMove;
+  if (parentChip)
+    for (auto& child : parentChip->children()) PlayState(child.get(), "FadeAway");
+  Invoke("StartOver", 2.0f);
+}
+
+}  // namespace game

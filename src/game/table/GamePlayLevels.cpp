@@ -1,0 +1,73 @@
+// The level check at the start of a betting phase, the level-up popup and
+// its rewards; and the way back to the main menu.
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/profile/UltimateController.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsReports.h"
+#include "game/table/GamePlayController.h"
+#include "game/table/SceneOps.h"
+#include "game/table/rules/Levels.h"
+#include "game/table/rules/RewardTexts.h"
+
+namespace game {
+
+void GamePlayController::LevelCalculator() {
+  auto& profile = *UltimateController::Instance();
+  profile.level = LevelFromExp(profile.exp, profile.level);
+}
+
+void GamePlayController::LevelUp() {
+  auto& profile = *UltimateController::Instance();
+  if (levelUpAvatar) levelUpAvatar->sprite = world().resources.LoadSprite("Textures/Avatar/" + profile.character);
+  LevelUpTexts texts = LevelUpPopupTexts(profile.level, LocalizationManager::CurrentCulture());
+  if (levelUpChip) levelUpChip->text = texts.chip;
+  if (levelUpChipDouble) levelUpChipDouble->text = texts.chipDouble;
+  if (levelUpLevel) levelUpLevel->text = texts.level;
+  PlayState(canvas.get(), "LevelUpCome");
+}
+
+void GamePlayController::CollectLevelUp() {
+  auto& profile = *UltimateController::Instance();
+  double reward = LevelUpReward(profile.level);
+  profile.chips += reward;
+  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::LevelUpCollected, reward);
+}
+
+void GamePlayController::HandleLevelUp() {
+  auto& profile = *UltimateController::Instance();
+  double reward = LevelUpRewardDoubled(profile.level);
+  profile.chips += reward;
+  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::LevelUpVideo, reward);
+}
+
+void GamePlayController::GoMainMenu() {
+  if (leaving_) return;
+  leaving_ = true;
+  auto& profile = *UltimateController::Instance();
+  // Chips still on the table while betting go back to the player.
+  if (_gameState == GameState::Start && !_isDealButtonActive && profile.bet + profile.sideBet > 0) {
+    double stakes = profile.bet + profile.sideBet;
+    if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::StakesReturned, stakes);
+    profile.chips += stakes;
+    profile.bet = profile.sideBet = 0;
+  }
+  // A hand left before it is settled is forfeited, as at a real table; its
+  // stake must not linger as the bet of the next visit.
+  profile.bet = profile.sideBet = 0;
+  StartCoroutine(LoadMenu());
+}
+
+engine::Routine GamePlayController::LoadMenu() {
+  if (!async) {
+    world().LoadScene(1);
+    co_return;
+  }
+  async->allowSceneActivation = true;
+  co_return;
+}
+
+}  // namespace game

@@ -1,0 +1,162 @@
+// Settling the main hand: paying or taking the stake, the outcome banner,
+// and the statistics and experience it earns.
+#include <cmath>
+#include <string>
+
+#include "engine/World.h"
+#include "game/betting/Chip.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/profile/UltimateController.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsReports.h"
+#include "game/table/GamePlayController.h"
+#include "game/table/SceneOps.h"
+#include "game/table/rules/HandTotals.h"
+#include "game/table/rules/PayoutTexts.h"
+#include "game/table/rules/Payouts.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kWinExp = 10;
+constexpr double kPushExp = 3;
+
+void ApplyLook(engine::Text* text, const AmountTextLook& look) {
+  if (!text) return;
+  text->bestFit = look.bestFit;
+  if (look.fontSize) text->fontSize = float(*look.fontSize);
+  text->text = look.text;
+}
+
+}  // namespace
+
+void GamePlayController::SendPile(engine::GameObject* pile, bool toPlayer) {
+  if (!pile) return;
+  for (auto& object : pile->children()) {
+    auto* chip = object->GetComponent<Chip>();
+    if (!chip) continue;
+    chip->SetSortingOrder(chip->SortingOrder() + placeComp + place);
+    if (toPlayer)
+      chip->GoPlayer();
+    else
+      chip->GoDealer();
+    PlayState(object.get(), "Disappear");
+  }
+}
+
+void GamePlayController::Vibrate() {
+  // The desktop has no vibration motor; the setting is honoured where there is one.
+}
+
+void GamePlayController::EndStep() {
+  auto& profile = *UltimateController::Instance();
+  const double bet = profile.bet;
+  auto winOrLose = [&](auto&& settle) {
+    if (_flag2) return;
+    _flag2 = true;
+    settle();
+  };
+  switch (_winState) {
+    case WinState::PlayerBlackjack:
+      winOrLose([&] { WinFunc(true, _double, bet, false); });
+      break;
+    case WinState::DealerBusts:
+      winOrLose([&] { WinFunc(false, _double, bet, true); });
+      break;
+    case WinState::PlayerBusts:
+      if (!_flag) {
+        _flag = true;
+        StartCoroutine(kapaliKartAnim());
+      }
+      winOrLose([&] { LoseFunc(true, _double, bet); });
+      break;
+    case WinState::Push:
+      if (!_flag6) {
+        _flag6 = true;
+        PushFunc(bet);
+      }
+      break;
+    default: {
+      std::int32_t p = HandValue({_playerValue, _playerValue2, _hasAce});
+      std::int32_t c = HandValue({_compValue, _compValue2, _hasAceComp});
+      if (p < c) {
+        winOrLose([&] { LoseFunc(false, _double, bet); });
+      } else if (p > c) {
+        winOrLose([&] { WinFunc(false, _double, bet, false); });
+      } else if (p != 0 && !_flag6) {
+        _flag6 = true;
+        PushFunc(bet);
+      }
+      break;
+    }
+  }
+}
+
+void GamePlayController::WinFunc(bool isBj, bool isDouble, double betAmount, bool isBusted) {
+  auto& profile = *UltimateController::Instance();
+  auto* analytics = Analytics(world());
+  if (isBusted) {
+    if (bustText) bustText->text = LocalizationManager::GetLocalizedText("dealerBusted", TextType::NORMAL);
+    PlayState(bustAnim.get(), "Busted");
+  }
+  SendPile(parentChip.get(), true);
+  profile.totalWin += 1;
+  profile.exp += kWinExp;
+  _winCond = WinCondition::Win;
+  if (analytics) ReportHandEnded(*analytics, HandOutcome::Win);
+  if (isDouble) SendPile(parentChip2.get(), true);
+
+  const auto& culture = LocalizationManager::CurrentCulture();
+  if (isBj) {
+    double amount = BlackjackCredit(betAmount);
+    if (analytics) ReportChips(*analytics, ChipFlow::HandBlackjack, amount);
+    profile.chips += amount;
+    PlayState(canvas.get(), "BlackJack");
+    if (profile.vibrate) Vibrate();
+    if (BlackjackGain(betAmount) > profile.highestGain) profile.highestGain = BlackjackGain(betAmount);
+    ApplyLook(bjWinText.get(), BlackjackTextLook(betAmount, culture));
+    profile.totalBJ += 1;
+    profile.tmpBJCount += 1;
+    profile.tmpGain += float(BlackjackGain(betAmount));
+  } else {
+    double amount = WinCredit(betAmount);
+    if (analytics) ReportChips(*analytics, ChipFlow::HandWin, amount);
+    profile.chips += amount;
+    PlayState(canvas.get(), "Win");
+    if (betAmount > profile.highestGain) profile.highestGain = betAmount;
+    ApplyLook(winText.get(), WinTextLook(betAmount, culture));
+    profile.tmpGain += float(betAmount);
+  }
+}
+
+void GamePlayController::LoseFunc(bool isBust, bool isDouble, double betAmount) {
+  auto& profile = *UltimateController::Instance();
+  SendPile(parentChip.get(), false);
+  PlayState(canvas.get(), "Lose");
+  profile.totalLose += 1;
+  profile.tmpLose += float(betAmount);
+  _winCond = WinCondition::Lose;
+  if (auto* analytics = Analytics(world())) ReportHandEnded(*analytics, HandOutcome::Lose);
+  if (isBust) {
+    profile.totalBust += 1;
+    if (bustText) bustText->text = LocalizationManager::GetLocalizedText("youAreBusted", TextType::NORMAL);
+    PlayState(bustAnim.get(), "Busted");
+  }
+  if (isDouble) SendPile(parentChip2.get(), false);
+}
+
+void GamePlayController::PushFunc(double betAmount) {
+  auto& profile = *UltimateController::Instance();
+  auto* analytics = Analytics(world());
+  PlayState(canvas.get(), "Push");
+  if (analytics) ReportChips(*analytics, ChipFlow::HandPush, betAmount);
+  profile.chips += betAmount;
+  SendPile(parentChip.get(), true);
+  profile.exp += kPushExp;
+  profile.totalPush += 1;
+  _winCond = WinCondition::Push;
+  if (analytics) ReportHandEnded(*analytics, HandOutcome::Push);
+}
+
+}  // namespace game
