@@ -5,13 +5,15 @@
 #include "content/loading/LoadingScene.h"
 #include "content/localization/LocalizationFiles.h"
 #include "content/menu/MenuPlaceholderScene.h"
-#include "content/table/TablePlaceholderScene.h"
+#include "content/table/TableScene.h"
+#include "content/table/TableSprites.h"
 #include "engine/World.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace content {
 
 void RegisterContent(engine::World& world) {
+  // Texts come from the game's own files; the command line may choose the language.
   game::LocalizationManager::SetTextLoader(LocalizationTextLoader());
   if (world.app.languageOverride == "tr")
     game::LocalizationManager::SetLanguageOverride(platform::SystemLanguage::Turkish);
@@ -20,6 +22,7 @@ void RegisterContent(engine::World& world) {
   RegisterLoadingArt(world.resources);
   // Art is drawn on first use (or in the background by a scene load).
   for (auto& entry : art::ArtCatalog()) world.resources.RegisterSprite(entry.path, entry.draw);
+  table::RegisterTableResources(world.resources);
   world.AddScene(LoadingSceneDefinition());  // 0
   world.AddScene(MenuSceneDefinition());     // 1
   world.AddScene(TableSceneDefinition());    // 2

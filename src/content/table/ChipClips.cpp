@@ -1,0 +1,170 @@
+#include "content/table/ChipClips.h"
+
+#include <string>
+
+#include "content/table/TableLayout.h"
+
+namespace content::table {
+namespace {
+
+using engine::AnimationClip;
+using engine::AnimProperty;
+using engine::Ease;
+
+AnimationClip Named(std::string name) {
+  AnimationClip c;
+  c.name = std::move(name);
+  return c;
+}
+
+// Scale from wherever it is to `to`.
+void ScaleTo(AnimationClip& c, float to, float t, Ease ease = Ease::OutQuad) {
+  c.Track(AnimProperty::ScaleX, {{0.0f, 0.0f}, {t, to, ease}}, {}, true);
+  c.Track(AnimProperty::ScaleY, {{0.0f, 0.0f}, {t, to, ease}}, {}, true);
+}
+void AlphaTo(AnimationClip& c, float to, float t, std::string path = {}) {
+  c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {t, to}}, std::move(path), true);
+}
+void Tint(AnimationClip& c, float grey, float t) {
+  for (auto p : {AnimProperty::ColorR, AnimProperty::ColorG, AnimProperty::ColorB})
+    c.Track(p, {{0.0f, 0.0f}, {t, grey}}, {}, true);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AnimatorController> MakeChipController() {
+  auto ctl = std::make_shared<engine::AnimatorController>();
+  ctl->Add(Named("New State"));
+  {
+    auto c = Named("ScaleBet+");  // onto the main bet
+    ScaleTo(c, kBetChipScale, 0.2f);
+    AlphaTo(c, 1.0f, 0.2f);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("Scale+");  // from the side bet onto the main bet
+    ScaleTo(c, kBetChipScale, 0.2f);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("Scale-");  // onto the side bet
+    ScaleTo(c, kSideChipScale, 0.2f);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("FadeAway");  // the rack (and a surrendered stake) fades for the hand
+    AlphaTo(c, 0.0f, 0.3f);
+    AlphaTo(c, 0.0f, 0.3f, kChipRing);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("Reach");  // the rack comes back; done well before the animator is switched off
+    c.Track(AnimProperty::ScaleX, {{0.0f, 0.6f * kRackChipScale}, {0.35f, kRackChipScale, Ease::OutBack}});
+    c.Track(AnimProperty::ScaleY, {{0.0f, 0.6f * kRackChipScale}, {0.35f, kRackChipScale, Ease::OutBack}});
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.25f, 1.0f}});
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.35f, 1.0f}}, kChipRing);
+    c.Track(AnimProperty::RotZ, {{0.0f, -40.0f}, {0.35f, 0.0f, Ease::OutQuad}});
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("ReachBetChip");  // the repeated bet pops back onto the spot
+    c.Track(AnimProperty::ScaleX, {{0.0f, 0.0f}, {0.3f, kBetChipScale, Ease::OutBack}});
+    c.Track(AnimProperty::ScaleY, {{0.0f, 0.0f}, {0.3f, kBetChipScale, Ease::OutBack}});
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.2f, 1.0f}});
+    ctl->Add(std::move(c));
+  }
+  for (const char* name : {"Disappear", "DisappearSide"}) {
+    auto c = Named(name);  // paid out or taken: fades while it flies off
+    c.Track(AnimProperty::Alpha, {{0.0f, 1.0f}, {0.35f, 1.0f}, {0.9f, 0.0f, Ease::InQuad}});
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("Fade2");  // the stake of the hand not in play
+    Tint(c, 0.68f, 0.25f);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("FadeReverse2");
+    Tint(c, 1.0f, 0.25f);
+    ctl->Add(std::move(c));
+  }
+  return ctl;
+}
+
+std::shared_ptr<engine::AnimatorController> MakeBetSpotController(float shownAlpha) {
+  auto ctl = std::make_shared<engine::AnimatorController>();
+  ctl->Add(Named("New State"));
+  {
+    auto c = Named("FadeAway");
+    AlphaTo(c, 0.0f, 0.3f);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("ReachBet");
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.4f, shownAlpha}});
+    c.Track(AnimProperty::ScaleX, {{0.0f, 0.8f}, {0.4f, 1.0f, Ease::OutBack}});
+    c.Track(AnimProperty::ScaleY, {{0.0f, 0.8f}, {0.4f, 1.0f, Ease::OutBack}});
+    ctl->Add(std::move(c));
+  }
+  return ctl;
+}
+
+std::shared_ptr<engine::AnimatorController> MakeSideSpotController() {
+  auto ctl = std::make_shared<engine::AnimatorController>();
+  ctl->Add(Named("New State"));
+  {
+    auto c = Named("FadeAway");  // stays faintly visible under a side stake
+    AlphaTo(c, 0.45f, 0.3f);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("Reach");
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.45f}, {0.3f, 1.0f}});
+    ctl->Add(std::move(c));
+  }
+  return ctl;
+}
+
+std::shared_ptr<engine::AnimatorController> MakePileController() {
+  auto ctl = std::make_shared<engine::AnimatorController>();
+  auto move = [&](const char* name, float x, float t = 0.3f) {
+    auto c = Named(name);
+    c.Track(AnimProperty::PosX, {{0.0f, 0.0f}, {t, x, Ease::OutCubic}}, {}, true);
+    c.Track(AnimProperty::PosY, {{0.0f, 0.0f}, {t, 0.0f, Ease::OutCubic}}, {}, true);
+    ctl->Add(std::move(c));
+  };
+  {
+    // Back at the table's origin, unscaled: the chip logic places stakes against it.
+    auto c = Named("New State");
+    for (auto p : {AnimProperty::PosX, AnimProperty::PosY, AnimProperty::RotZ}) c.Track(p, {{0.0f, 0.0f}});
+    for (auto p : {AnimProperty::ScaleX, AnimProperty::ScaleY}) c.Track(p, {{0.0f, 1.0f}});
+    ctl->Add(std::move(c));
+  }
+  // A double: the first stake moves left, its copy slides in beside it.
+  move("Double", -0.32f);
+  {
+    auto c = Named("Double1");
+    c.Track(AnimProperty::PosX, {{0.0f, 0.0f}, {0.35f, 0.32f, Ease::OutCubic}});
+    c.Track(AnimProperty::PosY, {{0.0f, -0.6f}, {0.35f, 0.0f, Ease::OutCubic}});
+    ctl->Add(std::move(c));
+  }
+  // A split: each stake follows its hand.
+  move("SplitLeft", kLeftSplitRow.centreX + 0.1f);
+  move("SplitRight", kRightSplitRow.centreX - 0.1f);
+  move("SplitLeft2", kLeftSplitRow.centreX + 0.1f);
+  move("SplitRight2", kRightSplitRow.centreX - 0.1f);
+  move("SplitLeft3", kLeftSplitRow.centreX + 0.1f);
+  move("SplitRight3", kRightSplitRow.centreX - 0.1f);
+  return ctl;
+}
+
+std::shared_ptr<engine::AnimatorController> MakeSplitHolderController() {
+  auto ctl = std::make_shared<engine::AnimatorController>();
+  auto c = Named("New State");
+  for (auto p : {AnimProperty::PosX, AnimProperty::PosY}) c.Track(p, {{0.0f, 0.0f}});
+  for (auto p : {AnimProperty::ScaleX, AnimProperty::ScaleY}) c.Track(p, {{0.0f, 1.0f}});
+  ctl->Add(std::move(c));
+  return ctl;
+}
+
+}  // namespace content::table

@@ -1,0 +1,294 @@
+// The interface over the table, on the animated root `canvas`.
+#include <string>
+
+#include "content/art/AvatarArt.h"
+#include "content/art/CardArt.h"
+#include "content/art/ChipArt.h"
+#include "content/art/PlateArt.h"
+#include "content/shared/Build.h"
+#include "content/table/TableLayout.h"
+#include "content/table/TableParts.h"
+#include "content/table/TableSprites.h"
+#include "content/table/TableText.h"
+#include "content/table/UiClips.h"
+#include "game/scenes/ThreeDots.h"
+
+namespace content::table {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+
+constexpr Color kGold = Color::Hex(0xF2C66D);
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kWinGreen = Color::Hex(0x5BE37D);
+constexpr Color kLoseRed = Color::Hex(0xFF5A4E);
+constexpr Color kPushGrey = Color::Hex(0xC9CDD2);
+
+// Pictures that only decorate: touches go through them.
+engine::UiImage* Picture(World& world, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                         const std::string& sprite, Color color = {}) {
+  auto* img = UiPicture(world, name, parent, pos, size, world.resources.LoadSprite(sprite), color);
+  img->raycastTarget = false;
+  return img;
+}
+
+// A text that shows a localization key; its object is named for the key.
+engine::Text* Caption(World& world, const std::string& key, GameObject* parent, Vec2 pos, Vec2 size, float fontSize,
+                      Color color = kWhite, bool bold = true) {
+  auto* t = UiLabel(world, "Label_" + key, parent, pos, size, Say(key), fontSize, color, bold);
+  t->outline = true;
+  t->bestFit = true;
+  t->minSize = fontSize * 0.5f;
+  t->wrap = false;
+  return t;
+}
+
+engine::Text* Value(World& world, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, float fontSize,
+                    const std::string& text = {}, Color color = kWhite) {
+  auto* t = UiLabel(world, name, parent, pos, size, text, fontSize, color, true);
+  t->outline = true;
+  t->wrap = false;
+  return t;
+}
+
+engine::Animator* Animate(GameObject* o, std::shared_ptr<engine::AnimatorController> ctl) {
+  auto* a = o->AddComponent<engine::Animator>();
+  a->controller = std::move(ctl);
+  return a;
+}
+
+engine::Button* PlateButton(World& world, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                            const std::string& plate) {
+  auto* o = UiObject(world, name, parent, pos, size);
+  o->AddComponent<engine::UiImage>(world.resources.LoadSprite(plate));
+  return o->AddComponent<engine::Button>();
+}
+
+// A plate with a title and an amount: one outcome banner, hidden until its state.
+GameObject* Banner(World& world, const char* name, GameObject* parent, const std::string& key, Color color,
+                   engine::Text** amount) {
+  auto* b = Picture(world, name, parent, {0, 60}, {880, 220}, art::kBannerPath)->gameObject();
+  auto* title = Caption(world, key, b, {0, amount ? 28.0f : 0.0f}, {600, 96}, 70, color);
+  title->gameObject()->name = "Title";
+  title->font = "DejaVu Serif";
+  if (amount) *amount = Value(world, "Amount", b, {0, -48}, {560, 60}, 46, "", kWhite);
+  b->SetActive(false);
+  return b;
+}
+
+GameObject* FullScreenDim(World& world, GameObject* parent) {
+  // Takes the touches, so nothing behind an open popup reacts.
+  return UiPicture(world, "Dim", parent, {0, 0}, {1080, 1920}, world.resources.LoadSprite(kDimPath))->gameObject();
+}
+
+void TopBar(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  auto* menu = PlateButton(world, "MenuButton", canvas, {-470, 890}, {100, 100}, kRoundButtonPath);
+  engine::Ref<game::GamePlayController> ref(&gpc);
+  menu->AddListener([ref] {
+    if (auto* c = ref.get()) c->GoMainMenu();
+  });
+  auto* plate = Picture(world, "Balance", canvas, {0, 888}, {400, 88}, kPlatePath)->gameObject();
+  Picture(world, "ChipIcon", plate, {-150, 0}, {64, 64}, art::ChipPath(1000));
+  auto* balance = Value(world, "chipText", plate, {30, 0}, {280, 70}, 42, "0", kGold);
+  balance->bestFit = true;
+  balance->minSize = 20;
+  gpc.chipText = balance;
+}
+
+void ScoreLabel(World& world, GameObject* canvas, const char* name, engine::Ref<GameObject>& field,
+                engine::Ref<engine::Text>& text) {
+  auto* pill = Picture(world, name, canvas, {0, 0}, {112, 56}, kPillPath)->gameObject();
+  auto* t = Value(world, std::string(name) + "Value", pill, {0, 0}, {104, 50}, 32, "");
+  t->bestFit = true;
+  t->minSize = 16;
+  pill->SetActive(false);
+  field = pill;
+  text = t;
+}
+
+void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  engine::Ref<game::GamePlayController> ref(&gpc);
+  // The deal button comes first: the action buttons over it take the touches.
+  auto* deal = PlateButton(world, "dealButton", canvas, {0, -330}, {420, 130},
+                           art::ButtonPlatePath(art::ButtonPlate::Deal));
+  Caption(world, "deal", deal->gameObject(), {0, 4}, {380, 100}, 52);
+  deal->AddListener([ref] {
+    if (auto* c = ref.get()) c->StartGame();
+  });
+  Animate(deal->gameObject(), MakeDealButtonController());
+  gpc.dealButton = deal;
+
+  struct Action {
+    const char* name;
+    const char* key;
+    art::ButtonPlate plate;
+    void (game::GamePlayController::*handler)();
+    engine::Ref<engine::Button> game::GamePlayController::*field;
+  };
+  // Split has no handler on the controller yet; its button is bound when it has one.
+  const Action actions[] = {
+      {"hitButton", "hit", art::ButtonPlate::Hit, &game::GamePlayController::Hit, &game::GamePlayController::hitButton},
+      {"standButton", "stand", art::ButtonPlate::Stand, &game::GamePlayController::Stand,
+       &game::GamePlayController::standButton},
+      {"doubleButton", "double", art::ButtonPlate::Double, &game::GamePlayController::Double,
+       &game::GamePlayController::doubleButton},
+      {"splitButton", "split", art::ButtonPlate::Split, nullptr, &game::GamePlayController::splitButton},
+      {"surrenderButton", "surrender", art::ButtonPlate::Surrender, &game::GamePlayController::Surrender,
+       &game::GamePlayController::surrenderButton},
+  };
+  float x = -428;
+  for (const Action& a : actions) {
+    auto* b = PlateButton(world, a.name, canvas, {x, -340}, {200, 92}, art::ButtonPlatePath(a.plate));
+    Caption(world, a.key, b->gameObject(), {0, 3}, {180, 70}, 34);
+    if (a.handler)
+      b->AddListener([ref, h = a.handler] {
+        if (auto* c = ref.get()) (c->*h)();
+      });
+    b->gameObject()->SetActive(false);
+    gpc.*a.field = b;
+    x += 214;
+  }
+}
+
+void BetPlate(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  auto* plate = Picture(world, "chipCount", canvas, {0, -190}, {300, 66}, kPlatePath)->gameObject();
+  Caption(world, "bet", plate, {-72, 0}, {120, 48}, 28, kGold);
+  Value(world, "chipCountValue", plate, {52, 0}, {160, 52}, 32, "0");
+  Animate(plate, MakeBetPlateController());
+  gpc.chipCount = plate;
+}
+
+void ShuffleBanner(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  auto* shuffle = UiObject(world, "shuffle", canvas, {0, 150}, {760, 190});
+  auto* banner = Picture(world, "Banner", shuffle, {0, 0}, {760, 190}, art::kBannerPath)->gameObject();
+  auto* cards = UiObject(world, "Cards", banner, {-215, 0}, {160, 130});
+  auto* dots = shuffle->AddComponent<game::ThreeDots>();
+  dots->shuffle = true;
+  const float tilt[3] = {14, 0, -14};
+  engine::Ref<engine::UiImage>* imgs[3] = {&dots->img1, &dots->img2, &dots->img3};
+  for (int i = 0; i < 3; ++i) {
+    auto* back = Picture(world, "Back" + std::to_string(i + 1), cards, {float(i - 1) * 18.0f, 0}, {70, 101},
+                         art::CardBackPath(1));
+    back->gameObject()->localEulerAngles.z = tilt[i];
+    *imgs[i] = back;
+  }
+  auto* label = Caption(world, "shuffling", banner, {20, 0}, {300, 80}, 48, kGold);
+  label->alignment = engine::TextAnchor::MiddleRight;
+  dots->text1 = Value(world, "Dots", banner, {228, 0}, {100, 80}, 48, "", kGold);
+  dots->text1->alignment = engine::TextAnchor::MiddleLeft;
+  banner->SetActive(false);
+  Animate(shuffle, MakeShuffleController());
+  gpc.shuffle = shuffle;
+}
+
+void Banners(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  auto* group = UiObject(world, "Banners", canvas, {0, 0}, {1080, 1920});
+  engine::Text* bj = nullptr;
+  engine::Text* win = nullptr;
+  Banner(world, "BlackJack", group, "blackjack", kGold, &bj);
+  Banner(world, "Win", group, "youWin", kWinGreen, &win);
+  Banner(world, "Lose", group, "youLose", kLoseRed, nullptr);
+  Banner(world, "Push", group, "push", kPushGrey, nullptr);
+  gpc.bjWinText = bj;
+  gpc.winText = win;
+
+  auto* bust = UiObject(world, "bustAnim", canvas, {0, 300}, {560, 110});
+  auto* plate = Picture(world, "BustBanner", bust, {0, 0}, {560, 110}, kPlatePath)->gameObject();
+  gpc.bustText = Value(world, "bustText", plate, {0, 0}, {520, 90}, 50, Say("youAreBusted"), kLoseRed);
+  plate->SetActive(false);
+  Animate(bust, MakeBustController());
+  gpc.bustAnim = bust;
+}
+
+void LevelUpPopUp(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  auto* root = UiObject(world, kLevelUpPopUp, canvas, {0, 0}, {1080, 1920});
+  FullScreenDim(world, root);
+  auto* panel = Picture(world, "Panel", root, {0, 0}, {820, 900}, kPanelPath)->gameObject();
+  auto* title = Caption(world, "levelUp", panel, {0, 350}, {700, 110}, 76, kGold);
+  title->font = "DejaVu Serif";
+  auto* avatar = Picture(world, "levelUpAvatar", panel, {0, 150}, {250, 250}, art::AvatarPath("b1"));
+  avatar->preserveAspect = true;
+  gpc.levelUpAvatar = avatar;
+  Caption(world, "level", panel, {0, -20}, {300, 50}, 34, kPushGrey, false);
+  gpc.levelUpLevel = Value(world, "levelUpLevel", panel, {0, -85}, {300, 90}, 76, "2", kWhite);
+
+  engine::Ref<game::GamePlayController> ref(&gpc);
+  engine::Ref<GameObject> popup(root);
+  auto* collect = PlateButton(world, "CollectButton", panel, {-190, -300}, {340, 150},
+                              art::ButtonPlatePath(art::ButtonPlate::Hit));
+  Caption(world, "collect", collect->gameObject(), {0, 26}, {300, 50}, 32);
+  gpc.levelUpChip = Value(world, "levelUpChip", collect->gameObject(), {0, -24}, {300, 56}, 40, "300", kWhite);
+  collect->AddListener([ref, popup] {
+    if (auto* c = ref.get()) c->CollectLevelUp();
+    if (auto* p = popup.get()) p->SetActive(false);
+  });
+  // Doubling waits for the rewarded video; the button is there, it does nothing yet.
+  auto* twice = PlateButton(world, "DoubleButton", panel, {190, -300}, {340, 150},
+                            art::ButtonPlatePath(art::ButtonPlate::Double));
+  Caption(world, "doubleReward", twice->gameObject(), {0, 26}, {300, 50}, 32);
+  gpc.levelUpChipDouble = Value(world, "levelUpChipDouble", twice->gameObject(), {0, -24}, {300, 56}, 40, "600");
+  root->SetActive(false);
+}
+
+void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  auto* popup = UiObject(world, "chipFinishPopUp", canvas, {0, 0}, {1080, 1920});
+  auto* root = UiObject(world, "Root", popup, {0, 0}, {1080, 1920});
+  FullScreenDim(world, root);
+  auto* panel = Picture(world, "Panel", root, {0, 0}, {820, 720}, kPanelPath)->gameObject();
+  auto* title = Caption(world, "outOfChips", panel, {0, 250}, {700, 110}, 70, kGold);
+  title->font = "DejaVu Serif";
+  Picture(world, "Chips", panel, {0, 110}, {120, 120}, art::ChipPath(100));
+
+  auto* video = PlateButton(world, "VideoButton", panel, {0, -60}, {660, 130},
+                            art::ButtonPlatePath(art::ButtonPlate::Deal));
+  auto* videoText = Value(world, "chipFinishPopUpTextCont", video->gameObject(), {0, 2}, {600, 100}, 36,
+                          Say("watchAndWin"));
+  videoText->bestFit = true;
+  videoText->minSize = 18;
+  gpc.chipFinishPopUpTextCont = videoText;
+  // The video offer waits for the rewarded video service.
+
+  auto* leave = PlateButton(world, "LeaveButton", panel, {0, -230}, {660, 130},
+                            art::ButtonPlatePath(art::ButtonPlate::Surrender));
+  auto* leaveText = Value(world, "chipFinishPopUpLeave", leave->gameObject(), {0, 2}, {600, 100}, 36,
+                          Say("continueWith"));
+  leaveText->bestFit = true;
+  leaveText->minSize = 18;
+  gpc.chipFinishPopUpLeave = leaveText;
+  engine::Ref<game::GamePlayController> ref(&gpc);
+  engine::Ref<GameObject> shown(root);
+  leave->AddListener([ref, shown] {
+    if (auto* p = shown.get()) p->SetActive(false);
+    if (auto* c = ref.get()) c->ChipFinishLeave();
+  });
+  root->SetActive(false);
+  Animate(popup, MakePopUpController());
+  gpc.chipFinishPopUp = popup;
+}
+
+}  // namespace
+
+void BuildTableHud(World& world, game::GamePlayController& gpc) {
+  auto* canvas = MakeCanvas(world, "canvas", 0);
+  Animate(canvas, MakeCanvasController());
+  gpc.canvas = canvas;
+
+  // The shoe's place on the screen; the controller puts the shoe picture under it.
+  gpc.kartTutanCanvas = UiObject(world, "kartTutanCanvas", canvas, ToCanvas(kShoePos), {230, 172});
+
+  ScoreLabel(world, canvas, "scoreDealer", gpc.scoreDealer, gpc.scoreDealerValue);
+  ScoreLabel(world, canvas, "scorePlayer", gpc.scorePlayer, gpc.scorePlayerValue);
+  ScoreLabel(world, canvas, "scoreSplitPlayer", gpc.scoreSplitPlayer, gpc.scoreSplitPlayerValue);
+  BetPlate(world, canvas, gpc);
+  Buttons(world, canvas, gpc);
+  TopBar(world, canvas, gpc);
+  ShuffleBanner(world, canvas, gpc);
+  Banners(world, canvas, gpc);
+  LevelUpPopUp(world, canvas, gpc);
+  ChipFinishPopUp(world, canvas, gpc);
+}
+
+}  // namespace content::table

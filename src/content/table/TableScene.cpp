@@ -1,0 +1,56 @@
+#include "content/table/TableScene.h"
+
+#include "content/art/CardArt.h"
+#include "content/art/ChipArt.h"
+#include "content/art/PlateArt.h"
+#include "content/art/ShoeArt.h"
+#include "content/art/TableArt.h"
+#include "content/art/AvatarArt.h"
+#include "content/table/CardClips.h"
+#include "content/table/TableParts.h"
+#include "content/table/TableSprites.h"
+#include "engine/Log.h"
+
+namespace content {
+
+namespace table {
+
+std::vector<std::string> TableSceneAssets() {
+  std::vector<std::string> paths;
+  for (int d = 1; d <= art::kCardDesigns; ++d) {
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rank = 1; rank <= 13; ++rank) paths.push_back(art::CardPath(d, rank, suit));
+    paths.push_back(art::CardBackPath(d));
+    paths.push_back(art::ShoePath(d));
+  }
+  for (int v : art::kChipValues) paths.push_back(art::ChipPath(v));
+  for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(art::TableBackgroundPath(i));
+  for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
+  for (const std::string& id : art::AvatarIds()) paths.push_back(art::AvatarPath(id));
+  for (const char* p : {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath, kCardEdgePath,
+                        kChipRingPath, kBetRingPath, kPlatePath, kPillPath, kPanelPath, kRoundButtonPath, kDimPath})
+    paths.push_back(p);
+  return paths;
+}
+
+}  // namespace table
+
+engine::SceneDefinition TableSceneDefinition() {
+  engine::SceneDefinition def;
+  def.name = "Table";
+  def.assets = table::TableSceneAssets;
+  def.build = [](engine::World& world) {
+    table::RegisterTableResources(world.resources);
+    auto* owner = world.CreateObject("GamePlayController");
+    auto* gpc = owner->AddComponent<game::GamePlayController>();
+    auto cards = table::MakeCardController();
+    table::BuildTableWorld(world, *gpc);
+    table::BuildCardDesigns(world, *gpc, cards);
+    table::RegisterCardBackPrefabs(world, cards);
+    table::BuildTableHud(world, *gpc);
+    engine::LogInfo("table scene built");
+  };
+  return def;
+}
+
+}  // namespace content

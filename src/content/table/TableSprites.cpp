@@ -1,0 +1,174 @@
+#include "content/table/TableSprites.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "content/art/CardArt.h"
+#include "content/shared/Painter.h"
+
+namespace content::table {
+namespace {
+
+// Card-sized pictures share the card art's size so that they line up at any scale.
+constexpr int kCardW = art::kCardWidth, kCardH = art::kCardHeight;
+constexpr int kShadowMargin = 24;
+
+engine::Image CardShadow() {
+  engine::Image img(kCardW + 2 * kShadowMargin, kCardH + 2 * kShadowMargin);
+  Painter p(img);
+  cairo_t* cr = p.cr();
+  // A soft edge from stacked, ever smaller translucent outlines.
+  for (int i = 0; i < 12; ++i) {
+    double inset = kShadowMargin - 2.0 * i;
+    RoundedRect(cr, inset, inset, img.width - 2 * inset, img.height - 2 * inset, 16 + 2.0 * i);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.035);
+    cairo_fill(cr);
+  }
+  return img;
+}
+
+engine::Image CardEdge() {
+  engine::Image img(kCardW + 4, kCardH + 4);
+  Painter p(img);
+  RoundedRect(p.cr(), 0, 0, img.width, img.height, 16);
+  cairo_set_source_rgba(p.cr(), 0.05, 0.05, 0.05, 0.55);
+  cairo_fill(p.cr());
+  return img;
+}
+
+engine::Image Ring(int size, double width, double r, double g, double b, double glow) {
+  engine::Image img(size, size);
+  Painter p(img);
+  cairo_t* cr = p.cr();
+  double c = size / 2.0, radius = size / 2.0 - width - 6;
+  for (int i = 6; i >= 1; --i) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c, c, radius, 0, 2 * M_PI);
+    cairo_set_line_width(cr, width + 2.0 * i);
+    cairo_set_source_rgba(cr, r, g, b, glow / i);
+    cairo_stroke(cr);
+  }
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, c, c, radius, 0, 2 * M_PI);
+  cairo_set_line_width(cr, width);
+  cairo_set_source_rgba(cr, r, g, b, 0.95);
+  cairo_stroke(cr);
+  return img;
+}
+
+engine::Image Plate(int w, int h, double radius, double alpha, bool goldEdge) {
+  engine::Image img(w, h);
+  Painter p(img);
+  cairo_t* cr = p.cr();
+  RoundedRect(cr, 2, 2, w - 4, h - 4, radius);
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgba(fill, 0, 0.12, 0.08, 0.10, alpha);
+  cairo_pattern_add_color_stop_rgba(fill, 1, 0.04, 0.02, 0.04, alpha);
+  cairo_set_source(cr, fill);
+  cairo_pattern_destroy(fill);
+  cairo_fill_preserve(cr);
+  if (goldEdge) cairo_set_source_rgba(cr, 0.86, 0.72, 0.37, 1.0);
+  else cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  return img;
+}
+
+engine::Image RoundButton() {
+  engine::Image img(120, 120);
+  Painter p(img);
+  cairo_t* cr = p.cr();
+  cairo_arc(cr, 60, 60, 56, 0, 2 * M_PI);
+  cairo_set_source_rgba(cr, 0.06, 0.04, 0.05, 0.8);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgba(cr, 0.86, 0.72, 0.37, 1.0);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // Three bars: the menu.
+  for (int i = -1; i <= 1; ++i) {
+    RoundedRect(cr, 34, 56 + 15 * i - 3, 52, 7, 3);
+    cairo_set_source_rgba(cr, 0.95, 0.88, 0.68, 1.0);
+    cairo_fill(cr);
+  }
+  return img;
+}
+
+engine::Image Dim() {
+  engine::Image img(4, 4);
+  for (auto& px : img.pixels) px = 0xB4000000u;  // premultiplied black, 70 %
+  return img;
+}
+
+// --- sounds ---------------------------------------------------------------
+
+constexpr int kRate = 44100;
+
+// A small deterministic noise source, so every run sounds (and tests hash) the same.
+struct Noise {
+  std::uint32_t s = 0x9E3779B9u;
+  float Next() {
+    s ^= s << 13, s ^= s >> 17, s ^= s << 5;
+    return float(s & 0xFFFF) / 32768.0f - 1.0f;
+  }
+};
+
+engine::AudioClipData Mono(float seconds, auto&& sample) {
+  engine::AudioClipData clip;
+  clip.sampleRate = kRate;
+  clip.channels = 1;
+  int n = int(seconds * kRate);
+  clip.samples.resize(std::size_t(n));
+  for (int i = 0; i < n; ++i) {
+    float v = std::clamp(sample(float(i) / kRate), -1.0f, 1.0f);
+    clip.samples[std::size_t(i)] = std::int16_t(v * 30000.0f);
+  }
+  return clip;
+}
+
+// A card sliding off the shoe: band-limited noise that swells and fades.
+engine::AudioClipData DealSound() {
+  Noise noise;
+  float low = 0.0f;
+  return Mono(0.16f, [&](float t) {
+    low += 0.35f * (noise.Next() - low);
+    float env = std::sin(std::min(t / 0.16f, 1.0f) * 3.14159f);
+    return 0.5f * low * env * env;
+  });
+}
+
+// Clay chips touching: two short decaying knocks.
+engine::AudioClipData ChipSound(float pitch) {
+  Noise noise;
+  return Mono(0.12f, [&](float t) {
+    float v = 0.0f;
+    for (float start : {0.0f, 0.045f}) {
+      float u = t - start;
+      if (u < 0) continue;
+      float env = std::exp(-u * 90.0f);
+      v += env * (0.6f * std::sin(2 * 3.14159f * pitch * u) + 0.25f * noise.Next());
+    }
+    return 0.6f * v;
+  });
+}
+
+}  // namespace
+
+void RegisterTableResources(engine::Resources& resources) {
+  if (resources.HasSprite(kCardShadowPath)) return;
+  resources.RegisterSprite(kCardShadowPath, CardShadow);
+  resources.RegisterSprite(kCardEdgePath, CardEdge);
+  resources.RegisterSprite(kChipRingPath, [] { return Ring(200, 6, 1.0, 0.93, 0.7, 0.12); });
+  resources.RegisterSprite(kBetRingPath, [] { return Ring(280, 5, 0.98, 0.85, 0.45, 0.16); });
+  resources.RegisterSprite(kPlatePath, [] { return Plate(360, 80, 38, 0.82, true); }, 1.0f);
+  resources.RegisterSprite(kPillPath, [] { return Plate(120, 60, 29, 0.85, false); }, 1.0f);
+  resources.RegisterSprite(kPanelPath, [] { return Plate(400, 400, 36, 0.96, true); }, 1.0f);
+  resources.RegisterSprite(kRoundButtonPath, RoundButton, 1.0f);
+  resources.RegisterSprite(kDimPath, Dim, 1.0f);
+  resources.RegisterAudio(kDealSoundPath, DealSound);
+  resources.RegisterAudio(kChipDropSoundPath, [] { return ChipSound(1900.0f); });
+  resources.RegisterAudio(kChipLiftSoundPath, [] { return ChipSound(1500.0f); });
+}
+
+}  // namespace content::table

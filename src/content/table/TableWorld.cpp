@@ -1,0 +1,155 @@
+// The table in world space: camera, felt, shoe, bet spots, glows, the stake
+// piles and the rack chips.
+#include <string>
+
+#include "content/art/ChipArt.h"
+#include "content/art/PlateArt.h"
+#include "content/art/ShoeArt.h"
+#include "content/art/TableArt.h"
+#include "content/table/ChipClips.h"
+#include "content/table/TableLayout.h"
+#include "content/table/TableParts.h"
+#include "content/table/TableSprites.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Physics.h"
+#include "engine/SpriteRenderer.h"
+#include "game/betting/Chip.h"
+
+namespace content::table {
+namespace {
+
+// Drawing layers below the cards (which start at 0) and the stakes (1 and up).
+constexpr int kFeltLayer = -100;
+constexpr int kGlowLayer = -8;
+constexpr int kSpotLayer = -6;
+constexpr int kShoeLayer = -4;
+constexpr int kRackLayer = 1;
+
+// The glow colour of the opening background (3); the controller sets it for the others.
+constexpr engine::Color kOpeningGlow{-0.1f, 0.672549f, 0.0019608f, 65.0f / 255.0f};
+constexpr int kOpeningRack[4] = {5, 10, 50, 100};
+
+engine::SpriteRenderer* Sprite(engine::World& world, engine::GameObject* o, const std::string& path, int order) {
+  return o->AddComponent<engine::SpriteRenderer>(world.resources.LoadSprite(path), order);
+}
+
+engine::GameObject* At(engine::World& world, const char* name, engine::Vec2 pos, float scale = 1.0f,
+                       engine::GameObject* parent = nullptr) {
+  auto* o = world.CreateObject(name, parent);
+  o->localPosition = pos;
+  o->localScale = {scale, scale, 1};
+  return o;
+}
+
+engine::Animator* Animate(engine::GameObject* o, std::shared_ptr<engine::AnimatorController> ctl) {
+  auto* a = o->AddComponent<engine::Animator>();
+  a->controller = std::move(ctl);
+  return a;
+}
+
+engine::AudioSource* Sound(engine::World& world, engine::GameObject* o, const char* path) {
+  auto* s = o->AddComponent<engine::AudioSource>();
+  s->clip = world.resources.LoadAudio(path);
+  return s;
+}
+
+}  // namespace
+
+void BuildTableWorld(engine::World& world, game::GamePlayController& gpc) {
+  auto* camObj = world.CreateObject("cameraOrtho");
+  camObj->localPosition = {0, 0, -10};
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->orthographicSize = kCameraSize;
+  cam->backgroundColor = engine::Color::Hex(0x06140C);
+  gpc.cameraOrtho = cam;
+
+  auto* bgObj = At(world, "bg", {0, 0});
+  bgObj->localPosition.z = 20;
+  auto* bg = Sprite(world, bgObj, art::TableBackgroundPath(3), kFeltLayer);
+  bg->size = {art::kTableWidth / kPixelsPerUnit, art::kTableHeight / kPixelsPerUnit};
+  gpc.bg = bg;
+
+  auto* shoe = At(world, "kartTutan", kShoePos, kShoeScale);
+  shoe->localPosition.z = 8.484375f;
+  gpc.kartTutan = Sprite(world, shoe, art::ShoePath(1), kShoeLayer);
+
+  // Glows under the bets; their sprites carry the glow colour.
+  auto* glowMain = At(world, "GlowBet", {0, 0});
+  auto* glowBet = At(world, "glowBet", {0, 0}, 0.8f, glowMain);
+  Sprite(world, glowBet, art::kGlowPath, kGlowLayer)->color = kOpeningGlow;
+  auto* glowSide = At(world, "GlowSideBet", kSideBetPos);
+  auto* glowSideBet = At(world, "glowSideBet", {0, 0}, 0.5f, glowSide);
+  Sprite(world, glowSideBet, art::kGlowPath, kGlowLayer)->color = kOpeningGlow;
+  gpc.glows = {glowMain, glowSide};
+  gpc.glowBet = glowBet;
+  gpc.glowSideBet = glowSideBet;
+
+  // The main bet spot: a ring over the felt's printed circle, and the touch area.
+  auto* bet = At(world, "Bet", {0, 0}, 0.5f);
+  Sprite(world, bet, kBetRingPath, kSpotLayer)->color.a = 0.8f;
+  auto* betArea = bet->AddComponent<engine::BoxCollider2D>();
+  betArea->size = {kBetSpotSize / 0.5f, kBetSpotSize / 0.5f};
+  Animate(bet, MakeBetSpotController(0.8f));
+
+  auto* side = At(world, "SideBet", kSideBetPos, kSideBetSpotScale);
+  Sprite(world, side, art::kSideBetSpotPath, kSpotLayer);
+  auto* sideArea = side->AddComponent<engine::BoxCollider2D>();
+  sideArea->size = {2.0f, 2.0f};  // the spot picture, 200 px at 100 px per unit
+  Animate(side, MakeSideSpotController());
+  gpc.sideBetCollider = sideArea;
+
+  // Stake piles at the table's origin, unscaled: the chip logic compares
+  // chip places inside them with table places.
+  auto pile = [&](const char* name) {
+    auto* o = At(world, name, {0, 0});
+    Animate(o, MakePileController());
+    return o;
+  };
+  auto* parentChip = pile("parentChip");
+  gpc.parentChip = parentChip;
+  gpc.parentChip2 = pile("parentChip2");
+  auto* parentChipSideBet = pile("parentChipSideBet");
+  gpc.parentChipSideBet = parentChipSideBet;
+  auto* spare = pile("parentchipyedek");
+  spare->SetActive(false);
+  gpc.parentchipyedek = spare;
+  for (auto [name, field] : {std::pair{"parentSplitLeft", &gpc.parentSplitLeft},
+                             std::pair{"parentSplitRight", &gpc.parentSplitRight}}) {
+    auto* o = At(world, name, {0, 0});
+    Animate(o, MakeSplitHolderController());
+    *field = o;
+  }
+
+  // The rack.
+  auto chipClips = MakeChipController();
+  gpc.chips.clear();
+  for (int i = 0; i < 4; ++i) {
+    auto* o = At(world, ("Chip" + std::to_string(i + 1)).c_str(), {kRackX[i], kRackY}, kRackChipScale);
+    Sprite(world, o, art::ChipPath(kOpeningRack[i]), kRackLayer);
+    auto* area = o->AddComponent<engine::BoxCollider2D>();
+    area->size = {art::kChipSize / 100.0f, art::kChipSize / 100.0f};
+    Animate(o, chipClips);
+    auto* ring = At(world, kChipRing, {0, 0}, 0.9f, o);
+    Sprite(world, ring, kChipRingPath, kRackLayer - 1)->color.a = 0.85f;
+    auto* chip = o->AddComponent<game::Chip>();
+    chip->value = kOpeningRack[i];
+    chip->check = true;
+    chip->dontDestroy = true;
+    chip->gamePlayController = &gpc;
+    chip->parentChip = parentChip;
+    chip->parentChipSideBet = parentChipSideBet;
+    chip->betCollider = betArea;
+    chip->sideBetCollider = sideArea;
+    chip->chip1 = Sound(world, o, kChipDropSoundPath);
+    chip->chip2 = Sound(world, o, kChipLiftSoundPath);
+    gpc.chips.push_back(o);
+  }
+  gpc.chips.push_back(bet);   // 4
+  gpc.chips.push_back(side);  // 5: shown only with a side bet
+
+  auto* ses = world.CreateObject("ses");
+  gpc.ses = Sound(world, ses, kDealSoundPath);
+}
+
+}  // namespace content::table
