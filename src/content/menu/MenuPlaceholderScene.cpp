@@ -3,6 +3,8 @@
 #include "content/art/PlateArt.h"
 #include "content/loading/LoadingScene.h"
 #include "content/shared/Build.h"
+#include "content/shared/Profile.h"
+#include "game/profile/UltimateController.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace content {
@@ -15,6 +17,8 @@ engine::SceneDefinition MenuSceneDefinition() {
                                     art::ButtonPlatePath(art::ButtonPlate::Deal)};
   };
   def.build = [](engine::World& world) {
+    AddProfile(world);
+    AddSceneCompanions(world, true);
     auto* canvas = BuildTitleScreen(world, 420, 10);
     // Quick play: straight to the table.
     auto* button = UiObject(world, "QuickPlayButton", canvas, {0, -420}, {560, 170});
@@ -25,7 +29,10 @@ engine::SceneDefinition MenuSceneDefinition() {
                          60, engine::Color{1, 1, 1, 1}, true);
     text->outline = true;
     engine::World* w = &world;
-    button->AddComponent<engine::Button>()->AddListener([w] { w->LoadScene(2); });
+    button->AddComponent<engine::Button>()->AddListener([w] {
+      if (auto* profile = game::UltimateController::Instance()) profile->isTableGame = false;
+      w->LoadScene(2);
+    });
   };
   return def;
 }

@@ -6,6 +6,7 @@
 #include "content/art/ShoeArt.h"
 #include "content/art/TableArt.h"
 #include "content/art/AvatarArt.h"
+#include "content/shared/Profile.h"
 #include "content/table/CardClips.h"
 #include "content/table/TableParts.h"
 #include "content/table/TableSprites.h"
@@ -41,6 +42,8 @@ engine::SceneDefinition TableSceneDefinition() {
   def.assets = table::TableSceneAssets;
   def.build = [](engine::World& world) {
     table::RegisterTableResources(world.resources);
+    AddProfile(world);
+    AddSceneCompanions(world, true);
     auto* owner = world.CreateObject("GamePlayController");
     auto* gpc = owner->AddComponent<game::GamePlayController>();
     auto cards = table::MakeCardController();
