@@ -21,7 +21,7 @@ engine::GameObject* AddProfile(engine::World& world) {
   auto* object = world.CreateObject("UltimateController");
   auto* profile = object->AddComponent<game::UltimateController>();
   profile->chips = kStartingChips;
-  if (game::UltimateController::Instance() == nullptr) {
+  if (game::UltimateController::Instance() == nullptr && !world.app.persistentDataPath.empty()) {
     // Only the object that will become the live profile opens the reminders.
     auto reminders = std::make_shared<platform::LocalNotifications>(
         std::filesystem::path(world.app.persistentDataPath) / kRemindersFile);

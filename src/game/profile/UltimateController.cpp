@@ -31,7 +31,7 @@ void UltimateController::Awake() {
   live_ = true;
   world().DontDestroyOnLoad(gameObject());
   engine::LogInfo("ultimate awake");
-  if (!notifications_)
+  if (!notifications_ && !world().app.persistentDataPath.empty())
     notifications_ = std::make_shared<platform::LocalNotifications>(
         std::filesystem::path(world().app.persistentDataPath) / kPendingRemindersFile);
   Load2();
@@ -62,11 +62,17 @@ void UltimateController::OnDestroy() {
 void UltimateController::Save() {
   if (!live_) return;
   engine::LogInfo("save");
+  if (world().app.persistentDataPath.empty()) {
+    // Never scatter saves into whatever folder the game was started from.
+    engine::LogError("save: no data folder, the profile is not written");
+    return;
+  }
   WriteSaveFile(world().app.persistentDataPath, MakePlayerData(*this));
 }
 
 void UltimateController::Load2() {
-  SaveFileReadResult read = ReadSaveFile(world().app.persistentDataPath);
+  SaveFileReadResult read;
+  if (!world().app.persistentDataPath.empty()) read = ReadSaveFile(world().app.persistentDataPath);
   if (read.StartAsFirstLaunch()) {
     ApplyFirstLaunch(LocalNow(), *this);
     return;

@@ -7,8 +7,20 @@
 
 namespace game {
 
+namespace {
+// Where events go when the run has no data folder (some tests): nowhere.
+class DiscardingSink final : public platform::AnalyticsSink {
+ public:
+  void Send(const platform::AnalyticsEvent&) override {}
+};
+}  // namespace
+
 void AnalyticsManager::Init() {
   if (sink_) return;
+  if (world().app.persistentDataPath.empty()) {
+    UseSink(std::make_shared<DiscardingSink>());
+    return;
+  }
   UseSink(std::make_shared<platform::JsonLinesAnalyticsSink>(std::filesystem::path(world().app.persistentDataPath) /
                                                              kAnalyticsFileName));
 }
