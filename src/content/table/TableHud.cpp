@@ -195,7 +195,7 @@ void Banners(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   gpc.bjWinText = bj;
   gpc.winText = win;
 
-  auto* bust = UiObject(world, "bustAnim", canvas, {0, 300}, {560, 110});
+  auto* bust = UiObject(world, "bustAnim", canvas, {0, -150}, {560, 110});
   auto* plate = Picture(world, "BustBanner", bust, {0, 0}, {560, 110}, kPlatePath)->gameObject();
   gpc.bustText = Value(world, "bustText", plate, {0, 0}, {520, 90}, 50, Say("youAreBusted"), kLoseRed);
   plate->SetActive(false);
