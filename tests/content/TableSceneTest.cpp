@@ -61,24 +61,46 @@ TEST_F(TableSceneTest, EverySceneFieldOfTheControllerIsSet) {
     const void* target;
   };
   const Field fields[] = {
-      {"dealButton", g.dealButton.get()}, {"hitButton", g.hitButton.get()}, {"standButton", g.standButton.get()},
-      {"doubleButton", g.doubleButton.get()}, {"surrenderButton", g.surrenderButton.get()},
-      {"splitButton", g.splitButton.get()}, {"scorePlayer", g.scorePlayer.get()},
-      {"scoreSplitPlayer", g.scoreSplitPlayer.get()}, {"scoreDealer", g.scoreDealer.get()},
-      {"scorePlayerValue", g.scorePlayerValue.get()}, {"scoreSplitPlayerValue", g.scoreSplitPlayerValue.get()},
-      {"scoreDealerValue", g.scoreDealerValue.get()}, {"canvas", g.canvas.get()}, {"chipText", g.chipText.get()},
-      {"chipCount", g.chipCount.get()}, {"shuffle", g.shuffle.get()}, {"kartTutan", g.kartTutan.get()},
-      {"kartTutanCanvas", g.kartTutanCanvas.get()}, {"cameraOrtho", g.cameraOrtho.get()},
-      {"parentChip", g.parentChip.get()}, {"parentChip2", g.parentChip2.get()},
-      {"parentChipSideBet", g.parentChipSideBet.get()}, {"parentchipyedek", g.parentchipyedek.get()},
-      {"parentSplitLeft", g.parentSplitLeft.get()}, {"parentSplitRight", g.parentSplitRight.get()},
-      {"glowSideBet", g.glowSideBet.get()}, {"glowBet", g.glowBet.get()},
-      {"sideBetCollider", g.sideBetCollider.get()}, {"ses", g.ses.get()}, {"bg", g.bg.get()},
-      {"winText", g.winText.get()}, {"bjWinText", g.bjWinText.get()}, {"bustText", g.bustText.get()},
-      {"bustAnim", g.bustAnim.get()}, {"chipFinishPopUp", g.chipFinishPopUp.get()},
+      {"dealButton", g.dealButton.get()},
+      {"hitButton", g.hitButton.get()},
+      {"standButton", g.standButton.get()},
+      {"doubleButton", g.doubleButton.get()},
+      {"surrenderButton", g.surrenderButton.get()},
+      {"splitButton", g.splitButton.get()},
+      {"scorePlayer", g.scorePlayer.get()},
+      {"scoreSplitPlayer", g.scoreSplitPlayer.get()},
+      {"scoreDealer", g.scoreDealer.get()},
+      {"scorePlayerValue", g.scorePlayerValue.get()},
+      {"scoreSplitPlayerValue", g.scoreSplitPlayerValue.get()},
+      {"scoreDealerValue", g.scoreDealerValue.get()},
+      {"canvas", g.canvas.get()},
+      {"chipText", g.chipText.get()},
+      {"chipCount", g.chipCount.get()},
+      {"shuffle", g.shuffle.get()},
+      {"kartTutan", g.kartTutan.get()},
+      {"kartTutanCanvas", g.kartTutanCanvas.get()},
+      {"cameraOrtho", g.cameraOrtho.get()},
+      {"parentChip", g.parentChip.get()},
+      {"parentChip2", g.parentChip2.get()},
+      {"parentChipSideBet", g.parentChipSideBet.get()},
+      {"parentchipyedek", g.parentchipyedek.get()},
+      {"parentSplitLeft", g.parentSplitLeft.get()},
+      {"parentSplitRight", g.parentSplitRight.get()},
+      {"glowSideBet", g.glowSideBet.get()},
+      {"glowBet", g.glowBet.get()},
+      {"sideBetCollider", g.sideBetCollider.get()},
+      {"ses", g.ses.get()},
+      {"bg", g.bg.get()},
+      {"winText", g.winText.get()},
+      {"bjWinText", g.bjWinText.get()},
+      {"bustText", g.bustText.get()},
+      {"bustAnim", g.bustAnim.get()},
+      {"chipFinishPopUp", g.chipFinishPopUp.get()},
       {"chipFinishPopUpTextCont", g.chipFinishPopUpTextCont.get()},
-      {"chipFinishPopUpLeave", g.chipFinishPopUpLeave.get()}, {"levelUpAvatar", g.levelUpAvatar.get()},
-      {"levelUpLevel", g.levelUpLevel.get()}, {"levelUpChip", g.levelUpChip.get()},
+      {"chipFinishPopUpLeave", g.chipFinishPopUpLeave.get()},
+      {"levelUpAvatar", g.levelUpAvatar.get()},
+      {"levelUpLevel", g.levelUpLevel.get()},
+      {"levelUpChip", g.levelUpChip.get()},
       {"levelUpChipDouble", g.levelUpChipDouble.get()},
   };
   for (const Field& f : fields) EXPECT_NE(f.target, nullptr) << f.name;
@@ -133,15 +155,17 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
     engine::GameObject* o;
     std::vector<std::string> states;
   };
-  const std::vector<std::string> chipStates = {"ScaleBet+", "Scale+", "Scale-", "FadeAway", "Reach",
-                                               "ReachBetChip", "Disappear", "DisappearSide", "New State"};
+  const std::vector<std::string> chipStates = {"ScaleBet+", "Scale+",        "Scale-",
+                                               "FadeAway",  "Reach",         "ReachBetChip",
+                                               "Disappear", "DisappearSide", "New State"};
   const std::vector<Expect> expects = {
       {"shuffle", g.shuffle.get(), {"Shuffle", "New State"}},
       {"dealButton", g.dealButton->gameObject(), {"Deal", "FadeAwayDeal", "ReachDeal"}},
       {"chipCount", g.chipCount.get(), {"Go", "Come"}},
-      {"canvas", g.canvas.get(),
-       {"BlackJack", "Win", "Lose", "Push", "LevelUpCome", "New State", "WinSide", "BlackJackLeft", "WinRight",
-        "LoseLeft", "PushRight"}},
+      {"canvas",
+       g.canvas.get(),
+       {"BlackJack", "Win", "Lose", "Push", "LevelUpCome", "New State", "WinSide", "BlackJackLeft",
+        "WinRight", "LoseLeft", "PushRight"}},
       {"bustAnim", g.bustAnim.get(), {"Busted"}},
       {"chipFinishPopUp", g.chipFinishPopUp.get(), {"Come"}},
       {"Chip1", g.chips[0].get(), chipStates},
@@ -155,7 +179,8 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
       {"parentSplitRight", g.parentSplitRight.get(), {"New State"}},
   };
   for (const Expect& e : expects)
-    for (const std::string& s : e.states) EXPECT_TRUE(HasState(e.o, s)) << e.object << " lacks \"" << s << "\"";
+    for (const std::string& s : e.states)
+      EXPECT_TRUE(HasState(e.o, s)) << e.object << " lacks \"" << s << "\"";
 
   // The deal family on a card; what falls outside it does not exist.
   engine::GameObject* card = g.CardArray_v1[0].get();
@@ -163,7 +188,8 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
     for (int n = 1; n <= 7; ++n) {
       std::string base = prefix + std::to_string(n);
       EXPECT_TRUE(HasState(card, base)) << base;
-      for (int k = 1; k < n; ++k) EXPECT_TRUE(HasState(card, base + "'" + std::to_string(k))) << base << "'" << k;
+      for (int k = 1; k < n; ++k)
+        EXPECT_TRUE(HasState(card, base + "'" + std::to_string(k))) << base << "'" << k;
     }
     EXPECT_TRUE(HasState(card, std::string(prefix) + "2'"));
   }
@@ -177,7 +203,7 @@ TEST_F(TableSceneTest, FourDesignsOfFiftyTwoCardsWithTheirValues) {
   GamePlayController& g = Gpc();
   const char* suits[4] = {"maça", "sinek", "kupa", "karo"};
   const std::vector<GamePlayController::ObjectRef>* designs[4] = {&g.CardArray_v1, &g.CardArray_v2,
-                                                                   &g.CardArray_v3, &g.CardArray_v4};
+                                                                  &g.CardArray_v3, &g.CardArray_v4};
   std::vector<const engine::GameObject*> seen;
   for (int d = 0; d < 4; ++d) {
     ASSERT_EQ(designs[d]->size(), 52u);
@@ -197,8 +223,8 @@ TEST_F(TableSceneTest, FourDesignsOfFiftyTwoCardsWithTheirValues) {
       for (int k = 0; k < 5; ++k) EXPECT_NE(o->GetChild(k)->GetComponent<engine::SpriteRenderer>(), nullptr);
       auto* face = o->GetChild(1)->GetComponent<engine::SpriteRenderer>();
       const char* suitNames[4] = {"spades", "clubs", "hearts", "diamonds"};
-      EXPECT_EQ(face->sprite->path,
-                "Textures/Cards/Deck" + std::to_string(d + 1) + "/" + suitNames[i / 13] + "_" + std::to_string(rank));
+      EXPECT_EQ(face->sprite->path, "Textures/Cards/Deck" + std::to_string(d + 1) + "/" + suitNames[i / 13] +
+                                        "_" + std::to_string(rank));
       seen.push_back(o);
     }
   }
@@ -309,6 +335,23 @@ TEST_F(TableSceneTest, ADealtHandRestsInItsSlots) {
     EXPECT_EQ(at(hole), slot(content::table::kDealerRow, 2, 2));
     r.Render(w);
     EXPECT_TRUE(r.WritePng(std::string(dir) + "/table-blackjack.png"));
+    // The popups and the shuffle banner over an empty table.
+    for (auto* card : {p1, p2, d1, hole}) w.Destroy(card);
+    for (auto& b : {g.hitButton, g.standButton, g.doubleButton, g.splitButton, g.surrenderButton})
+      b->gameObject()->SetActive(false);
+    g.shuffle->GetComponent<engine::Animator>()->Play("Shuffle");
+    run(1.2f);
+    r.Render(w);
+    EXPECT_TRUE(r.WritePng(std::string(dir) + "/table-shuffle.png"));
+    g.canvas->GetComponent<engine::Animator>()->Play("LevelUpCome");
+    run(0.6f);
+    r.Render(w);
+    EXPECT_TRUE(r.WritePng(std::string(dir) + "/table-levelup.png"));
+    g.canvas->Find("LevelUpPopUp")->SetActive(false);
+    g.chipFinishPopUp->GetComponent<engine::Animator>()->Play("Come");
+    run(0.6f);
+    r.Render(w);
+    EXPECT_TRUE(r.WritePng(std::string(dir) + "/table-outofchips.png"));
   }
 }
 
