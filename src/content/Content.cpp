@@ -1,7 +1,6 @@
 #include "content/Content.h"
 
 #include "content/art/ArtCatalog.h"
-
 #include "content/loading/LoadingScene.h"
 #include "content/localization/LocalizationFiles.h"
 #include "content/menu/MenuPlaceholderScene.h"

@@ -22,7 +22,8 @@ engine::SceneDefinition MenuSceneDefinition() {
     auto* canvas = BuildTitleScreen(world, 420, 10);
     // Quick play: straight to the table.
     auto* button = UiObject(world, "QuickPlayButton", canvas, {0, -420}, {560, 170});
-    button->AddComponent<engine::UiImage>(world.resources.LoadSprite(art::ButtonPlatePath(art::ButtonPlate::Deal)));
+    button->AddComponent<engine::UiImage>(
+        world.resources.LoadSprite(art::ButtonPlatePath(art::ButtonPlate::Deal)));
     auto* text = UiLabel(world, "Label_quickPlay", button, {0, 4}, {500, 120},
                          game::LocalizationManager::TryGetLocalizedText("quickPlay", game::TextType::NORMAL)
                              .value_or("quickPlay"),

@@ -23,7 +23,9 @@ constexpr Prefix kPrefixes[] = {{"LSplitPlayer", kLeftSplitRow},
                                 {"Player", kPlayerRow},
                                 {"Comp", kDealerRow}};
 
-void Hold(AnimationClip& c, AnimProperty p, float v, std::string path = {}) { c.Track(p, {{0.0f, v}}, std::move(path)); }
+void Hold(AnimationClip& c, AnimProperty p, float v, std::string path = {}) {
+  c.Track(p, {{0.0f, v}}, std::move(path));
+}
 
 // The n-th card leaves the shoe face down and lands face up in its slot.
 AnimationClip DealClip(std::string name, engine::Vec2 slot) {
@@ -99,7 +101,8 @@ std::shared_ptr<const AnimationClip> MakeDealState(const std::string& state) {
     auto quote = s.find('\'');
     int n = 0;
     if (!ReadCount(s.substr(0, quote), n)) return nullptr;
-    if (quote == std::string_view::npos) return std::make_shared<AnimationClip>(DealClip(state, HandSlot(p.row, n, n)));
+    if (quote == std::string_view::npos)
+      return std::make_shared<AnimationClip>(DealClip(state, HandSlot(p.row, n, n)));
     std::string_view rest = s.substr(quote + 1);
     int k = 1;
     if (!rest.empty() && !ReadCount(rest, k)) return nullptr;

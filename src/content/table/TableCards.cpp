@@ -66,7 +66,8 @@ void BuildCardDesigns(engine::World& world, game::GamePlayController& gpc,
   for (int d = 1; d <= art::kCardDesigns; ++d) {
     auto& array = *arrays[d - 1];
     array.assign(game::GamePlayController::kDesignCards, {});
-    for (int i = 0; i < game::GamePlayController::kDesignCards; ++i) array[std::size_t(i)] = MakeCard(world, d, i, cards);
+    for (int i = 0; i < game::GamePlayController::kDesignCards; ++i)
+      array[std::size_t(i)] = MakeCard(world, d, i, cards);
   }
 }
 

@@ -36,8 +36,8 @@ engine::UiImage* Picture(World& world, const std::string& name, GameObject* pare
 }
 
 // A text that shows a localization key; its object is named for the key.
-engine::Text* Caption(World& world, const std::string& key, GameObject* parent, Vec2 pos, Vec2 size, float fontSize,
-                      Color color = kWhite, bool bold = true) {
+engine::Text* Caption(World& world, const std::string& key, GameObject* parent, Vec2 pos, Vec2 size,
+                      float fontSize, Color color = kWhite, bool bold = true) {
   auto* t = UiLabel(world, "Label_" + key, parent, pos, size, Say(key), fontSize, color, bold);
   t->outline = true;
   t->bestFit = true;
@@ -46,8 +46,8 @@ engine::Text* Caption(World& world, const std::string& key, GameObject* parent, 
   return t;
 }
 
-engine::Text* Value(World& world, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, float fontSize,
-                    const std::string& text = {}, Color color = kWhite) {
+engine::Text* Value(World& world, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                    float fontSize, const std::string& text = {}, Color color = kWhite) {
   auto* t = UiLabel(world, name, parent, pos, size, text, fontSize, color, true);
   t->outline = true;
   t->wrap = false;
@@ -81,7 +81,8 @@ GameObject* Banner(World& world, const char* name, GameObject* parent, const std
 
 GameObject* FullScreenDim(World& world, GameObject* parent) {
   // Takes the touches, so nothing behind an open popup reacts.
-  return UiPicture(world, "Dim", parent, {0, 0}, {1080, 1920}, world.resources.LoadSprite(kDimPath))->gameObject();
+  return UiPicture(world, "Dim", parent, {0, 0}, {1080, 1920}, world.resources.LoadSprite(kDimPath))
+      ->gameObject();
 }
 
 void TopBar(World& world, GameObject* canvas, game::GamePlayController& gpc) {
@@ -130,7 +131,8 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   };
   // Split has no handler on the controller yet; its button is bound when it has one.
   const Action actions[] = {
-      {"hitButton", "hit", art::ButtonPlate::Hit, &game::GamePlayController::Hit, &game::GamePlayController::hitButton},
+      {"hitButton", "hit", art::ButtonPlate::Hit, &game::GamePlayController::Hit,
+       &game::GamePlayController::hitButton},
       {"standButton", "stand", art::ButtonPlate::Stand, &game::GamePlayController::Stand,
        &game::GamePlayController::standButton},
       {"doubleButton", "double", art::ButtonPlate::Double, &game::GamePlayController::Double,
@@ -195,7 +197,7 @@ void Banners(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   gpc.bjWinText = bj;
   gpc.winText = win;
 
-  auto* bust = UiObject(world, "bustAnim", canvas, {0, 300}, {560, 110});
+  auto* bust = UiObject(world, "bustAnim", canvas, {0, -150}, {560, 110});
   auto* plate = Picture(world, "BustBanner", bust, {0, 0}, {560, 110}, kPlatePath)->gameObject();
   gpc.bustText = Value(world, "bustText", plate, {0, 0}, {520, 90}, 50, Say("youAreBusted"), kLoseRed);
   plate->SetActive(false);
@@ -220,7 +222,8 @@ void LevelUpPopUp(World& world, GameObject* canvas, game::GamePlayController& gp
   auto* collect = PlateButton(world, "CollectButton", panel, {-190, -300}, {340, 150},
                               art::ButtonPlatePath(art::ButtonPlate::Hit));
   Caption(world, "collect", collect->gameObject(), {0, 26}, {300, 50}, 32);
-  gpc.levelUpChip = Value(world, "levelUpChip", collect->gameObject(), {0, -24}, {300, 56}, 40, "300", kWhite);
+  gpc.levelUpChip =
+      Value(world, "levelUpChip", collect->gameObject(), {0, -24}, {300, 56}, 40, "300", kWhite);
   collect->AddListener([ref, popup] {
     if (auto* c = ref.get()) c->CollectLevelUp();
     if (auto* p = popup.get()) p->SetActive(false);
@@ -229,7 +232,8 @@ void LevelUpPopUp(World& world, GameObject* canvas, game::GamePlayController& gp
   auto* twice = PlateButton(world, "DoubleButton", panel, {190, -300}, {340, 150},
                             art::ButtonPlatePath(art::ButtonPlate::Double));
   Caption(world, "doubleReward", twice->gameObject(), {0, 26}, {300, 50}, 32);
-  gpc.levelUpChipDouble = Value(world, "levelUpChipDouble", twice->gameObject(), {0, -24}, {300, 56}, 40, "600");
+  gpc.levelUpChipDouble =
+      Value(world, "levelUpChipDouble", twice->gameObject(), {0, -24}, {300, 56}, 40, "600");
   root->SetActive(false);
 }
 
@@ -253,8 +257,8 @@ void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController&
 
   auto* leave = PlateButton(world, "LeaveButton", panel, {0, -230}, {660, 130},
                             art::ButtonPlatePath(art::ButtonPlate::Surrender));
-  auto* leaveText = Value(world, "chipFinishPopUpLeave", leave->gameObject(), {0, 2}, {600, 100}, 36,
-                          Say("continueWith"));
+  auto* leaveText =
+      Value(world, "chipFinishPopUpLeave", leave->gameObject(), {0, 2}, {600, 100}, 36, Say("continueWith"));
   leaveText->bestFit = true;
   leaveText->minSize = 18;
   gpc.chipFinishPopUpLeave = leaveText;

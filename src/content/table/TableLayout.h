@@ -21,10 +21,10 @@ inline constexpr engine::Vec2 kDealFrom{1.7f, 3.55f};
 struct HandRow {
   float centreX, y, step;
 };
-inline constexpr HandRow kDealerRow{-0.2f, 2.8f, 0.45f};
-inline constexpr HandRow kPlayerRow{0.0f, 0.95f, 0.5f};
-inline constexpr HandRow kLeftSplitRow{-1.35f, 0.95f, 0.36f};
-inline constexpr HandRow kRightSplitRow{1.35f, 0.95f, 0.36f};
+inline constexpr HandRow kDealerRow{-0.2f, 3.0f, 0.45f};
+inline constexpr HandRow kPlayerRow{0.0f, 1.25f, 0.5f};
+inline constexpr HandRow kLeftSplitRow{-1.35f, 1.25f, 0.36f};
+inline constexpr HandRow kRightSplitRow{1.35f, 1.25f, 0.36f};
 
 // Card k (1-based) of an n-card hand.
 inline engine::Vec2 HandSlot(const HandRow& row, int n, int k) {

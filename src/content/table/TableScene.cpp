@@ -1,11 +1,11 @@
 #include "content/table/TableScene.h"
 
+#include "content/art/AvatarArt.h"
 #include "content/art/CardArt.h"
 #include "content/art/ChipArt.h"
 #include "content/art/PlateArt.h"
 #include "content/art/ShoeArt.h"
 #include "content/art/TableArt.h"
-#include "content/art/AvatarArt.h"
 #include "content/shared/Profile.h"
 #include "content/table/CardClips.h"
 #include "content/table/TableParts.h"
@@ -28,8 +28,9 @@ std::vector<std::string> TableSceneAssets() {
   for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(art::TableBackgroundPath(i));
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
   for (const std::string& id : art::AvatarIds()) paths.push_back(art::AvatarPath(id));
-  for (const char* p : {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath, kCardEdgePath,
-                        kChipRingPath, kBetRingPath, kPlatePath, kPillPath, kPanelPath, kRoundButtonPath, kDimPath})
+  for (const char* p :
+       {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath, kCardEdgePath,
+        kChipRingPath, kBetRingPath, kPlatePath, kPillPath, kPanelPath, kRoundButtonPath, kDimPath})
     paths.push_back(p);
   return paths;
 }

@@ -69,8 +69,10 @@ engine::Image Plate(int w, int h, double radius, double alpha, bool goldEdge) {
   cairo_set_source(cr, fill);
   cairo_pattern_destroy(fill);
   cairo_fill_preserve(cr);
-  if (goldEdge) cairo_set_source_rgba(cr, 0.86, 0.72, 0.37, 1.0);
-  else cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+  if (goldEdge)
+    cairo_set_source_rgba(cr, 0.86, 0.72, 0.37, 1.0);
+  else
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   return img;
@@ -161,9 +163,12 @@ void RegisterTableResources(engine::Resources& resources) {
   resources.RegisterSprite(kCardEdgePath, CardEdge);
   resources.RegisterSprite(kChipRingPath, [] { return Ring(200, 6, 1.0, 0.93, 0.7, 0.12); });
   resources.RegisterSprite(kBetRingPath, [] { return Ring(280, 5, 0.98, 0.85, 0.45, 0.16); });
-  resources.RegisterSprite(kPlatePath, [] { return Plate(360, 80, 38, 0.82, true); }, 1.0f);
-  resources.RegisterSprite(kPillPath, [] { return Plate(120, 60, 29, 0.85, false); }, 1.0f);
-  resources.RegisterSprite(kPanelPath, [] { return Plate(400, 400, 36, 0.96, true); }, 1.0f);
+  resources.RegisterSprite(
+      kPlatePath, [] { return Plate(360, 80, 38, 0.82, true); }, 1.0f);
+  resources.RegisterSprite(
+      kPillPath, [] { return Plate(120, 60, 29, 0.85, false); }, 1.0f);
+  resources.RegisterSprite(
+      kPanelPath, [] { return Plate(400, 400, 36, 0.96, true); }, 1.0f);
   resources.RegisterSprite(kRoundButtonPath, RoundButton, 1.0f);
   resources.RegisterSprite(kDimPath, Dim, 1.0f);
   resources.RegisterAudio(kDealSoundPath, DealSound);

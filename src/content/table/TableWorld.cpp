@@ -30,7 +30,8 @@ constexpr int kRackLayer = 1;
 constexpr engine::Color kOpeningGlow{-0.1f, 0.672549f, 0.0019608f, 65.0f / 255.0f};
 constexpr int kOpeningRack[4] = {5, 10, 50, 100};
 
-engine::SpriteRenderer* Sprite(engine::World& world, engine::GameObject* o, const std::string& path, int order) {
+engine::SpriteRenderer* Sprite(engine::World& world, engine::GameObject* o, const std::string& path,
+                               int order) {
   return o->AddComponent<engine::SpriteRenderer>(world.resources.LoadSprite(path), order);
 }
 

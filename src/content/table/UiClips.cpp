@@ -17,8 +17,10 @@ AnimationClip Named(std::string name) {
 }
 
 void Show(AnimationClip& c, const std::string& path, bool on, float at = 0.0f) {
-  if (at <= 0.0f) c.Track(AnimProperty::Active, {{0.0f, on ? 1.0f : 0.0f}}, path);
-  else c.Track(AnimProperty::Active, {{0.0f, on ? 0.0f : 1.0f}, {at, on ? 1.0f : 0.0f, Ease::Step}}, path);
+  if (at <= 0.0f)
+    c.Track(AnimProperty::Active, {{0.0f, on ? 1.0f : 0.0f}}, path);
+  else
+    c.Track(AnimProperty::Active, {{0.0f, on ? 0.0f : 1.0f}, {at, on ? 1.0f : 0.0f, Ease::Step}}, path);
 }
 
 void Pop(AnimationClip& c, const std::string& path, float from, float to, float t) {
@@ -77,8 +79,8 @@ std::shared_ptr<engine::AnimatorController> MakeCanvasController() {
     const char* name;
     const char* banner;
   };
-  const Outcome outcomes[] = {{"BlackJack", kBannerBlackJack}, {"Win", kBannerWin}, {"Lose", kBannerLose},
-                              {"Push", kBannerPush}};
+  const Outcome outcomes[] = {
+      {"BlackJack", kBannerBlackJack}, {"Win", kBannerWin}, {"Lose", kBannerLose}, {"Push", kBannerPush}};
   for (const Outcome& o : outcomes) {
     ctl->Add(Banner(o.name, o.banner, {0, 60}, 1.0f));
     // Over the left and right split hands.
@@ -155,8 +157,8 @@ std::shared_ptr<engine::AnimatorController> MakeBustController() {
     auto c = Named("Busted");
     c.Track(AnimProperty::Active, {{0.0f, 1.0f}, {kBannerSeconds, 0.0f, Ease::Step}}, "BustBanner");
     Pop(c, "BustBanner", 0.4f, 1.0f, 0.3f);
-    std::vector<engine::Keyframe> alpha = {{0.0f, 0.0f}, {0.15f, 1.0f}, {kBannerSeconds - 0.3f, 1.0f},
-                                           {kBannerSeconds, 0.0f}};
+    std::vector<engine::Keyframe> alpha = {
+        {0.0f, 0.0f}, {0.15f, 1.0f}, {kBannerSeconds - 0.3f, 1.0f}, {kBannerSeconds, 0.0f}};
     Fade(c, "BustBanner", alpha);
     Fade(c, "BustBanner/bustText", alpha);
     ctl->Add(std::move(c));

@@ -1,0 +1,358 @@
+// The table scene as the controller finds it: every object it drives, every
+// state it plays, the four card designs and the card back templates. Set
+// BLACKJACK_TABLE_SHOT to a folder to get a picture of a dealt hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/table/TableLayout.h"
+#include "content/table/TableScene.h"
+#include "engine/Animator.h"
+#include "engine/Log.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "engine/headless/Offscreen.h"
+#include "game/betting/Chip.h"
+#include "game/table/Cards.h"
+#include "game/table/GamePlayController.h"
+
+namespace {
+
+using game::GamePlayController;
+
+class TableSceneTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    engine::SetLogToStderr(false);
+    world_ = new engine::World;
+    content::RegisterContent(*world_);
+    world_->resources.Warm(content::table::TableSceneAssets(), {});
+    world_->LoadSceneNow(2);
+    world_->Step(1.0f / 60.0f);
+  }
+  static void TearDownTestSuite() {
+    world_->Shutdown();
+    delete world_;
+    world_ = nullptr;
+    engine::SetLogToStderr(true);
+  }
+  static GamePlayController& Gpc() {
+    auto* o = world_->FindObject("GamePlayController");
+    EXPECT_NE(o, nullptr);
+    return *o->GetComponent<GamePlayController>();
+  }
+  static bool HasState(engine::GameObject* o, const std::string& state) {
+    auto* a = o ? o->GetComponent<engine::Animator>() : nullptr;
+    return a && a->HasState(state);
+  }
+  static engine::World* world_;
+};
+engine::World* TableSceneTest::world_ = nullptr;
+
+TEST_F(TableSceneTest, EverySceneFieldOfTheControllerIsSet) {
+  GamePlayController& g = Gpc();
+  struct Field {
+    const char* name;
+    const void* target;
+  };
+  const Field fields[] = {
+      {"dealButton", g.dealButton.get()},
+      {"hitButton", g.hitButton.get()},
+      {"standButton", g.standButton.get()},
+      {"doubleButton", g.doubleButton.get()},
+      {"surrenderButton", g.surrenderButton.get()},
+      {"splitButton", g.splitButton.get()},
+      {"scorePlayer", g.scorePlayer.get()},
+      {"scoreSplitPlayer", g.scoreSplitPlayer.get()},
+      {"scoreDealer", g.scoreDealer.get()},
+      {"scorePlayerValue", g.scorePlayerValue.get()},
+      {"scoreSplitPlayerValue", g.scoreSplitPlayerValue.get()},
+      {"scoreDealerValue", g.scoreDealerValue.get()},
+      {"canvas", g.canvas.get()},
+      {"chipText", g.chipText.get()},
+      {"chipCount", g.chipCount.get()},
+      {"shuffle", g.shuffle.get()},
+      {"kartTutan", g.kartTutan.get()},
+      {"kartTutanCanvas", g.kartTutanCanvas.get()},
+      {"cameraOrtho", g.cameraOrtho.get()},
+      {"parentChip", g.parentChip.get()},
+      {"parentChip2", g.parentChip2.get()},
+      {"parentChipSideBet", g.parentChipSideBet.get()},
+      {"parentchipyedek", g.parentchipyedek.get()},
+      {"parentSplitLeft", g.parentSplitLeft.get()},
+      {"parentSplitRight", g.parentSplitRight.get()},
+      {"glowSideBet", g.glowSideBet.get()},
+      {"glowBet", g.glowBet.get()},
+      {"sideBetCollider", g.sideBetCollider.get()},
+      {"ses", g.ses.get()},
+      {"bg", g.bg.get()},
+      {"winText", g.winText.get()},
+      {"bjWinText", g.bjWinText.get()},
+      {"bustText", g.bustText.get()},
+      {"bustAnim", g.bustAnim.get()},
+      {"chipFinishPopUp", g.chipFinishPopUp.get()},
+      {"chipFinishPopUpTextCont", g.chipFinishPopUpTextCont.get()},
+      {"chipFinishPopUpLeave", g.chipFinishPopUpLeave.get()},
+      {"levelUpAvatar", g.levelUpAvatar.get()},
+      {"levelUpLevel", g.levelUpLevel.get()},
+      {"levelUpChip", g.levelUpChip.get()},
+      {"levelUpChipDouble", g.levelUpChipDouble.get()},
+  };
+  for (const Field& f : fields) EXPECT_NE(f.target, nullptr) << f.name;
+
+  ASSERT_EQ(g.glows.size(), 2u);
+  EXPECT_TRUE(g.glows[0].get() && g.glowBet->IsChildOf(g.glows[0].get()));
+  EXPECT_TRUE(g.glows[1].get() && g.glowSideBet->IsChildOf(g.glows[1].get()));
+  EXPECT_NE(g.glowBet->GetComponent<engine::SpriteRenderer>(), nullptr);
+  EXPECT_NE(g.glowSideBet->GetComponent<engine::SpriteRenderer>(), nullptr);
+  EXPECT_EQ(g.cameraOrtho->PixelsPerUnit(), content::table::kPixelsPerUnit);
+
+  // The piles the chip logic places stakes in stand at the origin, unscaled.
+  for (auto* pile : {g.parentChip.get(), g.parentChipSideBet.get()}) {
+    EXPECT_EQ(pile->position(), engine::Vec3{});
+    EXPECT_EQ(pile->lossyScale(), (engine::Vec3{1, 1, 1}));
+  }
+}
+
+TEST_F(TableSceneTest, RackChipsAndSpotsAreWhereTheChipLogicExpectsThem) {
+  GamePlayController& g = Gpc();
+  ASSERT_EQ(g.chips.size(), 6u);
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* o = g.chips[std::size_t(i)].get();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->name, "Chip" + std::to_string(i + 1));
+    EXPECT_FLOAT_EQ(o->localPosition.x, content::table::kRackX[i]);
+    EXPECT_FLOAT_EQ(o->localPosition.y, content::table::kRackY);
+    auto* chip = o->GetComponent<game::Chip>();
+    ASSERT_NE(chip, nullptr);
+    EXPECT_TRUE(chip->check && chip->dontDestroy);
+    EXPECT_EQ(chip->gamePlayController.get(), &g);
+    EXPECT_EQ(chip->parentChip.get(), g.parentChip.get());
+    EXPECT_EQ(chip->parentChipSideBet.get(), g.parentChipSideBet.get());
+    EXPECT_EQ(chip->sideBetCollider.get(), g.sideBetCollider.get());
+    ASSERT_NE(chip->betCollider.get(), nullptr);
+    EXPECT_TRUE(chip->betCollider->OverlapPoint({0, 0}));
+    EXPECT_TRUE(chip->chip1.get() && chip->chip2.get());
+    EXPECT_NE(o->GetComponent<engine::SpriteRenderer>(), nullptr);
+    EXPECT_NE(o->GetComponent<engine::BoxCollider2D>(), nullptr);
+    EXPECT_GE(o->childCount(), 1) << "the overlay the rack shows and hides";
+  }
+  EXPECT_EQ(g.chips[4]->name, "Bet");
+  EXPECT_EQ(g.chips[5]->GetComponent<engine::BoxCollider2D>(), g.sideBetCollider.get());
+  EXPECT_TRUE(g.sideBetCollider->OverlapPoint(content::table::kSideBetPos));
+  EXPECT_FALSE(g.sideBetCollider->OverlapPoint({0, 0})) << "the spots do not overlap";
+}
+
+TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
+  GamePlayController& g = Gpc();
+  struct Expect {
+    const char* object;
+    engine::GameObject* o;
+    std::vector<std::string> states;
+  };
+  const std::vector<std::string> chipStates = {"ScaleBet+", "Scale+",        "Scale-",
+                                               "FadeAway",  "Reach",         "ReachBetChip",
+                                               "Disappear", "DisappearSide", "New State"};
+  const std::vector<Expect> expects = {
+      {"shuffle", g.shuffle.get(), {"Shuffle", "New State"}},
+      {"dealButton", g.dealButton->gameObject(), {"Deal", "FadeAwayDeal", "ReachDeal"}},
+      {"chipCount", g.chipCount.get(), {"Go", "Come"}},
+      {"canvas",
+       g.canvas.get(),
+       {"BlackJack", "Win", "Lose", "Push", "LevelUpCome", "New State", "WinSide", "BlackJackLeft",
+        "WinRight", "LoseLeft", "PushRight"}},
+      {"bustAnim", g.bustAnim.get(), {"Busted"}},
+      {"chipFinishPopUp", g.chipFinishPopUp.get(), {"Come"}},
+      {"Chip1", g.chips[0].get(), chipStates},
+      {"Chip4", g.chips[3].get(), chipStates},
+      {"Bet", g.chips[4].get(), {"ReachBet", "FadeAway", "New State"}},
+      {"side-bet spot", g.chips[5].get(), {"Reach", "FadeAway", "New State"}},
+      {"parentChip", g.parentChip.get(), {"Double", "Double1", "New State", "SplitLeft"}},
+      {"parentChip2", g.parentChip2.get(), {"Double1", "New State", "SplitRight"}},
+      {"parentChipSideBet", g.parentChipSideBet.get(), {"New State"}},
+      {"parentSplitLeft", g.parentSplitLeft.get(), {"New State"}},
+      {"parentSplitRight", g.parentSplitRight.get(), {"New State"}},
+  };
+  for (const Expect& e : expects)
+    for (const std::string& s : e.states)
+      EXPECT_TRUE(HasState(e.o, s)) << e.object << " lacks \"" << s << "\"";
+
+  // The deal family on a card; what falls outside it does not exist.
+  engine::GameObject* card = g.CardArray_v1[0].get();
+  for (const char* prefix : {"Player", "LSplitPlayer", "RSplitPlayer", "Comp"}) {
+    for (int n = 1; n <= 7; ++n) {
+      std::string base = prefix + std::to_string(n);
+      EXPECT_TRUE(HasState(card, base)) << base;
+      for (int k = 1; k < n; ++k)
+        EXPECT_TRUE(HasState(card, base + "'" + std::to_string(k))) << base << "'" << k;
+    }
+    EXPECT_TRUE(HasState(card, std::string(prefix) + "2'"));
+  }
+  for (const char* s : {"CompTurnCard", "CompTurnCard2", "LSplit", "RSplit", "LSplit2", "RSplit2"})
+    EXPECT_TRUE(HasState(card, s)) << s;
+  for (const char* s : {"Player8", "Player3'3", "Player2'5", "Comp0", "Player", "Comp1'", "Dealer1"})
+    EXPECT_FALSE(HasState(card, s)) << s;
+}
+
+TEST_F(TableSceneTest, FourDesignsOfFiftyTwoCardsWithTheirValues) {
+  GamePlayController& g = Gpc();
+  const char* suits[4] = {"maça", "sinek", "kupa", "karo"};
+  const std::vector<GamePlayController::ObjectRef>* designs[4] = {&g.CardArray_v1, &g.CardArray_v2,
+                                                                  &g.CardArray_v3, &g.CardArray_v4};
+  std::vector<const engine::GameObject*> seen;
+  for (int d = 0; d < 4; ++d) {
+    ASSERT_EQ(designs[d]->size(), 52u);
+    for (int i = 0; i < 52; ++i) {
+      engine::GameObject* o = (*designs[d])[std::size_t(i)].get();
+      ASSERT_NE(o, nullptr) << "design " << d + 1 << " card " << i;
+      EXPECT_FALSE(o->activeSelf()) << o->name;
+      int rank = i % 13 + 1;
+      int value = rank == 1 ? 11 : std::min(rank, 10);
+      auto* c = o->GetComponent<game::Cards>();
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ(c->value, value) << o->name;
+      EXPECT_EQ(c->value2, rank == 1 ? 1 : value) << o->name;
+      EXPECT_EQ(c->value3, rank) << o->name;
+      EXPECT_EQ(c->suit, suits[i / 13]) << o->name;
+      ASSERT_EQ(o->childCount(), 5) << o->name;
+      for (int k = 0; k < 5; ++k) EXPECT_NE(o->GetChild(k)->GetComponent<engine::SpriteRenderer>(), nullptr);
+      auto* face = o->GetChild(1)->GetComponent<engine::SpriteRenderer>();
+      const char* suitNames[4] = {"spades", "clubs", "hearts", "diamonds"};
+      EXPECT_EQ(face->sprite->path, "Textures/Cards/Deck" + std::to_string(d + 1) + "/" + suitNames[i / 13] +
+                                        "_" + std::to_string(rank));
+      seen.push_back(o);
+    }
+  }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "every design slot holds its own card";
+}
+
+TEST_F(TableSceneTest, CardBackTemplatesAndDealtCardsHaveTheirSize) {
+  for (int d = 1; d <= 4; ++d) {
+    engine::GameObject* back = world_->resources.Instantiate("Prefabs/CardBack" + std::to_string(d), *world_);
+    ASSERT_NE(back, nullptr) << d;
+    ASSERT_EQ(back->childCount(), 3);
+    auto* sprite = back->GetChild(0)->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->sprite->path, "Textures/Cards/cardback" + std::to_string(d));
+    EXPECT_TRUE(back->GetComponent<engine::Animator>()->HasState("Comp2"));
+    world_->Destroy(back);
+  }
+  // A dealt card at its resting scale is about 194 x 281 screen pixels.
+  engine::GameObject* design = Gpc().CardArray_v2[12].get();
+  auto* face = design->GetChild(1)->GetComponent<engine::SpriteRenderer>();
+  float ppu = content::table::kPixelsPerUnit;
+  EXPECT_NEAR(face->sprite->size().x * content::table::kCardScale * ppu, 194.0f, 3.0f);
+  EXPECT_NEAR(face->sprite->size().y * content::table::kCardScale * ppu, 281.0f, 3.0f);
+}
+
+// Deals as the controller will: copies of designs and a back, their states
+// played, a stake on the bet; the cards end in their slots, face up.
+TEST_F(TableSceneTest, ADealtHandRestsInItsSlots) {
+  GamePlayController& g = Gpc();
+  engine::World& w = *world_;
+  auto deal = [&](engine::GameObject* design, const std::string& state, int layer) {
+    engine::GameObject* card = w.Instantiate(*design);
+    card->localPosition = {10, 10, 10};
+    card->SetActive(true);
+    card->GetComponent<game::Cards>()->IncreasesortingOrder(layer);
+    card->GetComponent<engine::Animator>()->Play(state);
+    return card;
+  };
+  auto run = [&](float seconds) {
+    for (int i = 0; i < int(seconds * 60.0f); ++i) w.Step(1.0f / 60.0f);
+  };
+  engine::GameObject* p1 = deal(g.CardArray_v1[0].get(), "Player1", 3);  // ace of spades
+  run(0.6f);
+  engine::GameObject* d1 = deal(g.CardArray_v1[13 * 2 + 12].get(), "Comp1", 3);  // king of hearts
+  run(0.6f);
+  engine::GameObject* p2 = deal(g.CardArray_v1[13 * 3 + 9].get(), "Player2", 6);  // ten of diamonds
+  p1->GetComponent<engine::Animator>()->Play("Player2'");
+  run(0.6f);
+  engine::GameObject* back = w.resources.Instantiate("Prefabs/CardBack1", w);
+  back->GetChild(0)->GetComponent<engine::SpriteRenderer>()->sortingOrder = 6;
+  back->GetComponent<engine::Animator>()->Play("Comp2");
+  d1->GetComponent<engine::Animator>()->Play("Comp2'");
+  // A stake of two chips, as the chip logic leaves it.
+  for (auto [i, at] : {std::pair{2, engine::Vec2{-0.1f, 0.05f}}, std::pair{1, engine::Vec2{0.08f, -0.04f}}}) {
+    engine::GameObject* chip = w.Instantiate(*g.chips[std::size_t(i)].get(), g.parentChip.get());
+    chip->localPosition = {at.x, at.y, -0.3f};
+    chip->localScale = {content::table::kBetChipScale, content::table::kBetChipScale, 1};
+  }
+  run(0.8f);
+
+  auto at = [](engine::GameObject* o) {
+    // Where the card stands, to a thousandth of a unit (a fifth of a pixel).
+    engine::Vec2 p = o->position().xy();
+    return engine::Vec2{std::round(p.x * 1000.0f), std::round(p.y * 1000.0f)};
+  };
+  auto slot = [](const content::table::HandRow& row, int n, int k) {
+    engine::Vec2 p = content::table::HandSlot(row, n, k);
+    return engine::Vec2{std::round(p.x * 1000.0f), std::round(p.y * 1000.0f)};
+  };
+  EXPECT_EQ(at(p1), slot(content::table::kPlayerRow, 2, 1));
+  EXPECT_EQ(at(p2), slot(content::table::kPlayerRow, 2, 2));
+  EXPECT_EQ(at(d1), slot(content::table::kDealerRow, 2, 1));
+  EXPECT_EQ(at(back), slot(content::table::kDealerRow, 2, 2));
+  for (auto* card : {p1, p2, d1}) {
+    EXPECT_FLOAT_EQ(card->localScale.x, content::table::kCardScale);
+    EXPECT_FALSE(card->Find("Cover")->activeSelf()) << "face up";
+    EXPECT_FLOAT_EQ(card->Find("Face")->localScale.x, 1.0f);
+  }
+
+  if (const char* dir = std::getenv("BLACKJACK_TABLE_SHOT")) {
+    g.scorePlayer->SetActive(true);
+    g.scorePlayerValue->text = "11/21";
+    g.scorePlayer->localPosition = {-48 - 40, 240 + 145, 0};
+    g.scoreDealer->SetActive(true);
+    g.scoreDealerValue->text = "10";
+    g.scoreDealer->localPosition = {5 + 90, 576 + 10, 0};
+    g.chipText->text = "2,450";
+    g.chipCount->GetComponent<engine::Animator>()->Play("Go");
+    g.dealButton->gameObject()->GetComponent<engine::Animator>()->Play("FadeAwayDeal");
+    for (auto* b : {g.hitButton.get(), g.standButton.get(), g.doubleButton.get(), g.splitButton.get(),
+                    g.surrenderButton.get()})
+      b->gameObject()->SetActive(true);
+    g.splitButton->interactable = false;
+    run(0.4f);
+    engine::OffscreenRenderer r;
+    r.Render(w);
+    EXPECT_TRUE(r.WritePng(std::string(dir) + "/table-dealt.png"));
+    // Turning the hole card, and the outcome banner over the hand.
+    back->GetComponent<engine::Animator>()->Play("CompTurnCard");
+    run(0.37f);
+    engine::GameObject* hole = deal(g.CardArray_v1[13 + 5].get(), "CompTurnCard2", 3);
+    w.Destroy(back);
+    g.canvas->GetComponent<engine::Animator>()->Play("BlackJack");
+    g.bjWinText->text = "+25";
+    g.bustAnim->GetComponent<engine::Animator>()->Play("Busted");
+    run(0.5f);
+    EXPECT_EQ(at(hole), slot(content::table::kDealerRow, 2, 2));
+    r.Render(w);
+    EXPECT_TRUE(r.WritePng(std::string(dir) + "/table-blackjack.png"));
+    // The popups and the shuffle banner over an empty table.
+    for (auto* card : {p1, p2, d1, hole}) w.Destroy(card);
+    for (auto& b : {g.hitButton, g.standButton, g.doubleButton, g.splitButton, g.surrenderButton})
+      b->gameObject()->SetActive(false);
+    g.shuffle->GetComponent<engine::Animator>()->Play("Shuffle");
+    run(1.2f);
+    r.Render(w);
+    EXPECT_TRUE(r.WritePng(std::string(dir) + "/table-shuffle.png"));
+    g.canvas->GetComponent<engine::Animator>()->Play("LevelUpCome");
+    run(0.6f);
+    r.Render(w);
+    EXPECT_TRUE(r.WritePng(std::string(dir) + "/table-levelup.png"));
+    g.canvas->Find("LevelUpPopUp")->SetActive(false);
+    g.chipFinishPopUp->GetComponent<engine::Animator>()->Play("Come");
+    run(0.6f);
+    r.Render(w);
+    EXPECT_TRUE(r.WritePng(std::string(dir) + "/table-outofchips.png"));
+  }
+}
+
+}  // namespace
