@@ -85,6 +85,8 @@ struct Affine {
   }
   Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
   Vec2 ApplyVector(Vec2 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
+  // A flat transform (a scale of 0 on an axis) covers no area.
+  bool Invertible() const { return std::fabs(a * d - b * c) >= 1e-12f; }
   Affine Inverse() const {
     float det = a * d - b * c;
     if (std::fabs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};

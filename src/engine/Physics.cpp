@@ -20,7 +20,9 @@ PhysicsWorld::~PhysicsWorld() = default;
 // ---- touch areas ----
 
 bool BoxCollider2D::OverlapPoint(Vec2 p) const {
-  Vec2 local = gameObject()->WorldMatrix().Inverse().Apply(p) - offset;
+  Affine m = gameObject()->WorldMatrix();
+  if (!m.Invertible()) return false;
+  Vec2 local = m.Inverse().Apply(p) - offset;
   return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f;
 }
 

@@ -30,6 +30,9 @@ TEST_F(InputTest, TopMostTouchAreaWins) {
   EXPECT_EQ(physics.OverlapPoint({5, 5}), nullptr);
   low->localEulerAngles.z = 45;  // a rotated area is tested in its own frame
   EXPECT_NE(physics.OverlapPoint({0, 1.3f}), nullptr);
+  low->localScale = {0, 1, 1};  // squashed flat, as in the middle of a turn: covers nothing
+  EXPECT_EQ(physics.OverlapPoint({0, 0}), nullptr);
+  EXPECT_EQ(physics.OverlapPoint({40, -7}), nullptr);
 }
 
 TEST_F(InputTest, TapClicksAButtonOnceAndReleasingOutsideDoesNot) {

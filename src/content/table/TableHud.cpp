@@ -158,7 +158,7 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
 void BetPlate(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   auto* plate = Picture(world, "chipCount", canvas, {0, -190}, {300, 66}, kPlatePath)->gameObject();
   Caption(world, "bet", plate, {-72, 0}, {120, 48}, 28, kGold);
-  Value(world, "chipCountValue", plate, {52, 0}, {160, 52}, 32, "0");
+  gpc.chipCountValue = Value(world, "chipCountValue", plate, {52, 0}, {160, 52}, 32, "0");
   Animate(plate, MakeBetPlateController());
   gpc.chipCount = plate;
 }

@@ -8,7 +8,9 @@
 namespace engine {
 
 bool RectTransform::Contains(Vec2 point) const {
-  Vec2 local = gameObject()->WorldMatrix().Inverse().Apply(point);
+  Affine m = gameObject()->WorldMatrix();
+  if (!m.Invertible()) return false;
+  Vec2 local = m.Inverse().Apply(point);
   return localRect().Contains(local);
 }
 

@@ -114,7 +114,9 @@ void GamePlayController::Update() {
   HandTotals dealer = Totals(_compValue, _compValue2, _hasAceComp);
   if (_showDealerValue && scoreDealerValue) scoreDealerValue->text = HandLabel(dealer);
   if (ses) ses->SetEnabled(profile.sound);
-  if (chipText) chipText->text = LocalizationManager::CurrentCulture().FormatN0(profile.chips);
+  const auto& culture = LocalizationManager::CurrentCulture();
+  if (chipText) chipText->text = culture.FormatN0(profile.chips);
+  if (chipCountValue) chipCountValue->text = culture.FormatN0(profile.bet);
 
   PlaceScoreLabels();
   if (scorePlayerValue) scorePlayerValue->text = HandLabel(Totals(_playerValue, _playerValue2, _hasAce));
@@ -218,7 +220,7 @@ void GamePlayController::OnCloned(const engine::CloneMap& map) {
                   &_cardBack})
     map.Remap(*r);
   for (auto* r : {&scorePlayerValue, &scoreSplitPlayerValue, &scoreDealerValue, &chipText, &winText, &bjWinText,
-                  &bustText, &chipFinishPopUpTextCont, &chipFinishPopUpLeave, &levelUpLevel, &levelUpChip,
+                  &bustText, &chipFinishPopUpTextCont, &chipFinishPopUpLeave, &levelUpLevel, &levelUpChip, &chipCountValue,
                   &levelUpChipDouble})
     map.Remap(*r);
   map.Remap(kartTutan);

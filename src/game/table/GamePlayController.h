@@ -39,6 +39,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   ObjectRef canvas;  // the animated interface root: banners, popups
   engine::Ref<engine::Text> chipText;
   ObjectRef chipCount;
+  engine::Ref<engine::Text> chipCountValue;  // the bet on the plate under the spot
   ObjectRef shuffle;
   engine::Ref<engine::SpriteRenderer> kartTutan;  // the shoe picture
   ObjectRef kartTutanCanvas;                      // interface marker of the shoe's place
