@@ -33,6 +33,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   GamePlayController();
 
   // --- Scene objects ---------------------------------------------------
+  engine::Ref<engine::Button> insuranceYesButton, insuranceNoButton;
   engine::Ref<engine::Button> dealButton, hitButton, standButton, doubleButton, surrenderButton, splitButton;
   ObjectRef scorePlayer, scoreSplitPlayer, scoreDealer;
   engine::Ref<engine::Text> scorePlayerValue, scoreSplitPlayerValue, scoreDealerValue;
@@ -45,7 +46,9 @@ class GamePlayController : public engine::Component<GamePlayController> {
   ObjectRef kartTutanCanvas;                      // interface marker of the shoe's place
   engine::Ref<engine::Camera> cameraOrtho;
   ObjectRef parentChip, parentChip2, parentChipSideBet, parentchipyedek;
+  ObjectRef parentChip3, parentChip4;  // temporary piles of a double on a split hand
   ObjectRef parentSplitLeft, parentSplitRight;
+  ObjectRef insurancePanel;  // the question; its yes button is offered only when half the bet is free
   ObjectRef glowSideBet, glowBet;  // the glows under the bets; their sprite tint is the start colour
   engine::Ref<engine::BoxCollider2D> sideBetCollider;
   std::vector<ObjectRef> chips;  // 0..3 rack chips, 5 the side-bet spot, one named "Bet"
@@ -88,6 +91,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   bool _showDealerValue = false;
   bool _isSplittable = false, _splitted = false, _splitLeft = false, _double = false;
   bool _bjLeft = false, _bjRight = false, _tmp = false;
+  double _betLeft = 0, _betRight = 0;
   bool _flag = false, _flag2 = false, _flag3 = false, _flag4 = false, _flag5 = false, _flag6 = false;
   bool _paused = false;
   bool _start = true;  // no dimming sequence has tinted yet
@@ -120,6 +124,13 @@ class GamePlayController : public engine::Component<GamePlayController> {
   void Stand();
   void Double();
   void Surrender();
+
+  // --- Split hands, side bet, insurance ----------------------------------
+  void Split();
+  void InsuranceYes();
+  void InsuranceNo();
+  // Pays an insurance taken against a dealer blackjack (3 x the stake), once.
+  void InsuranceBet();
 
   // --- Settlement ------------------------------------------------------
   void WinFunc(bool isBj, bool isDouble, double betAmount, bool isBusted);
