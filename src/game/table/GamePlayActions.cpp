@@ -26,18 +26,36 @@ void GamePlayController::PlayHandAnimations(const std::array<ObjectRef, kHandSlo
 
 void GamePlayController::Hit() {
   if (_gameState != GameState::FirstDeal && _gameState != GameState::TwoPlusDeal) return;
-  // Only the main hand until split hands are dealt.
-  if (++_hitCount > kMaxHits) return;
+  int identifier = 1;
+  std::int32_t* counter = &_hitCount;
+  ObjectRef label = scorePlayer;
+  const char* activation = "ActivationPlayer";
+  if (_splitted && !_splitLeft) {
+    identifier = 4;
+    counter = &_splitHitCount;
+    label = scoreSplitPlayer;
+    activation = "ActivationSplit";
+  } else if (_splitted) {
+    identifier = 3;
+  }
+  // A hand takes at most four hits and holds at most six cards.
+  if (++*counter > kMaxHits) return;
   _gameState = GameState::Continue;
-  StartCoroutine(CardDealOneShot(1));
-  SetShown(scorePlayer.get(), false);
-  Invoke("ActivationPlayer", 1.0f);
+  StartCoroutine(CardDealOneShot(identifier));
+  SetShown(label.get(), false);
+  Invoke(activation, 1.0f);
 }
 
 void GamePlayController::Stand() {
-  if (_gameState != GameState::FirstDeal && _gameState != GameState::TwoPlusDeal &&
-      _gameState != GameState::Continue)
+  if (_gameState != GameState::FirstDeal && _gameState != GameState::TwoPlusDeal) return;
+  StandHand();
+}
+
+void GamePlayController::StandHand() {
+  if (_splitted) {
+    StandSplitHand();
     return;
+  }
   _hitCountDealer += 1;
   _gameState = GameState::DealerMove;
   StartCoroutine(CardDealOneShot(2));
@@ -64,6 +82,10 @@ engine::Routine GamePlayController::CardDealOneShot(int identifier) {
       _winState = WinState::PlayerBusts;
       _gameState = GameState::End;
     }
+    co_return;
+  }
+  if (identifier == 3 || identifier == 4) {
+    co_await SplitHit(identifier);
     co_return;
   }
   if (identifier != 2) co_return;
@@ -111,6 +133,10 @@ engine::Routine GamePlayController::CardDealOneShot(int identifier) {
 void GamePlayController::Double() {
   auto& profile = *UltimateController::Instance();
   if (_gameState != GameState::FirstDeal || profile.bet > profile.chips) return;
+  if (_splitted) {
+    SplitDouble();
+    return;
+  }
   _double = true;
   _hitCount += 1;
   _gameState = GameState::Continue;
@@ -146,7 +172,7 @@ engine::Routine GamePlayController::DoubleCoroutine() {
   ++_index;
   AddToHand(card.get(), _playerValue, _playerValue2, _hasAce);
   if (!IsBust({_playerValue, _playerValue2, _hasAce})) {
-    Stand();
+    StandHand();
   } else {
     _winState = WinState::PlayerBusts;
     _gameState = GameState::End;

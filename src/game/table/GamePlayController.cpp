@@ -164,6 +164,11 @@ void GamePlayController::Update() {
       }
       break;
     case GameState::Split:
+      if (!_flag5) {
+        _flag5 = true;
+        StartCoroutine(SplitCoroutine());
+      }
+      break;
     case GameState::Tutorial:
     case GameState::Insurance:
     case GameState::Shuffle:
@@ -213,9 +218,9 @@ void GamePlayController::OnDestroy() {
 }
 
 void GamePlayController::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&dealButton, &hitButton, &standButton, &doubleButton, &surrenderButton, &splitButton}) map.Remap(*r);
+  for (auto* r : {&insuranceYesButton, &insuranceNoButton, &dealButton, &hitButton, &standButton, &doubleButton, &surrenderButton, &splitButton}) map.Remap(*r);
   for (auto* r : {&scorePlayer, &scoreSplitPlayer, &scoreDealer, &canvas, &chipCount, &shuffle, &kartTutanCanvas,
-                  &parentChip, &parentChip2, &parentChipSideBet, &parentchipyedek, &parentSplitLeft,
+                  &parentChip, &parentChip2, &parentChip3, &parentChip4, &insurancePanel, &parentChipSideBet, &parentchipyedek, &parentSplitLeft,
                   &parentSplitRight, &glowSideBet, &glowBet, &bustAnim, &chipFinishPopUp, &tempGO, &_closedCard,
                   &_cardBack})
     map.Remap(*r);

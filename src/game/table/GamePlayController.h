@@ -180,6 +180,15 @@ class GamePlayController : public engine::Component<GamePlayController> {
   void AddToHand(engine::GameObject* card, std::int32_t& soft, std::int32_t& hard, bool& hasAce);
   void SetCardLayer(engine::GameObject* card, int layer);
   void PlayDealSound();
+  void StandHand();
+  void StandSplitHand();
+  void SplitDouble();
+  void SettleSplitHand(double stake, bool blackjack, std::int32_t value, std::int32_t dealer, engine::GameObject* pile,
+                       const char* suffix);
+  engine::Routine SplitHit(int identifier);
+  engine::Routine SplitLeftDoubleCoroutine();
+  engine::Routine SplitRightDoubleCoroutine();
+  engine::Routine SplitCoroutine();
   void EndStep();
   bool leaving_ = false;
   void SendPile(engine::GameObject* pile, bool toPlayer);

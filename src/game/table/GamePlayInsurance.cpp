@@ -1,10 +1,112 @@
-// The insurance question after an ace up card.
+// The insurance question after an ace up card, and the Perfect Pairs side
+// bet settled just before it.
+#include "engine/World.h"
+#include "game/betting/Chip.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/profile/UltimateController.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsReports.h"
+#include "game/table/Cards.h"
 #include "game/table/GamePlayController.h"
+#include "game/table/SceneOps.h"
+#include "game/table/rules/HandTotals.h"
+#include "game/table/rules/PerfectPairs.h"
 
 namespace game {
 
-void GamePlayController::InsuranceYes() {}
-void GamePlayController::InsuranceNo() {}
-void GamePlayController::InsuranceBet() {}
+namespace {
+
+float InsuranceStake(double bet) { return float(bet * 0.5); }
+
+void SendSidePile(engine::GameObject* pile, int layerRaise, bool toPlayer) {
+  if (!pile) return;
+  for (auto& object : pile->children()) {
+    auto* chip = object->GetComponent<Chip>();
+    if (!chip) continue;
+    SetAnimatorEnabled(object.get(), true);
+    chip->SetSortingOrder(chip->SortingOrder() + layerRaise);
+    if (toPlayer)
+      chip->GoPlayer();
+    else
+      chip->GoDealer();
+    PlayState(object.get(), "DisappearSide");
+  }
+}
+
+}  // namespace
+
+engine::Routine GamePlayController::CheckPerfectPair() {
+  co_await engine::WaitForSeconds{0.1f};
+  auto& profile = *UltimateController::Instance();
+  if (profile.sideBet != 0) {
+    auto* first = playerCards[0] ? playerCards[0]->GetComponent<Cards>() : nullptr;
+    auto* second = playerCards[1] ? playerCards[1]->GetComponent<Cards>() : nullptr;
+    std::optional<SideBetPair> pair;
+    if (first && second) pair = PairOf(first->value3, first->suit, second->value3, second->suit);
+    auto* analytics = Analytics(world());
+    if (pair) {
+      if (analytics) ReportSideBetWon(*analytics, *pair);
+      SendSidePile(parentChipSideBet.get(), placeComp + place, true);
+      profile.exp += 10;
+      double amount = PairMultiplier(*pair) * profile.sideBet;
+      if (winText) {
+        winText->text = "+" + LocalizationManager::CurrentCulture().DefaultText(amount);
+        winText->bestFit = true;
+      }
+      if (analytics) ReportChips(*analytics, ChipFlow::SideBetWon, amount);
+      profile.chips += amount;
+      profile.tmpGain += float(profile.sideBet);
+      PlayState(canvas.get(), "WinSide");
+      co_await engine::WaitForSeconds{1.5f};
+      co_await engine::WaitForSeconds{0.5f};
+    } else {
+      SendSidePile(parentChipSideBet.get(), placeComp + place, false);
+      co_await engine::WaitForSeconds{0.5f};
+    }
+  }
+
+  _gameState = GameState::FirstDeal;
+  auto* up = dealerCards[0] ? dealerCards[0]->GetComponent<Cards>() : nullptr;
+  if (up && up->value == 11) {
+    // Insurance costs half the bet; it is offered only when the free chips cover it.
+    if (insuranceYesButton)
+      SetShown(insuranceYesButton->gameObject(), double(InsuranceStake(profile.bet)) <= profile.chips);
+    SetShown(insurancePanel.get(), true);
+    PlayState(canvas.get(), "InsuranceCome");
+    _gameState = GameState::Insurance;
+  } else {
+    CheckBlackjack();
+  }
+}
+
+void GamePlayController::InsuranceYes() {
+  auto& profile = *UltimateController::Instance();
+  if (_gameState != GameState::Insurance) return;
+  float stake = InsuranceStake(profile.bet);
+  if (double(stake) > profile.chips) return;
+  profile.insuranceBet = stake;
+  profile.chips -= double(stake);
+  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::InsuranceTaken, double(stake));
+  _gameState = GameState::FirstDeal;
+  CheckBlackjack();
+  // The dealer's blackjack is known now: an insurance against it pays at once.
+  if (IsTwentyOne({_compValue, _compValue2, _hasAceComp})) InsuranceBet();
+}
+
+void GamePlayController::InsuranceNo() {
+  if (_gameState != GameState::Insurance) return;
+  _gameState = GameState::FirstDeal;
+  CheckBlackjack();
+}
+
+void GamePlayController::InsuranceBet() {
+  auto& profile = *UltimateController::Instance();
+  if (profile.insuranceBet <= 0) return;
+  float paid = profile.insuranceBet * 3.0f;
+  // Paid once: the stake is used up by the payment.
+  profile.insuranceBet = 0;
+  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::InsurancePaid, double(paid));
+  profile.chips += double(paid);
+}
 
 }  // namespace game

@@ -145,12 +145,6 @@ engine::Routine GamePlayController::CardDeal() {
   SetShown(scoreDealer.get(), true);
 }
 
-engine::Routine GamePlayController::CheckPerfectPair() {
-  co_await engine::WaitForSeconds{0.1f};
-  _gameState = GameState::FirstDeal;
-  CheckBlackjack();
-}
-
 engine::Routine GamePlayController::kapaliKartAnim() {
   placeComp += 3;
   ObjectRef back = _cardBack;
