@@ -34,6 +34,9 @@ AnimationClip DealClip(std::string name, engine::Vec2 slot) {
   c.name = std::move(name);
   c.Track(AnimProperty::PosX, {{0.0f, kDealFrom.x}, {t, slot.x, Ease::OutCubic}});
   c.Track(AnimProperty::PosY, {{0.0f, kDealFrom.y}, {t, slot.y, Ease::OutCubic}});
+  // Cards are copied in far off the table (z 10); they lie on the cloth, so
+  // that moves towards points of the table travel in its plane.
+  Hold(c, AnimProperty::PosZ, 0.0f);
   c.Track(AnimProperty::ScaleX, {{0.0f, 0.26f}, {t, kCardScale, Ease::OutCubic}});
   c.Track(AnimProperty::ScaleY, {{0.0f, 0.26f}, {t, kCardScale, Ease::OutCubic}});
   c.Track(AnimProperty::RotZ, {{0.0f, 28.0f}, {t, 0.0f, Ease::OutCubic}});
@@ -76,6 +79,7 @@ AnimationClip TurnUp() {
   engine::Vec2 slot = HandSlot(kDealerRow, 2, 2);
   Hold(c, AnimProperty::PosX, slot.x);
   Hold(c, AnimProperty::PosY, slot.y);
+  Hold(c, AnimProperty::PosZ, 0.0f);
   Hold(c, AnimProperty::RotX, 0.0f);
   Hold(c, AnimProperty::RotZ, 0.0f);
   Hold(c, AnimProperty::ScaleY, kCardScale);
