@@ -24,6 +24,28 @@ void GamePlayController::PlayHandAnimations(const std::array<ObjectRef, kHandSlo
   for (int k = 1; k < n && k <= kHandSlots; ++k) PlayState(hand[std::size_t(k - 1)].get(), base + "'" + std::to_string(k));
 }
 
+engine::Routine GamePlayController::DealAndCount(bool splitHand, int n, int layer, const char* prefix,
+                                                 bool alongWithEarlier, float scale) {
+  auto& cards = splitHand ? splitPlayerCards : playerCards;
+  if (n < 1 || n > kHandSlots) co_return;
+  ObjectRef card = DealCard();
+  if (card && scale > 0) card->localScale = {scale, scale, scale};
+  cards[std::size_t(n - 1)] = card;
+  SetCardLayer(card.get(), layer);
+  if (alongWithEarlier) {
+    PlayHandAnimations(cards, prefix, n);
+    PlayDealSound();
+  } else {
+    PlayState(card.get(), prefix + std::to_string(n));
+  }
+  co_await engine::WaitForSeconds{0.6f};
+  ++_index;
+  if (splitHand)
+    AddToHand(card.get(), _splitPlayerValue, _splitPlayerValue2, _hasAceSplit);
+  else
+    AddToHand(card.get(), _playerValue, _playerValue2, _hasAce);
+}
+
 void GamePlayController::Hit() {
   if (_gameState != GameState::FirstDeal && _gameState != GameState::TwoPlusDeal) return;
   int identifier = 1;
@@ -66,16 +88,7 @@ void GamePlayController::StandHand() {
 engine::Routine GamePlayController::CardDealOneShot(int identifier) {
   if (identifier == 1) {
     place += 3;
-    int n = _hitCount + 2;
-    ObjectRef card = DealCard();
-    if (card) card->localScale = {kHitScale, kHitScale, kHitScale};
-    playerCards[std::size_t(n - 1)] = card;
-    SetCardLayer(card.get(), place);
-    PlayHandAnimations(playerCards, "Player", n);
-    PlayDealSound();
-    co_await engine::WaitForSeconds{0.6f};
-    ++_index;
-    AddToHand(card.get(), _playerValue, _playerValue2, _hasAce);
+    co_await DealAndCount(false, _hitCount + 2, place, "Player", true, kHitScale);
     if (!IsBust({_playerValue, _playerValue2, _hasAce})) {
       _gameState = GameState::TwoPlusDeal;
     } else {
@@ -162,15 +175,7 @@ void GamePlayController::Double() {
 engine::Routine GamePlayController::DoubleCoroutine() {
   co_await engine::WaitForSeconds{0.3f};
   place += 3;
-  int n = _hitCount + 2;
-  ObjectRef card = DealCard();
-  playerCards[std::size_t(n - 1)] = card;
-  SetCardLayer(card.get(), place);
-  PlayHandAnimations(playerCards, "Player", n);
-  PlayDealSound();
-  co_await engine::WaitForSeconds{0.6f};
-  ++_index;
-  AddToHand(card.get(), _playerValue, _playerValue2, _hasAce);
+  co_await DealAndCount(false, _hitCount + 2, place, "Player", true, 0);
   if (!IsBust({_playerValue, _playerValue2, _hasAce})) {
     StandHand();
   } else {

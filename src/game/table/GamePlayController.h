@@ -186,6 +186,10 @@ class GamePlayController : public engine::Component<GamePlayController> {
   void SettleSplitHand(double stake, bool blackjack, std::int32_t value, std::int32_t dealer, engine::GameObject* pile,
                        const char* suffix);
   engine::Routine SplitHit(int identifier);
+  // Deals the n-th card of the main or the split hand at `layer` with the
+  // hand's animations, waits for it to land and counts it.
+  engine::Routine DealAndCount(bool splitHand, int n, int layer, const char* prefix, bool alongWithEarlier,
+                               float scale);
   engine::Routine SplitLeftDoubleCoroutine();
   engine::Routine SplitRightDoubleCoroutine();
   engine::Routine SplitCoroutine();

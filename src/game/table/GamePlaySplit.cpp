@@ -115,18 +115,8 @@ engine::Routine GamePlayController::SplitHit(int identifier) {
   if (identifier == 3) {
     place += 3;
     int n = _hitCount + 2;
-    ObjectRef card = DealCard();
-    playerCards[std::size_t(n - 1)] = card;
-    SetCardLayer(card.get(), place);
-    if (n == 6) {
-      PlayState(card.get(), "LSplitPlayer6");  // the earlier cards stay where they are
-    } else {
-      PlayHandAnimations(playerCards, "LSplitPlayer", n);
-      PlayDealSound();
-    }
-    co_await engine::WaitForSeconds{0.6f};
-    ++_index;
-    AddToHand(card.get(), _playerValue, _playerValue2, _hasAce);
+    // A sixth card lands quietly and the earlier ones stay where they are.
+    co_await DealAndCount(false, n, place, "LSplitPlayer", n != 6, 0);
     if (!IsBust({_playerValue, _playerValue2, _hasAce})) {
       _gameState = GameState::TwoPlusDeal;
       co_return;
@@ -138,15 +128,7 @@ engine::Routine GamePlayController::SplitHit(int identifier) {
     co_return;
   }
   splitPlace += 3;
-  int n = _splitHitCount + 2;
-  ObjectRef card = DealCard();
-  splitPlayerCards[std::size_t(n - 1)] = card;
-  SetCardLayer(card.get(), splitPlace);
-  PlayHandAnimations(splitPlayerCards, "RSplitPlayer", n);
-  PlayDealSound();
-  co_await engine::WaitForSeconds{0.6f};
-  ++_index;
-  AddToHand(card.get(), _splitPlayerValue, _splitPlayerValue2, _hasAceSplit);
+  co_await DealAndCount(true, _splitHitCount + 2, splitPlace, "RSplitPlayer", true, 0);
   if (!IsBust({_splitPlayerValue, _splitPlayerValue2, _hasAceSplit})) {
     _gameState = GameState::TwoPlusDeal;
   } else {
@@ -193,30 +175,14 @@ void GamePlayController::SplitDouble() {
 engine::Routine GamePlayController::SplitLeftDoubleCoroutine() {
   co_await engine::WaitForSeconds{0.3f};
   place += 3;
-  int n = _hitCount + 2;
-  ObjectRef card = DealCard();
-  playerCards[std::size_t(n - 1)] = card;
-  SetCardLayer(card.get(), place);
-  PlayHandAnimations(playerCards, "LSplitPlayer", n);
-  PlayDealSound();
-  co_await engine::WaitForSeconds{0.6f};
-  ++_index;
-  AddToHand(card.get(), _playerValue, _playerValue2, _hasAce);
+  co_await DealAndCount(false, _hitCount + 2, place, "LSplitPlayer", true, 0);
   co_await engine::WaitForSeconds{0.5f};
   StandHand();
 }
 
 engine::Routine GamePlayController::SplitRightDoubleCoroutine() {
   splitPlace += 3;
-  int n = _splitHitCount + 2;
-  ObjectRef card = DealCard();
-  splitPlayerCards[std::size_t(n - 1)] = card;
-  SetCardLayer(card.get(), splitPlace);
-  PlayHandAnimations(splitPlayerCards, "RSplitPlayer", n);
-  PlayDealSound();
-  co_await engine::WaitForSeconds{0.6f};
-  ++_index;
-  AddToHand(card.get(), _splitPlayerValue, _splitPlayerValue2, _hasAceSplit);
+  co_await DealAndCount(true, _splitHitCount + 2, splitPlace, "RSplitPlayer", true, 0);
   _gameState = GameState::DealerMove;
   StandHand();
 }
