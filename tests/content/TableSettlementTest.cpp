@@ -91,6 +91,7 @@ TEST_P(TableSettlementTest, PaysShowsAndCountsOnce) {
     EXPECT_EQ(after.bust - before.bust, c.gained.bust);
     EXPECT_DOUBLE_EQ(after.exp - before.exp, c.gained.exp);
     EXPECT_DOUBLE_EQ(t.profile->highestGain, c.highestGain);
+    EXPECT_DOUBLE_EQ(t.profile->highestBet, c.stake);
   };
   check("at settlement");
   EXPECT_EQ(t.CanvasState(), c.banner);
