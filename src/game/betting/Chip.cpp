@@ -94,9 +94,12 @@ void Chip::HandleTouch() {
   if (auto* camera = world().mainCamera())
     realWorldPos = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 10});
 
-  // A touch that began on a button or a popup is the interface's, not the table's.
-  bool overUi = world().events().IsPointerOverUi();
-  auto* hit = overUi ? nullptr : world().physics().OverlapPoint({realWorldPos.x, realWorldPos.y});
+  // Chips are picked up by a touch that begins on them (a finger sliding over
+  // the stack takes nothing), never by one that began on the interface, and
+  // only while bets are open: once the deal is pressed the stake is the hand's.
+  bool mayPickUp = (touch.phase == engine::TouchPhase::Began || touchFlag) && !world().events().IsPointerOverUi() &&
+                   (!gamePlayController || gamePlayController->BetsOpen());
+  auto* hit = mayPickUp ? world().physics().OverlapPoint({realWorldPos.x, realWorldPos.y}) : nullptr;
   if (hit && hit->gameObject() == gameObject() && !flag) {
     if (check && lastControl && IsRackName(gameObject()->name)) {
       lastControl = false;

@@ -96,6 +96,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   bool _paused = false;
   bool _start = true;  // no dimming sequence has tinted yet
   std::shared_ptr<engine::AsyncOperation> async;
+  bool leaving_ = false;
 
   // --- Life cycle -------------------------------------------------------
   void Awake() override;
@@ -158,6 +159,9 @@ class GamePlayController : public engine::Component<GamePlayController> {
   void CollectLevelUp();
   void HandleLevelUp();
 
+  // The betting phase: chips may go on and come off the table.
+  bool BetsOpen() const { return _gameState == GameState::Start && !_isDealButtonActive && !_paused && !leaving_; }
+
   // Leaves the table for the main menu (the back key, the popup's leave button).
   void GoMainMenu();
 
@@ -194,7 +198,6 @@ class GamePlayController : public engine::Component<GamePlayController> {
   engine::Routine SplitRightDoubleCoroutine();
   engine::Routine SplitCoroutine();
   void EndStep();
-  bool leaving_ = false;
   void SendPile(engine::GameObject* pile, bool toPlayer);
   void Vibrate();
   void PlaceScoreLabels();
