@@ -6,17 +6,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "content/Content.h"
 #include "content/table/TableLayout.h"
 #include "content/table/TableScene.h"
+#include "content/table/UiClips.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/headless/Offscreen.h"
+#include "engine/ui/Ui.h"
 #include "game/betting/Chip.h"
 #include "game/table/Cards.h"
 #include "game/table/GamePlayController.h"
@@ -49,6 +52,22 @@ class TableSceneTest : public ::testing::Test {
   static bool HasState(engine::GameObject* o, const std::string& state) {
     auto* a = o ? o->GetComponent<engine::Animator>() : nullptr;
     return a && a->HasState(state);
+  }
+  static void Run(float seconds) {
+    for (int i = 0; i < int(seconds * 60.0f); ++i) world_->Step(1.0f / 60.0f);
+  }
+  static void PlayOn(engine::GameObject* o, const std::string& state) {
+    o->GetComponent<engine::Animator>()->Play(state);
+  }
+  // Canvas pixels an interface element covers, with its parents' scale.
+  static engine::Rect Covers(engine::GameObject* o) {
+    auto* rt = o->GetComponent<engine::RectTransform>();
+    engine::Vec3 p = o->position(), s = o->lossyScale();
+    return {p.x - rt->pivot.x * rt->size.x * s.x, p.y - rt->pivot.y * rt->size.y * s.y, rt->size.x * s.x,
+            rt->size.y * s.y};
+  }
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   }
   static engine::World* world_;
 };
@@ -102,6 +121,9 @@ TEST_F(TableSceneTest, EverySceneFieldOfTheControllerIsSet) {
       {"levelUpLevel", g.levelUpLevel.get()},
       {"levelUpChip", g.levelUpChip.get()},
       {"levelUpChipDouble", g.levelUpChipDouble.get()},
+      {"insurancePanel", g.insurancePanel.get()},
+      {"insuranceYesButton", g.insuranceYesButton.get()},
+      {"insuranceNoButton", g.insuranceNoButton.get()},
   };
   for (const Field& f : fields) EXPECT_NE(f.target, nullptr) << f.name;
 
@@ -157,7 +179,12 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
   };
   const std::vector<std::string> chipStates = {"ScaleBet+", "Scale+",        "Scale-",
                                                "FadeAway",  "Reach",         "ReachBetChip",
-                                               "Disappear", "DisappearSide", "New State"};
+                                               "Disappear", "DisappearSide", "New State",
+                                               "Fade2",     "FadeReverse2"};
+  // A split copies the main pile for the right hand: both piles play every pile state.
+  const std::vector<std::string> pileStates = {"Double",     "Double1",     "New State",   "SplitLeft",
+                                               "SplitRight", "SplitLeft2",  "SplitRight2", "SplitLeft3",
+                                               "SplitRight3"};
   const std::vector<Expect> expects = {
       {"shuffle", g.shuffle.get(), {"Shuffle", "New State"}},
       {"dealButton", g.dealButton->gameObject(), {"Deal", "FadeAwayDeal", "ReachDeal"}},
@@ -165,18 +192,19 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
       {"canvas",
        g.canvas.get(),
        {"BlackJack", "Win", "Lose", "Push", "LevelUpCome", "New State", "WinSide", "BlackJackLeft",
-        "WinRight", "LoseLeft", "PushRight"}},
+        "BlackJackRight", "WinLeft", "WinRight", "LoseLeft", "LoseRight", "PushLeft", "PushRight",
+        "InsuranceCome", "InsuranceGo"}},
       {"bustAnim", g.bustAnim.get(), {"Busted"}},
       {"chipFinishPopUp", g.chipFinishPopUp.get(), {"Come"}},
       {"Chip1", g.chips[0].get(), chipStates},
       {"Chip4", g.chips[3].get(), chipStates},
       {"Bet", g.chips[4].get(), {"ReachBet", "FadeAway", "New State"}},
       {"side-bet spot", g.chips[5].get(), {"Reach", "FadeAway", "New State"}},
-      {"parentChip", g.parentChip.get(), {"Double", "Double1", "New State", "SplitLeft"}},
-      {"parentChip2", g.parentChip2.get(), {"Double1", "New State", "SplitRight"}},
+      {"parentChip", g.parentChip.get(), pileStates},
+      {"parentChip2", g.parentChip2.get(), pileStates},
       {"parentChipSideBet", g.parentChipSideBet.get(), {"New State"}},
-      {"parentSplitLeft", g.parentSplitLeft.get(), {"New State"}},
-      {"parentSplitRight", g.parentSplitRight.get(), {"New State"}},
+      {"parentSplitLeft", g.parentSplitLeft.get(), {"New State", "FadeLeft", "FadeLeft2"}},
+      {"parentSplitRight", g.parentSplitRight.get(), {"New State", "FadeRight"}},
   };
   for (const Expect& e : expects)
     for (const std::string& s : e.states)
@@ -193,7 +221,8 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
     }
     EXPECT_TRUE(HasState(card, std::string(prefix) + "2'"));
   }
-  for (const char* s : {"CompTurnCard", "CompTurnCard2", "LSplit", "RSplit", "LSplit2", "RSplit2"})
+  for (const char* s : {"CompTurnCard", "CompTurnCard2", "LSplit", "RSplit", "LSplit2", "RSplit2", "RSplitFade1",
+                        "RSplitFade2"})
     EXPECT_TRUE(HasState(card, s)) << s;
   for (const char* s : {"Player8", "Player3'3", "Player2'5", "Comp0", "Player", "Comp1'", "Dealer1"})
     EXPECT_FALSE(HasState(card, s)) << s;
@@ -353,6 +382,162 @@ TEST_F(TableSceneTest, ADealtHandRestsInItsSlots) {
     r.Render(w);
     EXPECT_TRUE(r.WritePng(std::string(dir) + "/table-outofchips.png"));
   }
+}
+
+// The left hand steps aside around its own centre, not the table's origin,
+// and its stake goes with it; the dealer's turn puts both back.
+TEST_F(TableSceneTest, TheLeftSplitHandStepsAsideAroundItsOwnCentre) {
+  GamePlayController& g = Gpc();
+  namespace t = content::table;
+  engine::GameObject* holder = g.parentSplitLeft.get();
+  engine::GameObject* pile = g.parentChip.get();
+  // Stand-ins for a dealt left card at the hand's centre and a chip on the stake.
+  engine::GameObject* card = world_->CreateObject("LeftCard", holder);
+  card->localPosition = {t::kLeftSplitRow.centreX, t::kLeftSplitRow.y, 0};
+  engine::GameObject* chip = world_->CreateObject("LeftChip", pile);
+
+  PlayOn(pile, "SplitLeft");
+  Run(0.5f);
+  const float leftX = t::kLeftSplitRow.centreX, half = t::kLeftSplitRow.step;
+  EXPECT_NEAR(chip->position().x, leftX, half) << "the stake under the left hand";
+  PlayOn(holder, "FadeLeft");
+  PlayOn(pile, "SplitLeft2");
+  Run(0.6f);
+  engine::Vec2 aside = t::SplitLeftAside({t::kLeftSplitRow.centreX, t::kLeftSplitRow.y});
+  EXPECT_NEAR(card->position().x, aside.x, 1e-3f);
+  EXPECT_NEAR(card->position().y, aside.y, 1e-3f);
+  EXPECT_LT(aside.x, t::kLeftSplitRow.centreX) << "a little to the left";
+  EXPECT_NEAR(aside.y, t::kLeftSplitRow.y, 1e-4f) << "shrinking leaves the hand where it is";
+  EXPECT_NEAR(card->lossyScale().x, t::kSplitAsideScale, 1e-4f);
+  EXPECT_NEAR(chip->position().x - aside.x, (t::kSplitLeftPileX - leftX) * t::kSplitAsideScale, 1e-3f)
+      << "the stake stays under its hand";
+
+  PlayOn(holder, "FadeLeft2");
+  PlayOn(pile, "SplitLeft3");
+  Run(0.6f);
+  EXPECT_EQ(holder->position(), engine::Vec3{});
+  EXPECT_EQ(holder->lossyScale(), (engine::Vec3{1, 1, 1}));
+  EXPECT_NEAR(chip->position().x, t::kSplitLeftPileX, 1e-4f);
+
+  // The right pile goes under the right hand.
+  engine::GameObject* right = world_->Instantiate(*pile, pile->parent());
+  PlayOn(right, "SplitRight");
+  Run(0.5f);
+  EXPECT_NEAR(right->position().x, t::kRightSplitRow.centreX, half);
+
+  world_->Destroy(card);
+  world_->Destroy(right);
+  world_->Destroy(chip);
+  for (auto* o : {holder, pile}) PlayOn(o, "New State");
+  Run(0.05f);
+}
+
+TEST_F(TableSceneTest, InsuranceQuestionOpensOnItsStateAndAnAnswerClosesIt) {
+  GamePlayController& g = Gpc();
+  engine::GameObject* panel = g.insurancePanel.get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(g.insuranceYesButton && g.insuranceNoButton);
+  EXPECT_TRUE(g.insuranceYesButton->gameObject()->IsChildOf(panel));
+  EXPECT_TRUE(g.insuranceNoButton->gameObject()->IsChildOf(panel));
+  EXPECT_FALSE(panel->activeSelf()) << "closed when the table opens";
+
+  // Centred, and "no" is centred on its own when "yes" is hidden.
+  EXPECT_FLOAT_EQ(panel->position().x, 0.0f);
+  EXPECT_FLOAT_EQ(g.insuranceNoButton->gameObject()->position().x, 0.0f);
+
+  // Over the place of the action buttons: the cards stay in sight.
+  PlayOn(g.canvas.get(), "InsuranceCome");
+  Run(0.5f);
+  EXPECT_TRUE(panel->activeInHierarchy());
+  const float playerCardsBottom =
+      (content::table::kPlayerRow.y - 0.5f * 0.42f * 3.5f) * content::table::kPixelsPerUnit;
+  EXPECT_LT(Covers(panel).y + Covers(panel).h, playerCardsBottom);
+
+  // A tap on a closed question is nobody's answer.
+  PlayOn(g.canvas.get(), "New State");
+  Run(0.05f);
+  EXPECT_FALSE(panel->activeSelf());
+  g.insuranceNoButton->Click();
+  EXPECT_NE(g.canvas->GetComponent<engine::Animator>()->currentState(), content::table::kInsuranceGo);
+
+  struct Close {
+    const char* how;
+    std::function<void()> act;
+  };
+  const Close closes[] = {
+      {"no", [&] { g.insuranceNoButton->Click(); }},
+      {"yes", [&] { g.insuranceYesButton->Click(); }},
+      {"an outcome banner", [&] { PlayOn(g.canvas.get(), "Lose"); }},
+      {"the next round", [&] { PlayOn(g.canvas.get(), "New State"); }},
+  };
+  for (const Close& c : closes) {
+    PlayOn(g.canvas.get(), "InsuranceCome");
+    Run(0.5f);
+    ASSERT_TRUE(panel->activeSelf()) << c.how;
+    c.act();
+    Run(0.4f);
+    EXPECT_FALSE(panel->activeSelf()) << c.how << " leaves the question open";
+  }
+  // Shown again, the question is whole: a closing state leaves no fade behind.
+  PlayOn(g.canvas.get(), "InsuranceCome");
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(panel->GetComponent<engine::UiImage>()->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(panel->localScale.x, 1.0f);
+  PlayOn(g.canvas.get(), "New State");
+  Run(0.05f);
+}
+
+// The texts that show together keep apart: title and amount, the amount and
+// the bust banner, the left and the right hand's banners.
+TEST_F(TableSceneTest, OutcomeTextsThatShowTogetherDoNotOverlap) {
+  GamePlayController& g = Gpc();
+  engine::GameObject* canvas = g.canvas.get();
+  auto part = [&](const std::string& path) {
+    engine::GameObject* o = canvas->Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  };
+  engine::Text* win = g.winText.get();
+  win->bestFit = false;
+  win->fontSize = 113;  // the biggest the controller sets
+  win->text = "+20000";
+  g.bjWinText->text = "+25";
+
+  struct Case {
+    const char* state;
+    std::vector<std::pair<std::string, std::string>> apart;
+  };
+  const std::string bust = "bustAnim/BustBanner";
+  const Case cases[] = {
+      {"Win", {{"Banners/Win/Title", "Banners/Win/Amount"}, {"Banners/Win/Amount", bust}}},
+      {"BlackJack", {{"Banners/BlackJack/Title", "Banners/BlackJack/Amount"}, {"Banners/BlackJack", bust}}},
+      {"Lose", {{"Banners/Lose", bust}}},
+      {"WinSide", {{"Banners/Win/SideTitle", "Banners/Win/Amount"}}},
+  };
+  for (const Case& c : cases) {
+    PlayOn(canvas, c.state);
+    PlayOn(g.bustAnim.get(), "Busted");
+    Run(0.6f);
+    for (const auto& [a, b] : c.apart) {
+      engine::GameObject* oa = part(a);
+      engine::GameObject* ob = part(b);
+      if (!oa || !ob) continue;
+      EXPECT_TRUE(oa->activeInHierarchy() && ob->activeInHierarchy()) << c.state << ": " << a << ", " << b;
+      EXPECT_FALSE(Overlap(Covers(oa), Covers(ob))) << c.state << ": " << a << " overlaps " << b;
+    }
+  }
+  // The win amount's line is tall enough for its biggest size.
+  EXPECT_GE(Covers(part("Banners/Win/Amount")).h, 113.0f * 0.5f);  // WinSide shows it at half size
+  PlayOn(canvas, "WinLeft");
+  Run(0.6f);
+  engine::Rect left = Covers(part("Banners/Win"));
+  PlayOn(canvas, "WinRight");
+  Run(0.6f);
+  EXPECT_FALSE(Overlap(left, Covers(part("Banners/Win"))));
+  EXPECT_FALSE(part("Banners/Win/SideTitle")->activeSelf()) << "a hand's win shows the hand's title";
+  PlayOn(canvas, "New State");
+  PlayOn(g.bustAnim.get(), "New State");
+  Run(0.05f);
 }
 
 }  // namespace

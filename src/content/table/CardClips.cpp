@@ -1,5 +1,6 @@
 #include "content/table/CardClips.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,6 +62,22 @@ AnimationClip SlideClip(std::string name, engine::Vec2 slot) {
   c.Track(AnimProperty::ScaleX, {{0.0f, 0.0f}, {t, kCardScale}}, {}, true);
   c.Track(AnimProperty::ScaleY, {{0.0f, 0.0f}, {t, kCardScale}}, {}, true);
   c.Track(AnimProperty::RotZ, {{0.0f, 0.0f}, {t, 0.0f}}, {}, true);
+  return c;
+}
+
+// The right split hand's turn: its cards rise a little in their slots, as
+// the left hand steps aside.
+AnimationClip FocusClip(std::string name, engine::Vec2 slot) {
+  const float t = kSlideSeconds;
+  AnimationClip c = SlideClip(std::move(name), slot);
+  c.tracks.erase(std::remove_if(c.tracks.begin(), c.tracks.end(),
+                                [](const engine::AnimTrack& tr) {
+                                  return tr.property == AnimProperty::ScaleX || tr.property == AnimProperty::ScaleY;
+                                }),
+                 c.tracks.end());
+  const float up = 1.06f * kCardScale;
+  for (auto p : {AnimProperty::ScaleX, AnimProperty::ScaleY})
+    c.Track(p, {{0.0f, 0.0f}, {0.45f * t, up, Ease::OutQuad}, {t, kCardScale, Ease::InOutQuad}}, {}, true);
   return c;
 }
 
@@ -127,8 +144,8 @@ std::shared_ptr<engine::AnimatorController> MakeCardController() {
   ctl->Add(SlideClip("RSplit", HandSlot(kRightSplitRow, 2, 1)));
   ctl->Add(DealClip("LSplit2", HandSlot(kLeftSplitRow, 2, 2)));
   ctl->Add(DealClip("RSplit2", HandSlot(kRightSplitRow, 2, 2)));
-  ctl->Add(SlideClip("RSplitFade1", HandSlot(kRightSplitRow, 2, 1)));
-  ctl->Add(SlideClip("RSplitFade2", HandSlot(kRightSplitRow, 2, 2)));
+  ctl->Add(FocusClip("RSplitFade1", HandSlot(kRightSplitRow, 2, 1)));
+  ctl->Add(FocusClip("RSplitFade2", HandSlot(kRightSplitRow, 2, 2)));
   {
     AnimationClip none;
     none.name = "New State";

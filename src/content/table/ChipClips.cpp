@@ -11,6 +11,9 @@ using engine::AnimationClip;
 using engine::AnimProperty;
 using engine::Ease;
 
+// The grey of the hand not in play; the controller tints that hand's cards the same.
+constexpr float kSplitDim = 0.68f;
+
 AnimationClip Named(std::string name) {
   AnimationClip c;
   c.name = std::move(name);
@@ -25,9 +28,9 @@ void ScaleTo(AnimationClip& c, float to, float t, Ease ease = Ease::OutQuad) {
 void AlphaTo(AnimationClip& c, float to, float t, std::string path = {}) {
   c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {t, to}}, std::move(path), true);
 }
-void Tint(AnimationClip& c, float grey, float t) {
+void Tint(AnimationClip& c, float grey, float t, std::string path = {}) {
   for (auto p : {AnimProperty::ColorR, AnimProperty::ColorG, AnimProperty::ColorB})
-    c.Track(p, {{0.0f, 0.0f}, {t, grey}}, {}, true);
+    c.Track(p, {{0.0f, 0.0f}, {t, grey}}, path, true);
 }
 
 }  // namespace
@@ -79,13 +82,15 @@ std::shared_ptr<engine::AnimatorController> MakeChipController() {
     ctl->Add(std::move(c));
   }
   {
-    auto c = Named("Fade2");  // the stake of the hand not in play
-    Tint(c, 0.68f, 0.25f);
+    auto c = Named("Fade2");  // the stake of the hand not in play, as its cards
+    Tint(c, kSplitDim, 0.25f);
+    Tint(c, kSplitDim, 0.25f, kChipRing);
     ctl->Add(std::move(c));
   }
   {
     auto c = Named("FadeReverse2");
     Tint(c, 1.0f, 0.25f);
+    Tint(c, 1.0f, 0.25f, kChipRing);
     ctl->Add(std::move(c));
   }
   return ctl;
@@ -127,10 +132,13 @@ std::shared_ptr<engine::AnimatorController> MakeSideSpotController() {
 
 std::shared_ptr<engine::AnimatorController> MakePileController() {
   auto ctl = std::make_shared<engine::AnimatorController>();
-  auto move = [&](const char* name, float x, float t = 0.3f) {
+  // From wherever the pile is to (x, y) at `scale`; a pile's chips lie around
+  // its origin, so scaling it keeps them in their place.
+  auto move = [&](const char* name, engine::Vec2 to, float scale = 1.0f, float t = 0.3f) {
     auto c = Named(name);
-    c.Track(AnimProperty::PosX, {{0.0f, 0.0f}, {t, x, Ease::OutCubic}}, {}, true);
-    c.Track(AnimProperty::PosY, {{0.0f, 0.0f}, {t, 0.0f, Ease::OutCubic}}, {}, true);
+    c.Track(AnimProperty::PosX, {{0.0f, 0.0f}, {t, to.x, Ease::OutCubic}}, {}, true);
+    c.Track(AnimProperty::PosY, {{0.0f, 0.0f}, {t, to.y, Ease::OutCubic}}, {}, true);
+    ScaleTo(c, scale, t, Ease::OutCubic);
     ctl->Add(std::move(c));
   };
   {
@@ -141,29 +149,47 @@ std::shared_ptr<engine::AnimatorController> MakePileController() {
     ctl->Add(std::move(c));
   }
   // A double: the first stake moves left, its copy slides in beside it.
-  move("Double", -0.32f);
+  move("Double", {-0.32f, 0.0f});
   {
     auto c = Named("Double1");
     c.Track(AnimProperty::PosX, {{0.0f, 0.0f}, {0.35f, 0.32f, Ease::OutCubic}});
     c.Track(AnimProperty::PosY, {{0.0f, -0.6f}, {0.35f, 0.0f, Ease::OutCubic}});
     ctl->Add(std::move(c));
   }
-  // A split: each stake follows its hand.
-  move("SplitLeft", kLeftSplitRow.centreX + 0.1f);
-  move("SplitRight", kRightSplitRow.centreX - 0.1f);
-  move("SplitLeft2", kLeftSplitRow.centreX + 0.1f);
-  move("SplitRight2", kRightSplitRow.centreX - 0.1f);
-  move("SplitLeft3", kLeftSplitRow.centreX + 0.1f);
-  move("SplitRight3", kRightSplitRow.centreX - 0.1f);
+  // A split: each stake follows its hand, the main one under the left hand,
+  // its copy under the right. While the right hand plays the left stake
+  // shrinks and moves out with its cards; the dealer's turn puts it back.
+  move("SplitLeft", {kSplitLeftPileX, 0.0f});
+  move("SplitRight", {kSplitRightPileX, 0.0f});
+  const engine::Vec2 aside = SplitLeftAside({kSplitLeftPileX, 0.0f});
+  move("SplitLeft2", aside, kSplitAsideScale);
+  move("SplitRight2", {kSplitRightPileX, 0.0f});
+  move("SplitLeft3", {kSplitLeftPileX, 0.0f});
+  move("SplitRight3", {kSplitRightPileX, 0.0f});
   return ctl;
 }
 
 std::shared_ptr<engine::AnimatorController> MakeSplitHolderController() {
   auto ctl = std::make_shared<engine::AnimatorController>();
-  auto c = Named("New State");
-  for (auto p : {AnimProperty::PosX, AnimProperty::PosY}) c.Track(p, {{0.0f, 0.0f}});
-  for (auto p : {AnimProperty::ScaleX, AnimProperty::ScaleY}) c.Track(p, {{0.0f, 1.0f}});
-  ctl->Add(std::move(c));
+  // A holder at the origin scales its cards around the table's origin: its
+  // position moves with the scale so that the hand shrinks around its own centre.
+  auto pose = [&](const char* name, engine::Vec2 at, float scale, float t) {
+    auto c = Named(name);
+    c.Track(AnimProperty::PosX, {{0.0f, 0.0f}, {t, at.x, Ease::InOutQuad}}, {}, true);
+    c.Track(AnimProperty::PosY, {{0.0f, 0.0f}, {t, at.y, Ease::InOutQuad}}, {}, true);
+    ScaleTo(c, scale, t, Ease::InOutQuad);
+    ctl->Add(std::move(c));
+  };
+  {
+    auto c = Named("New State");
+    for (auto p : {AnimProperty::PosX, AnimProperty::PosY}) c.Track(p, {{0.0f, 0.0f}});
+    for (auto p : {AnimProperty::ScaleX, AnimProperty::ScaleY}) c.Track(p, {{0.0f, 1.0f}});
+    ctl->Add(std::move(c));
+  }
+  pose("FadeLeft", SplitLeftAside({0, 0}), kSplitAsideScale, 0.35f);
+  pose("FadeLeft2", {0, 0}, 1.0f, 0.35f);
+  // The right hand stays where it is played; the dealer's turn only settles it.
+  pose("FadeRight", {0, 0}, 1.0f, 0.25f);
   return ctl;
 }
 

@@ -67,14 +67,31 @@ engine::Button* PlateButton(World& world, const std::string& name, GameObject* p
   return o->AddComponent<engine::Button>();
 }
 
-// A plate with a title and an amount: one outcome banner, hidden until its state.
+// One outcome banner, hidden until its state: a ribbon with the title, and
+// the amount, if the banner has one, on its own line. The win amount is the
+// big line under the ribbon (the controller sets it 90 to 113 px high); the
+// blackjack amount is small enough to sit in the ribbon under the title.
+enum class AmountLine { None, InRibbon, UnderRibbon };
+
 GameObject* Banner(World& world, const char* name, GameObject* parent, const std::string& key, Color color,
-                   engine::Text** amount) {
-  auto* b = Picture(world, name, parent, {0, 60}, {880, 220}, art::kBannerPath)->gameObject();
-  auto* title = Caption(world, key, b, {0, amount ? 28.0f : 0.0f}, {600, 96}, 70, color);
+                   AmountLine line, engine::Text** amount) {
+  auto* b = Picture(world, name, parent, kBannerAt, {art::kBannerWidth, art::kBannerHeight}, art::kBannerPath)
+                ->gameObject();
+  const float titleY = line == AmountLine::InRibbon ? 26.0f : 0.0f;
+  auto* title = Caption(world, key, b, {0, titleY}, {600, 92}, 70, color);
   title->gameObject()->name = "Title";
   title->font = "DejaVu Serif";
-  if (amount) *amount = Value(world, "Amount", b, {0, -48}, {560, 60}, 46, "", kWhite);
+  engine::Text* t = nullptr;
+  if (line == AmountLine::InRibbon) {
+    t = Value(world, "Amount", b, {0, -50}, {520, 50}, 36, "", kGold);
+    t->maxSize = 40;
+    t->minSize = 18;
+  } else if (line == AmountLine::UnderRibbon) {
+    t = Value(world, "Amount", b, {0, kWinAmountY}, {720, 130}, 100, "", kGold);
+    t->maxSize = 104;
+    t->minSize = 40;
+  }
+  if (amount) *amount = t;
   b->SetActive(false);
   return b;
 }
@@ -129,7 +146,6 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
     void (game::GamePlayController::*handler)();
     engine::Ref<engine::Button> game::GamePlayController::*field;
   };
-  // Split has no handler on the controller yet; its button is bound when it has one.
   const Action actions[] = {
       {"hitButton", "hit", art::ButtonPlate::Hit, &game::GamePlayController::Hit,
        &game::GamePlayController::hitButton},
@@ -137,7 +153,8 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
        &game::GamePlayController::standButton},
       {"doubleButton", "double", art::ButtonPlate::Double, &game::GamePlayController::Double,
        &game::GamePlayController::doubleButton},
-      {"splitButton", "split", art::ButtonPlate::Split, nullptr, &game::GamePlayController::splitButton},
+      {"splitButton", "split", art::ButtonPlate::Split, &game::GamePlayController::Split,
+       &game::GamePlayController::splitButton},
       {"surrenderButton", "surrender", art::ButtonPlate::Surrender, &game::GamePlayController::Surrender,
        &game::GamePlayController::surrenderButton},
   };
@@ -145,8 +162,7 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   for (const Action& a : actions) {
     auto* b = PlateButton(world, a.name, canvas, {x, -340}, {200, 92}, art::ButtonPlatePath(a.plate));
     Caption(world, a.key, b->gameObject(), {0, 3}, {180, 70}, 34);
-    if (a.handler)
-      b->AddListener([ref, h = a.handler] {
+    b->AddListener([ref, h = a.handler] {
         if (auto* c = ref.get()) (c->*h)();
       });
     b->gameObject()->SetActive(false);
@@ -190,19 +206,75 @@ void Banners(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   auto* group = UiObject(world, "Banners", canvas, {0, 0}, {1080, 1920});
   engine::Text* bj = nullptr;
   engine::Text* win = nullptr;
-  Banner(world, "BlackJack", group, "blackjack", kGold, &bj);
-  Banner(world, "Win", group, "youWin", kWinGreen, &win);
-  Banner(world, "Lose", group, "youLose", kLoseRed, nullptr);
-  Banner(world, "Push", group, "push", kPushGrey, nullptr);
+  Banner(world, "BlackJack", group, "blackjack", kGold, AmountLine::InRibbon, &bj);
+  auto* winBanner = Banner(world, "Win", group, "youWin", kWinGreen, AmountLine::UnderRibbon, &win);
+  // The side bet's win shows the same amount under its own title.
+  auto* side = Caption(world, "sideBetWin", winBanner, {0, 0}, {640, 92}, 64, kGold);
+  side->gameObject()->name = kBannerSideTitle;
+  side->font = "DejaVu Serif";
+  side->gameObject()->SetActive(false);
+  Banner(world, "Lose", group, "youLose", kLoseRed, AmountLine::None, nullptr);
+  Banner(world, "Push", group, "push", kPushGrey, AmountLine::None, nullptr);
   gpc.bjWinText = bj;
   gpc.winText = win;
 
-  auto* bust = UiObject(world, "bustAnim", canvas, {0, -150}, {560, 110});
+  // Below the outcome banner and its amount line, which show at the same time.
+  auto* bust = UiObject(world, "bustAnim", canvas, {0, kBustBannerY}, {560, 110});
   auto* plate = Picture(world, "BustBanner", bust, {0, 0}, {560, 110}, kPlatePath)->gameObject();
-  gpc.bustText = Value(world, "bustText", plate, {0, 0}, {520, 90}, 50, Say("youAreBusted"), kLoseRed);
+  auto* bustText = Value(world, "bustText", plate, {0, 0}, {520, 90}, 50, Say("youAreBusted"), kLoseRed);
+  bustText->bestFit = true;
+  bustText->maxSize = 50;
+  bustText->minSize = 24;
+  gpc.bustText = bustText;
   plate->SetActive(false);
   Animate(bust, MakeBustController());
   gpc.bustAnim = bust;
+}
+
+// The question after a dealer's ace, over the place of the action buttons so
+// that the cards stay in sight. The yes button is hidden when half the bet is
+// not free; the line under it then says why, and "no" still closes a whole panel.
+void InsurancePanel(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  auto* panel = Picture(world, kInsurancePanel, canvas, {0, kInsurancePanelY}, {780, 500}, kPanelPath)
+                    ->gameObject();
+  panel->GetComponent<engine::UiImage>()->raycastTarget = true;  // the felt behind it takes no touch
+  auto* title = Caption(world, "insurance", panel, {0, 184}, {640, 80}, 58, kGold);
+  title->font = "DejaVu Serif";
+  Caption(world, "insuranceQuestion", panel, {0, 112}, {700, 60}, 42);
+  Caption(world, "insuranceCost", panel, {0, 62}, {700, 44}, 30, kPushGrey, false);
+
+  const Vec2 buttonSize{440, 104};
+  auto* noChips = Caption(world, "insuranceNoChips", panel, {0, -40}, {560, 56}, 32, kLoseRed, false);
+  noChips->minSize = 18;
+  auto* yes = PlateButton(world, "insuranceYesButton", panel, {0, -40}, buttonSize,
+                          art::ButtonPlatePath(art::ButtonPlate::Hit));
+  Caption(world, "yes", yes->gameObject(), {0, 3}, {400, 80}, 44);
+  auto* no = PlateButton(world, "insuranceNoButton", panel, {0, -168}, buttonSize,
+                         art::ButtonPlatePath(art::ButtonPlate::Surrender));
+  Caption(world, "no", no->gameObject(), {0, 3}, {400, 80}, 44);
+
+  // An answer closes the panel, once: a second tap while it closes is nobody's answer.
+  engine::Ref<game::GamePlayController> ref(&gpc);
+  engine::Ref<GameObject> shown(panel), root(canvas);
+  auto answer = [ref, shown, root](void (game::GamePlayController::*handler)()) {
+    return [ref, shown, root, handler] {
+      auto* p = shown.get();
+      auto* a = root.get() ? root->GetComponent<engine::Animator>() : nullptr;
+      if (!p || !p->activeInHierarchy()) return;
+      if (a && a->currentState() == kInsuranceGo && a->isPlaying()) return;
+      if (a)
+        a->Play(kInsuranceGo);
+      else
+        p->SetActive(false);
+      if (auto* c = ref.get()) (c->*handler)();
+    };
+  };
+  yes->AddListener(answer(&game::GamePlayController::InsuranceYes));
+  no->AddListener(answer(&game::GamePlayController::InsuranceNo));
+  panel->SetActive(false);
+  gpc.insurancePanel = panel;
+  gpc.insuranceYesButton = yes;
+  gpc.insuranceNoButton = no;
 }
 
 void LevelUpPopUp(World& world, GameObject* canvas, game::GamePlayController& gpc) {
@@ -291,6 +363,7 @@ void BuildTableHud(World& world, game::GamePlayController& gpc) {
   TopBar(world, canvas, gpc);
   ShuffleBanner(world, canvas, gpc);
   Banners(world, canvas, gpc);
+  InsurancePanel(world, canvas, gpc);
   LevelUpPopUp(world, canvas, gpc);
   ChipFinishPopUp(world, canvas, gpc);
 }

@@ -26,6 +26,16 @@ inline constexpr HandRow kPlayerRow{0.0f, 1.25f, 0.5f};
 inline constexpr HandRow kLeftSplitRow{-1.35f, 1.25f, 0.36f};
 inline constexpr HandRow kRightSplitRow{1.35f, 1.25f, 0.36f};
 
+// Once played, the left split hand steps aside for the right one: it shrinks
+// around its centre and moves a little to the left; its stake goes with it.
+inline constexpr float kSplitAsideScale = 0.8f;
+inline constexpr engine::Vec2 kSplitAsideShift{-0.2f, 0.0f};
+// Where the table point p goes when the left hand steps aside.
+inline constexpr engine::Vec2 SplitLeftAside(engine::Vec2 p) {
+  const engine::Vec2 centre{kLeftSplitRow.centreX, kLeftSplitRow.y};
+  return centre + kSplitAsideShift + (p - centre) * kSplitAsideScale;
+}
+
 // Card k (1-based) of an n-card hand.
 inline engine::Vec2 HandSlot(const HandRow& row, int n, int k) {
   return {row.centreX + (float(k) - 0.5f * float(n + 1)) * row.step, row.y};
@@ -37,6 +47,9 @@ inline constexpr float kRackX[4] = {-2.3f, -0.75f, 0.75f, 2.3f};
 inline constexpr float kRackChipScale = 0.45f;  // about 138 px
 inline constexpr float kBetChipScale = 0.3f;    // the chip logic re-places stakes at this scale
 inline constexpr float kSideChipScale = 0.26f;
+// The stake piles of split hands, under their hands and a little inwards.
+inline constexpr float kSplitLeftPileX = kLeftSplitRow.centreX + 0.1f;
+inline constexpr float kSplitRightPileX = kRightSplitRow.centreX - 0.1f;
 inline constexpr engine::Vec2 kSideBetPos{1.594f, -0.26f};  // the felt's side-bet place
 inline constexpr float kSideBetSpotScale = 0.4375f;         // 200 px art at 168 px
 inline constexpr float kBetSpotSize = 1.3f;                 // touch area of the main bet, square

@@ -34,10 +34,16 @@ void Fade(AnimationClip& c, const std::string& path, std::vector<engine::Keyfram
 
 const char* const kBanners[] = {kBannerBlackJack, kBannerWin, kBannerLose, kBannerPush};
 
+// Every other state of the root closes the question: an outcome or a popup
+// never shows under a forgotten panel.
+void CloseQuestion(AnimationClip& c) { Show(c, kInsurancePanel, false); }
+
 // An outcome banner: pops up, holds, fades, and is gone after kBannerSeconds.
 // Split hands and the side bet show the same banners smaller, over their spot.
-AnimationClip Banner(const std::string& name, const char* banner, engine::Vec2 at, float scale) {
+AnimationClip Banner(const std::string& name, const char* banner, engine::Vec2 at, float scale,
+                     bool sideBet = false) {
   auto c = Named(name);
+  CloseQuestion(c);
   for (const char* other : kBanners)
     if (other != banner) Show(c, other, false);
   const float end = kBannerSeconds;
@@ -47,7 +53,11 @@ AnimationClip Banner(const std::string& name, const char* banner, engine::Vec2 a
   Pop(c, banner, 0.4f * scale, scale, 0.3f);
   std::vector<engine::Keyframe> alpha = {{0.0f, 0.0f}, {0.15f, 1.0f}, {end - 0.3f, 1.0f}, {end, 0.0f}};
   Fade(c, banner, alpha);
-  for (const char* part : {"Title", "Amount"}) Fade(c, std::string(banner) + "/" + part, alpha);
+  const std::string b(banner);
+  for (const char* part : {"Title", "Amount", kBannerSideTitle}) Fade(c, b + "/" + part, alpha);
+  // Only the win banner has the side bet's title; the tracks skip the others.
+  Show(c, b + "/Title", !sideBet);
+  Show(c, b + "/" + kBannerSideTitle, sideBet);
   return c;
 }
 
@@ -73,6 +83,23 @@ std::shared_ptr<engine::AnimatorController> MakeCanvasController() {
   {
     auto c = Named("New State");
     for (const char* b : kBanners) Show(c, b, false);
+    CloseQuestion(c);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("InsuranceCome");
+    Show(c, kInsurancePanel, true);
+    Pop(c, kInsurancePanel, 0.6f, 1.0f, 0.35f);
+    Fade(c, kInsurancePanel, {{0.0f, 0.0f}, {0.2f, 1.0f}});
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named(kInsuranceGo);
+    const float t = 0.22f;
+    c.Track(AnimProperty::ScaleX, {{0.0f, 0.0f}, {t, 0.85f, Ease::InQuad}}, kInsurancePanel, true);
+    c.Track(AnimProperty::ScaleY, {{0.0f, 0.0f}, {t, 0.85f, Ease::InQuad}}, kInsurancePanel, true);
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {t, 0.0f}}, kInsurancePanel, true);
+    c.Track(AnimProperty::Active, {{0.0f, 1.0f}, {t, 0.0f, Ease::Step}}, kInsurancePanel);
     ctl->Add(std::move(c));
   }
   struct Outcome {
@@ -82,14 +109,16 @@ std::shared_ptr<engine::AnimatorController> MakeCanvasController() {
   const Outcome outcomes[] = {
       {"BlackJack", kBannerBlackJack}, {"Win", kBannerWin}, {"Lose", kBannerLose}, {"Push", kBannerPush}};
   for (const Outcome& o : outcomes) {
-    ctl->Add(Banner(o.name, o.banner, {0, 60}, 1.0f));
+    ctl->Add(Banner(o.name, o.banner, kBannerAt, 1.0f));
     // Over the left and right split hands.
     ctl->Add(Banner(std::string(o.name) + "Left", o.banner, {-265, 240}, 0.58f));
     ctl->Add(Banner(std::string(o.name) + "Right", o.banner, {265, 240}, 0.58f));
   }
-  ctl->Add(Banner("WinSide", kBannerWin, {300, 120}, 0.5f));
+  // Over the side-bet spot, clear of its chips.
+  ctl->Add(Banner("WinSide", kBannerWin, {300, 150}, 0.5f, true));
   {
     auto c = Named("LevelUpCome");
+    CloseQuestion(c);
     Show(c, kLevelUpPopUp, true);
     Fade(c, std::string(kLevelUpPopUp) + "/Dim", {{0.0f, 0.0f}, {0.25f, 1.0f}});
     Pop(c, std::string(kLevelUpPopUp) + "/Panel", 0.5f, 1.0f, 0.4f);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Animator.h"
+#include "engine/Math.h"
 
 namespace content::table {
 
@@ -15,7 +16,21 @@ inline constexpr const char* kBannerWin = "Banners/Win";
 inline constexpr const char* kBannerLose = "Banners/Lose";
 inline constexpr const char* kBannerPush = "Banners/Push";
 inline constexpr const char* kLevelUpPopUp = "LevelUpPopUp";
+inline constexpr const char* kInsurancePanel = "InsurancePanel";
+// The win banner's second title, shown instead of its own for the side bet.
+inline constexpr const char* kBannerSideTitle = "SideTitle";
 inline constexpr float kBannerSeconds = 1.6f;
+
+// Canvas state that closes the insurance question; its answer buttons play it.
+inline constexpr const char* kInsuranceGo = "InsuranceGo";
+
+// Canvas places (reference pixels from the centre, y up). The outcome banner
+// sits over the lower half of the player's cards, the win amount on its own
+// line under the ribbon, the bust banner under that: they show together.
+inline constexpr engine::Vec2 kBannerAt{0, 60};
+inline constexpr float kWinAmountY = -150;  // in the banner
+inline constexpr float kBustBannerY = -230;
+inline constexpr float kInsurancePanelY = -380;
 
 std::shared_ptr<engine::AnimatorController> MakeCanvasController();
 std::shared_ptr<engine::AnimatorController> MakeDealButtonController();
