@@ -63,6 +63,7 @@ void GamePlayController::Awake() {
     if (sideBetCollider) sideBetCollider->SetEnabled(false);
     if (chips.size() > 5) SetShown(chips[5].get(), false);
     SetShown(glowSideBet.get(), false);
+    if (glows.size() > 1) SetShown(glows[1].get(), false);
   }
   async = world().LoadSceneAsync(1);
   async->allowSceneActivation = false;
