@@ -526,6 +526,13 @@ TEST_F(TableSceneTest, OutcomeTextsThatShowTogetherDoNotOverlap) {
       EXPECT_FALSE(Overlap(Covers(oa), Covers(ob))) << c.state << ": " << a << " overlaps " << b;
     }
   }
+  // The action buttons may still stand while the outcome shows.
+  PlayOn(canvas, "Win");
+  PlayOn(g.bustAnim.get(), "Busted");
+  Run(0.6f);
+  for (auto* b : {g.hitButton.get(), g.surrenderButton.get()})
+    EXPECT_FALSE(Overlap(Covers(g.bustAnim->Find("BustBanner")), Covers(b->gameObject())))
+        << b->gameObject()->name;
   // The win amount's line is tall enough for its biggest size.
   EXPECT_GE(Covers(part("Banners/Win/Amount")).h, 113.0f * 0.5f);  // WinSide shows it at half size
   PlayOn(canvas, "WinLeft");
@@ -537,6 +544,150 @@ TEST_F(TableSceneTest, OutcomeTextsThatShowTogetherDoNotOverlap) {
   EXPECT_FALSE(part("Banners/Win/SideTitle")->activeSelf()) << "a hand's win shows the hand's title";
   PlayOn(canvas, "New State");
   PlayOn(g.bustAnim.get(), "New State");
+  Run(0.05f);
+}
+
+// Pictures of the insurance question, the outcome texts and a split round,
+// for judging them by eye; only when BLACKJACK_TABLE_SHOT names a folder.
+TEST_F(TableSceneTest, SplitAndInsurancePicturesWhenAsked) {
+  const char* dir = std::getenv("BLACKJACK_TABLE_SHOT");
+  if (!dir) GTEST_SKIP() << "set BLACKJACK_TABLE_SHOT to a folder";
+  GamePlayController& g = Gpc();
+  engine::World& w = *world_;
+  engine::OffscreenRenderer r;
+  auto shot = [&](const char* name) {
+    r.Render(w);
+    EXPECT_TRUE(r.WritePng(std::string(dir) + "/" + name));
+  };
+  std::vector<engine::GameObject*> made;
+  auto deal = [&](engine::GameObject* design, const std::string& state, int layer) {
+    engine::GameObject* card = w.Instantiate(*design);
+    card->localPosition = {10, 10, 10};
+    card->SetActive(true);
+    card->GetComponent<game::Cards>()->IncreasesortingOrder(layer);
+    PlayOn(card, state);
+    made.push_back(card);
+    return card;
+  };
+  auto design = [&](int suit, int rank) { return g.CardArray_v1[std::size_t(suit * 13 + rank - 1)].get(); };
+  auto canvas = [&](const char* state) { PlayOn(g.canvas.get(), state); };
+
+  // What the pictures of the dealt hand left open.
+  PlayOn(g.chipFinishPopUp.get(), "New State");
+  PlayOn(g.shuffle.get(), "New State");
+  canvas("New State");
+  g.canvas->Find(content::table::kLevelUpPopUp)->SetActive(false);
+  // A pair of eights against a dealer's ace, and a stake.
+  engine::GameObject* p1 = deal(design(0, 8), "Player1", 3);
+  Run(0.6f);
+  engine::GameObject* p2 = deal(design(2, 8), "Player2", 6);
+  PlayOn(p1, "Player2'");
+  deal(design(1, 1), "Comp1", 3);
+  engine::GameObject* back = w.resources.Instantiate("Prefabs/CardBack1", w);
+  made.push_back(back);
+  PlayOn(back, "Comp2");
+  for (auto [i, at] : {std::pair{2, engine::Vec2{-0.1f, 0.05f}}, std::pair{1, engine::Vec2{0.08f, -0.04f}}}) {
+    engine::GameObject* chip = w.Instantiate(*g.chips[std::size_t(i)].get(), g.parentChip.get());
+    chip->localPosition = {at.x, at.y, -0.3f};
+    chip->localScale = {content::table::kBetChipScale, content::table::kBetChipScale, 1};
+    chip->GetComponent<engine::Animator>()->SetEnabled(true);  // as the controller's AnimActive leaves it
+  }
+  for (int i = 0; i < 4; ++i) g.chips[std::size_t(i)]->SetActive(false);  // the rack is away during a hand
+  g.chipText->text = "2,400";
+  g.chipCount->GetComponent<engine::Animator>()->Play("Go");
+  g.dealButton->gameObject()->GetComponent<engine::Animator>()->Play("FadeAwayDeal");
+  Run(1.0f);
+  canvas("InsuranceCome");
+  Run(0.6f);
+  shot("table-insurance.png");
+  g.insuranceYesButton->gameObject()->SetActive(false);
+  Run(0.1f);
+  shot("table-insurance-no-only.png");
+  g.insuranceYesButton->gameObject()->SetActive(true);
+  g.insuranceNoButton->Click();
+  Run(0.5f);
+
+  // The outcome texts, at the biggest amount size the controller sets.
+  g.winText->bestFit = false;
+  g.winText->fontSize = 113;
+  g.winText->text = "+20000";
+  g.bustText->text = "Dealer Busted!";
+  canvas("Win");
+  PlayOn(g.bustAnim.get(), "Busted");
+  Run(0.6f);
+  shot("table-win-dealer-busted.png");
+  g.bjWinText->fontSize = 36;
+  g.bjWinText->text = "+25000";
+  canvas("BlackJack");
+  Run(0.6f);
+  shot("table-blackjack.png");
+  g.winText->fontSize = 90;
+  g.winText->text = "+110";
+  canvas("WinSide");
+  Run(0.6f);
+  shot("table-winside.png");
+
+  // The split: the pair parts, each hand gets its second card; the right stake is dimmed.
+  PlayOn(p1, "LSplit");
+  PlayOn(p2, "RSplit");
+  engine::GameObject* l2 = deal(design(3, 3), "LSplit2", 9);
+  engine::GameObject* r2 = deal(design(1, 10), "RSplit2", 9);
+  engine::GameObject* pile2 = w.Instantiate(*g.parentChip.get(), g.parentChip->parent());
+  made.push_back(pile2);
+  PlayOn(g.parentChip.get(), "SplitLeft");
+  PlayOn(pile2, "SplitRight");
+  for (int i = 0; i < pile2->childCount(); ++i) PlayOn(pile2->GetChild(i), "Fade2");
+  Run(0.8f);
+  shot("table-split.png");
+  // The left hand stood on 11 after a hit; the right hand's turn.
+  engine::GameObject* l3 = deal(design(2, 10), "LSplitPlayer3", 12);
+  PlayOn(p1, "LSplitPlayer3'1");
+  PlayOn(l2, "LSplitPlayer3'2");
+  Run(0.7f);
+  for (auto* card : {p1, l2, l3}) {
+    card->SetParent(g.parentSplitLeft.get());
+    card->GetComponent<engine::Animator>()->SetEnabled(false);
+    for (int k = 1; k <= 3; ++k)
+      if (auto* sr = card->GetChild(k)->GetComponent<engine::SpriteRenderer>()) sr->color = {0.68f, 0.68f, 0.68f, 1};
+  }
+  PlayOn(g.parentSplitLeft.get(), "FadeLeft");
+  PlayOn(p2, "RSplitFade1");
+  PlayOn(r2, "RSplitFade2");
+  PlayOn(g.parentChip.get(), "SplitLeft2");
+  PlayOn(pile2, "SplitRight2");
+  for (int i = 0; i < g.parentChip->childCount(); ++i) PlayOn(g.parentChip->GetChild(i), "Fade2");
+  for (int i = 0; i < pile2->childCount(); ++i) PlayOn(pile2->GetChild(i), "FadeReverse2");
+  Run(0.6f);
+  shot("table-split-right-turn.png");
+  // The dealer's turn, then the two hands' outcomes.
+  for (auto* card : {p1, l2, l3}) {
+    card->GetComponent<engine::Animator>()->SetEnabled(true);
+    for (int k = 1; k <= 3; ++k)
+      if (auto* sr = card->GetChild(k)->GetComponent<engine::SpriteRenderer>()) sr->color = {1, 1, 1, 1};
+  }
+  PlayOn(g.parentSplitLeft.get(), "FadeLeft2");
+  for (auto* card : {p2, r2}) card->SetParent(g.parentSplitRight.get());
+  PlayOn(g.parentSplitRight.get(), "FadeRight");
+  PlayOn(g.parentChip.get(), "SplitLeft3");
+  PlayOn(pile2, "SplitRight3");
+  for (int i = 0; i < g.parentChip->childCount(); ++i) PlayOn(g.parentChip->GetChild(i), "FadeReverse2");
+  Run(0.6f);
+  g.winText->bestFit = true;
+  g.winText->text = "+200";
+  canvas("WinLeft");
+  Run(0.6f);
+  shot("table-split-win-left.png");
+  Run(0.9f);
+  canvas("PushRight");
+  Run(0.6f);
+  shot("table-split-push-right.png");
+
+  canvas("New State");
+  PlayOn(g.bustAnim.get(), "New State");
+  for (auto* o : {g.parentSplitLeft.get(), g.parentSplitRight.get(), g.parentChip.get()}) PlayOn(o, "New State");
+  for (int i = 0; i < g.parentChip->childCount(); ++i) made.push_back(g.parentChip->GetChild(i));
+  for (auto* o : made) w.Destroy(o);
+  for (int i = 0; i < 4; ++i) g.chips[std::size_t(i)]->SetActive(true);
   Run(0.05f);
 }
 

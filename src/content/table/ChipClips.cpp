@@ -159,13 +159,13 @@ std::shared_ptr<engine::AnimatorController> MakePileController() {
   // A split: each stake follows its hand, the main one under the left hand,
   // its copy under the right. While the right hand plays the left stake
   // shrinks and moves out with its cards; the dealer's turn puts it back.
-  move("SplitLeft", {kSplitLeftPileX, 0.0f});
-  move("SplitRight", {kSplitRightPileX, 0.0f});
-  const engine::Vec2 aside = SplitLeftAside({kSplitLeftPileX, 0.0f});
+  move("SplitLeft", {kSplitLeftPileX, kSplitPileY});
+  move("SplitRight", {kSplitRightPileX, kSplitPileY});
+  const engine::Vec2 aside = SplitLeftAside({kSplitLeftPileX, kSplitPileY});
   move("SplitLeft2", aside, kSplitAsideScale);
-  move("SplitRight2", {kSplitRightPileX, 0.0f});
-  move("SplitLeft3", {kSplitLeftPileX, 0.0f});
-  move("SplitRight3", {kSplitRightPileX, 0.0f});
+  move("SplitRight2", {kSplitRightPileX, kSplitPileY});
+  move("SplitLeft3", {kSplitLeftPileX, kSplitPileY});
+  move("SplitRight3", {kSplitRightPileX, kSplitPileY});
   return ctl;
 }
 

@@ -77,14 +77,15 @@ GameObject* Banner(World& world, const char* name, GameObject* parent, const std
                    AmountLine line, engine::Text** amount) {
   auto* b = Picture(world, name, parent, kBannerAt, {art::kBannerWidth, art::kBannerHeight}, art::kBannerPath)
                 ->gameObject();
-  const float titleY = line == AmountLine::InRibbon ? 26.0f : 0.0f;
-  auto* title = Caption(world, key, b, {0, titleY}, {600, 92}, 70, color);
+  // The ribbon's inner frame is about 120 px high: two lines share it.
+  const bool two = line == AmountLine::InRibbon;
+  auto* title = Caption(world, key, b, {0, two ? 22.0f : 0.0f}, {600, two ? 76.0f : 92.0f}, two ? 62 : 70, color);
   title->gameObject()->name = "Title";
   title->font = "DejaVu Serif";
   engine::Text* t = nullptr;
   if (line == AmountLine::InRibbon) {
-    t = Value(world, "Amount", b, {0, -50}, {520, 50}, 36, "", kGold);
-    t->maxSize = 40;
+    t = Value(world, "Amount", b, {0, -40}, {520, 44}, 34, "", kGold);
+    t->maxSize = 36;
     t->minSize = 18;
   } else if (line == AmountLine::UnderRibbon) {
     t = Value(world, "Amount", b, {0, kWinAmountY}, {720, 130}, 100, "", kGold);
@@ -243,8 +244,9 @@ void InsurancePanel(World& world, GameObject* canvas, game::GamePlayController& 
   Caption(world, "insuranceQuestion", panel, {0, 112}, {700, 60}, 42);
   Caption(world, "insuranceCost", panel, {0, 62}, {700, 44}, 30, kPushGrey, false);
 
-  const Vec2 buttonSize{440, 104};
-  auto* noChips = Caption(world, "insuranceNoChips", panel, {0, -40}, {560, 56}, 32, kLoseRed, false);
+  const Vec2 buttonSize{500, 104};
+  // Under the yes button, and no wider: it shows only where the button is hidden.
+  auto* noChips = Caption(world, "insuranceNoChips", panel, {0, -40}, {480, 60}, 34, kLoseRed, false);
   noChips->minSize = 18;
   auto* yes = PlateButton(world, "insuranceYesButton", panel, {0, -40}, buttonSize,
                           art::ButtonPlatePath(art::ButtonPlate::Hit));

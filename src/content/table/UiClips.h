@@ -28,8 +28,8 @@ inline constexpr const char* kInsuranceGo = "InsuranceGo";
 // sits over the lower half of the player's cards, the win amount on its own
 // line under the ribbon, the bust banner under that: they show together.
 inline constexpr engine::Vec2 kBannerAt{0, 60};
-inline constexpr float kWinAmountY = -150;  // in the banner
-inline constexpr float kBustBannerY = -230;
+inline constexpr float kWinAmountY = -145;  // in the banner
+inline constexpr float kBustBannerY = -220;  // clear of the action buttons too
 inline constexpr float kInsurancePanelY = -380;
 
 std::shared_ptr<engine::AnimatorController> MakeCanvasController();
