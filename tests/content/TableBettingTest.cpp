@@ -267,9 +267,10 @@ TEST(TableChipAffordTest, AChipWorthMoreThanTheFreeChipsStaysInTheRack) {
   t.TapRackChip(2);  // at once, before the rack has dimmed
   t.Seconds(0.3f);
   t.TapRackChip(2);
-  t.DragRackChip(2, {0, 0});
+  t.DragRackChip(2, content::table::kSideBetPos);
   t.Seconds(0.6f);
   EXPECT_DOUBLE_EQ(t.profile->bet, 50);
+  EXPECT_DOUBLE_EQ(t.profile->sideBet, 0);
   EXPECT_DOUBLE_EQ(t.profile->chips, 10);
   EXPECT_EQ(TableDriver::ChipsIn(t.gpc->parentChip.get()).size(), 1u);
   EXPECT_FALSE(TouchAreaOn(t.RackChip(2)));

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -38,6 +39,7 @@
 namespace tabletest {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
+inline constexpr std::uint64_t kSeed = 20240611;
 
 // "AS" ace of spades, "10H" ten of hearts, "QD", "7C": rank, then suit
 // (S spades, C clubs, H hearts, D diamonds) - the design arrays' suit order.
@@ -69,6 +71,8 @@ class TableDriver {
     engine::SetLogToStderr(false);
     game::AnalyticsManager::ResetForNewRun();
     world.app.persistentDataPath = dir.path().string();
+    // The same shuffles and chip offsets on every run.
+    world.random.Seed(kSeed);
     content::RegisterContent(world);
     analytics = std::make_shared<testing_support::CapturingAnalyticsSink>();
     game::AnalyticsManager::Instance(world)->UseSink(analytics);

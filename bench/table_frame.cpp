@@ -1,0 +1,85 @@
+// One frame of the table scene while the cards are dealt: the frame's update
+// and its off-screen render at 1080 x 1920. Only frames between the deal
+// button and the player's first decision are timed; the rest of each hand is
+// played out untimed and unrendered.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "TableBench.h"
+#include "engine/headless/Offscreen.h"
+
+namespace {
+
+using tablebench::kFrame;
+
+void BM_TableFrameDuringDeal(benchmark::State& state) {
+  tablebench::Table t;
+  tablebench::Bot bot(t);
+  engine::OffscreenRenderer renderer;
+  auto step = [&] { t.world.Step(kFrame); };
+  // One whole hand drawn first, so that every texture and text exists.
+  bot.PlayHand([&] {
+    step();
+    renderer.Render(t.world);
+  });
+
+  auto dealing = [&] { return t.gpc->_isDealButtonActive && t.gpc->_gameState == game::GameState::Start; };
+  std::vector<double> frameMs;
+  for (auto _ : state) {
+    if (!dealing()) {
+      state.PauseTiming();
+      // Finish the hand, then bet and press deal again.
+      while (!t.Betting()) {
+        bot.Move();
+        step();
+      }
+      while (!dealing()) {
+        bot.Move();
+        step();
+      }
+      state.ResumeTiming();
+    }
+    auto begin = std::chrono::steady_clock::now();
+    step();
+    renderer.Render(t.world);
+    frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+  }
+  if (!frameMs.empty()) {
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["p90_ms"] = frameMs[frameMs.size() * 9 / 10];
+    state.counters["max_ms"] = frameMs.back();
+  }
+}
+BENCHMARK(BM_TableFrameDuringDeal)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same frames without the render: what the table's own logic costs.
+void BM_TableUpdateDuringDeal(benchmark::State& state) {
+  tablebench::Table t;
+  tablebench::Bot bot(t);
+  auto step = [&] { t.world.Step(kFrame); };
+  auto dealing = [&] { return t.gpc->_isDealButtonActive && t.gpc->_gameState == game::GameState::Start; };
+  for (auto _ : state) {
+    if (!dealing()) {
+      state.PauseTiming();
+      while (!t.Betting()) {
+        bot.Move();
+        step();
+      }
+      while (!dealing()) {
+        bot.Move();
+        step();
+      }
+      state.ResumeTiming();
+    }
+    step();
+  }
+}
+BENCHMARK(BM_TableUpdateDuringDeal)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
