@@ -109,6 +109,9 @@ class Bot {
         t_.TapButton(t_.gpc->dealButton.get());
       }
       cooldown_ = 3;
+    } else if (t_.gpc->_gameState == game::GameState::Insurance) {
+      t_.TapButton(t_.gpc->insuranceNoButton.get());  // the bot never insures
+      cooldown_ = 3;
     } else if (t_.PlayerActs() && t_.gpc->standButton->interactable) {
       t_.TapButton(t_.gpc->standButton.get());
       cooldown_ = 3;

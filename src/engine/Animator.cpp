@@ -181,9 +181,10 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::OnEnable() {
+  world().RegisterAnimator(this, true);
   if (controller && !controller->defaultState.empty() && !clip_) Play(controller->defaultState);
 }
 
-void Animator::OnDisable() {}
+void Animator::OnDisable() { world().RegisterAnimator(this, false); }
 
 }  // namespace engine

@@ -205,6 +205,7 @@ void GameObject::SetActiveRecursive(bool becameActive) {
         if (world_->sceneBuilding()) continue;  // woken once the scene is built
         c->awoken_ = true;
         c->Awake();
+        world_->NoteAwake(c.get());
       }
       if (c->enabled_ && !c->live_ && activeInHierarchy()) {
         c->live_ = true;

@@ -135,6 +135,7 @@ void World::ComponentAttached(Behaviour* c) {
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
+    NoteAwake(c);
   }
   if (c->enabled_ && !c->live_ && !c->destroyed() && o->activeInHierarchy()) {
     c->live_ = true;
@@ -151,6 +152,7 @@ void World::FlushAwake() {
     if (!c->gameObject_->activeInHierarchy()) continue;
     c->awoken_ = true;
     c->Awake();
+    NoteAwake(c);
   }
   for (Behaviour* c : pending) {
     if (c->destroyed() || !c->awoken_ || c->live_ || !c->enabled_) continue;
@@ -387,17 +389,37 @@ void World::RunInvokes() {
 
 // ---- the frame ----
 
-void World::RunStarts() {
-  std::vector<Behaviour*> todo;
-  ForEachActive([&](GameObject& o) {
-    for (auto& c : o.components_)
-      if (!c->started_ && c->awoken_ && c->enabled_ && !c->destroyed()) todo.push_back(c.get());
+void World::NoteAwake(Behaviour* c) {
+  if (!c->destroyed()) unstarted_.push_back(std::static_pointer_cast<Behaviour>(c->shared_from_this()));
+}
+
+void World::RegisterAnimator(Animator* animator, bool on) {
+  if (on) {
+    animators_.push_back(std::static_pointer_cast<Behaviour>(animator->shared_from_this()));
+    return;
+  }
+  std::erase_if(animators_, [&](const std::weak_ptr<Behaviour>& a) {
+    auto sp = a.lock();
+    return !sp || sp.get() == animator;
   });
-  for (Behaviour* c : todo) {
-    if (c->started_ || !c->isActiveAndEnabled()) continue;
+}
+
+void World::RunStarts() {
+  // Components woken during these Starts begin next frame, as before.
+  std::vector<std::weak_ptr<Behaviour>> waiting = std::move(unstarted_);
+  unstarted_.clear();
+  std::vector<std::weak_ptr<Behaviour>> later;
+  for (auto& weak : waiting) {
+    auto c = weak.lock();
+    if (!c || c->destroyed() || c->started_) continue;
+    if (!c->isActiveAndEnabled()) {
+      later.push_back(weak);  // on an inactive object or disabled: starts when it is back
+      continue;
+    }
     c->started_ = true;
     c->Start();
   }
+  unstarted_.insert(unstarted_.begin(), later.begin(), later.end());
 }
 
 void World::RunUpdates() {
@@ -424,10 +446,11 @@ void World::Step(float realSeconds) {
   physics_->Step(*this, time.deltaTime);
   RunRoutines();
   RunInvokes();
-  ForEachActive([&](GameObject& o) {
-    for (auto& c : o.components_)
-      if (auto* a = dynamic_cast<Animator*>(c.get()); a && a->isActiveAndEnabled()) a->Advance(time.deltaTime);
-  });
+  auto animators = animators_;
+  for (auto& weak : animators) {
+    auto a = weak.lock();
+    if (a && !a->destroyed() && a->isActiveAndEnabled()) static_cast<Animator*>(a.get())->Advance(time.deltaTime);
+  }
   EndOfFrame();
   ++time.frameCount;
 }
@@ -544,6 +567,8 @@ void World::Shutdown() {
   for (auto& e : routines_) e.handle.destroy();
   routines_.clear();
   invokes_.clear();
+  unstarted_.clear();
+  animators_.clear();
   destroyQueue_.clear();
   destroyComponents_.clear();
 }

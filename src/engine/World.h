@@ -25,6 +25,7 @@ namespace engine {
 
 class AudioDevice;
 class Camera;
+class Animator;
 class PhysicsWorld;
 class EventSystem;
 
@@ -146,6 +147,9 @@ class World {
   bool IsInvoking(const Behaviour* owner, std::string_view name) const;
   void ComponentAttached(Behaviour* c);
   void RegisterCamera(Camera* cam, bool on);
+  void RegisterAnimator(Animator* animator, bool on);
+  // A component has woken and waits for its first frame.
+  void NoteAwake(Behaviour* c);
   void AttachRoot(std::shared_ptr<GameObject> object);
   void DetachRoot(GameObject* object);
 
@@ -189,6 +193,9 @@ class World {
   RoutineEntry* running_ = nullptr;
   std::list<InvokeEntry> invokes_;
   std::vector<Camera*> cameras_;
+  // Kept as lists so a frame does not search every component for them.
+  std::vector<std::weak_ptr<Behaviour>> unstarted_;
+  std::vector<std::weak_ptr<Behaviour>> animators_;
   int building_ = 0;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
