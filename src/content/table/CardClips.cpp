@@ -40,7 +40,8 @@ AnimationClip DealClip(std::string name, engine::Vec2 slot) {
   Hold(c, AnimProperty::PosZ, 0.0f);
   c.Track(AnimProperty::ScaleX, {{0.0f, 0.26f}, {t, kCardScale, Ease::OutCubic}});
   c.Track(AnimProperty::ScaleY, {{0.0f, 0.26f}, {t, kCardScale, Ease::OutCubic}});
-  c.Track(AnimProperty::RotZ, {{0.0f, 28.0f}, {t, 0.0f, Ease::OutCubic}});
+  // No spin on the way: rotated copies are the software renderer's dearest blit.
+  Hold(c, AnimProperty::RotZ, 0.0f);
   c.Track(AnimProperty::RotX, {{0.0f, 0.0f}, {t, 0.0f}});
   c.Track(AnimProperty::RotY, {{0.0f, 0.0f}, {t, 0.0f}});
   // The turn: the cover narrows to nothing, then the face widens from nothing.
