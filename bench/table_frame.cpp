@@ -15,6 +15,19 @@ namespace {
 
 using tablebench::kFrame;
 
+// Finishes the hand under way, then bets and presses deal again.
+template <class Step, class Dealing>
+void NextDeal(tablebench::Table& t, tablebench::Bot& bot, Step& step, Dealing& dealing) {
+  while (!t.Betting()) {
+    bot.Move();
+    step();
+  }
+  while (!dealing()) {
+    bot.Move();
+    step();
+  }
+}
+
 void BM_TableFrameDuringDeal(benchmark::State& state) {
   tablebench::Table t;
   tablebench::Bot bot(t);
@@ -31,15 +44,7 @@ void BM_TableFrameDuringDeal(benchmark::State& state) {
   for (auto _ : state) {
     if (!dealing()) {
       state.PauseTiming();
-      // Finish the hand, then bet and press deal again.
-      while (!t.Betting()) {
-        bot.Move();
-        step();
-      }
-      while (!dealing()) {
-        bot.Move();
-        step();
-      }
+      NextDeal(t, bot, step, dealing);
       state.ResumeTiming();
     }
     auto begin = std::chrono::steady_clock::now();
@@ -65,14 +70,7 @@ void BM_TableUpdateDuringDeal(benchmark::State& state) {
   for (auto _ : state) {
     if (!dealing()) {
       state.PauseTiming();
-      while (!t.Betting()) {
-        bot.Move();
-        step();
-      }
-      while (!dealing()) {
-        bot.Move();
-        step();
-      }
+      NextDeal(t, bot, step, dealing);
       state.ResumeTiming();
     }
     step();

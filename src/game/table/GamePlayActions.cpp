@@ -111,12 +111,7 @@ engine::Routine GamePlayController::CardDealOneShot(int identifier) {
       ObjectRef back = _cardBack;
       PlayState(back.get(), "CompTurnCard");
       co_await engine::WaitForSeconds{0.32f};
-      ObjectRef face = CopyOfDesign(_closedCard.get());
-      SetCardLayer(face.get(), placeComp - 3);
-      PlayState(face.get(), "CompTurnCard2");
-      _closedCard = face;
-      dealerCards[1] = face;
-      _showDealerValue = true;
+      ShowHoleCard();
       co_await engine::WaitForSeconds{0.8f};
       if (back) world().Destroy(back.get());
     }

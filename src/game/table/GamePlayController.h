@@ -184,6 +184,8 @@ class GamePlayController : public engine::Component<GamePlayController> {
   void AddToHand(engine::GameObject* card, std::int32_t& soft, std::int32_t& hard, bool& hasAce);
   void SetCardLayer(engine::GameObject* card, int layer);
   void PlayDealSound();
+  // The hole card's face copy takes the back's place in the dealer's hand.
+  void ShowHoleCard();
   void StandHand();
   void StandSplitHand();
   void SplitDouble();

@@ -150,12 +150,16 @@ engine::Routine GamePlayController::kapaliKartAnim() {
   ObjectRef back = _cardBack;
   PlayState(back.get(), "CompTurnCard");
   co_await engine::WaitForSeconds{0.37f};
+  ShowHoleCard();
+  if (back) world().Destroy(back.get());
+}
+
+void GamePlayController::ShowHoleCard() {
   ObjectRef face = CopyOfDesign(_closedCard.get());
   SetCardLayer(face.get(), placeComp - 3);
   PlayState(face.get(), "CompTurnCard2");
   dealerCards[1] = face;
   _closedCard = face;
-  if (back) world().Destroy(back.get());
   _showDealerValue = true;
 }
 
