@@ -2,6 +2,7 @@
 // payout, doubles on either hand, and what is offered after a split.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,17 @@ TEST_P(TableSplitTest, EachHandIsSettledOnItsOwnStake) {
   EXPECT_EQ(t.profile->totalBust, c.busts);
   EXPECT_DOUBLE_EQ(t.profile->highestBet, c.highestBet);
   EXPECT_EQ(t.CanvasState(), c.lastBanner);
+  int doubles = 0, splits = 0;
+  for (auto& e : t.ResourceEvents()) {
+    if (e.itemId == "SplitDouble") {
+      ++doubles;
+      EXPECT_EQ(e.amount, float(c.bet)) << "a double on a split hand stakes that hand's bet again";
+    }
+    splits += e.itemId == "Split";
+  }
+  EXPECT_EQ(splits, 1);
+  EXPECT_EQ(doubles, int(std::count(c.acts.begin(), c.acts.end(), Act::Double)));
+  if (c.blackjacks > 0) EXPECT_EQ(t.gpc->bjWinText->text, c.bet == 5 ? "+12" : "+25") << "the text shows whole chips";
   ASSERT_TRUE(t.RunUntilBetting(6.0f)) << "the table goes on to the next bet";
 }
 
