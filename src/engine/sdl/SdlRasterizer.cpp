@@ -22,7 +22,55 @@ SdlRasterizer::SdlRasterizer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlRasterizer::~SdlRasterizer() {
   for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+  for (auto& [id, e] : scaled_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
   if (white_) SDL_DestroyTexture(white_);
+}
+
+namespace {
+
+// SDL blends straight alpha; our pictures are premultiplied.
+std::uint32_t Straight(std::uint32_t p) {
+  std::uint32_t a = p >> 24;
+  if (a == 0) return 0;
+  if (a == 255) return p;
+  std::uint32_t r = ((p >> 16) & 0xFF) * 255 / a, g = ((p >> 8) & 0xFF) * 255 / a, b = (p & 0xFF) * 255 / a;
+  return a << 24 | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 | std::min(b, 255u);
+}
+
+}  // namespace
+
+SDL_Texture* SdlRasterizer::ScaledTextureFor(const DrawItem& item, int w, int h, bool& opaque) {
+  if (!item.image || item.image->empty() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  std::uint64_t key = (item.textureId * 0x100000001b3ull ^ std::uint64_t(w)) * 0x100000001b3ull ^ std::uint64_t(h);
+  ScaledEntry& e = scaled_[key];
+  bool seenBefore = e.lastFrame != 0 && e.lastFrame != frame_;
+  e.lastFrame = frame_;
+  opaque = e.opaque;
+  if (e.texture || !seenBefore) return e.texture;
+
+  const Image& img = *item.image;
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels.data()), img.width,
+                                                        img.height, 32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
+    // Stretched while premultiplied, so edges blend as the picture does.
+    bool allOpaque = true;
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dst->pixels) + y * dst->pitch);
+      for (int x = 0; x < w; ++x) {
+        allOpaque = allOpaque && (row[x] >> 24) == 255;
+        row[x] = Straight(row[x]);
+      }
+    }
+    e.texture = SDL_CreateTextureFromSurface(renderer_, dst);
+    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.opaque = allOpaque;
+    opaque = allOpaque;
+  }
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  return e.texture;
 }
 
 SDL_Texture* SdlRasterizer::TextureFor(const DrawItem& item, bool& opaque) {
@@ -43,21 +91,11 @@ SDL_Texture* SdlRasterizer::TextureFor(const DrawItem& item, bool& opaque) {
     LogError(std::string("texture: ") + SDL_GetError());
     return white_;
   }
-  // SDL blends straight alpha; our pictures are premultiplied.
   std::vector<std::uint32_t> straight(img.pixels.size());
   bool allOpaque = true;
   for (std::size_t i = 0; i < img.pixels.size(); ++i) {
-    std::uint32_t p = img.pixels[i];
-    std::uint32_t a = p >> 24;
-    allOpaque = allOpaque && a == 255;
-    if (a == 0) {
-      straight[i] = 0;
-    } else if (a == 255) {
-      straight[i] = p;
-    } else {
-      std::uint32_t r = ((p >> 16) & 0xFF) * 255 / a, g = ((p >> 8) & 0xFF) * 255 / a, b = (p & 0xFF) * 255 / a;
-      straight[i] = a << 24 | std::min(r, 255u) << 16 | std::min(g, 255u) << 8 | std::min(b, 255u);
-    }
+    allOpaque = allOpaque && (img.pixels[i] >> 24) == 255;
+    straight[i] = Straight(img.pixels[i]);
   }
   SDL_UpdateTexture(tex, nullptr, straight.data(), img.width * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -197,13 +235,26 @@ void SdlRasterizer::DrawItems(const DrawList& list, const SDL_Rect* region) {
     bool opaque = false;
     SDL_Texture* tex = TextureFor(it, opaque);
     if (!tex) continue;
+    SDL_FRect dst{it.center.x - it.width * 0.5f, it.center.y - it.height * 0.5f, it.width, it.height};
+    const bool plain = std::fabs(it.angleDeg) < 0.01f && !it.flipX && !it.flipY &&
+                       !(it.image && it.srcW > 0 && it.srcW < it.image->width);
+    if (plain && tex != white_) {
+      int w = int(std::lround(it.width)), h = int(std::lround(it.height));
+      if (w != it.image->width || h != it.image->height) {
+        bool scaledOpaque = false;
+        if (SDL_Texture* scaled = ScaledTextureFor(it, w, h, scaledOpaque)) {
+          tex = scaled;
+          opaque = scaledOpaque;
+          dst = {std::round(dst.x), std::round(dst.y), float(w), float(h)};
+        }
+      }
+    }
     SDL_SetTextureColorMod(tex, To8(it.color.r), To8(it.color.g), To8(it.color.b));
     SDL_SetTextureAlphaMod(tex, To8(it.color.a));
     // An opaque picture drawn unrotated at full alpha is a plain copy, which
     // software targets do far faster than a blend.
     bool copy = opaque && To8(it.color.a) == 255 && std::fabs(it.angleDeg) < 0.01f;
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_FRect dst{it.center.x - it.width * 0.5f, it.center.y - it.height * 0.5f, it.width, it.height};
     SDL_Rect src{0, 0, 1, 1};
     const SDL_Rect* srcp = nullptr;
     if (it.image && it.srcW > 0 && it.srcW < it.image->width) {
@@ -242,6 +293,14 @@ void SdlRasterizer::Draw(const DrawList& list, bool incremental) {
       if (frame_ - it->second.lastFrame > 300) {
         SDL_DestroyTexture(it->second.texture);
         it = textures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+      if (frame_ - it->second.lastFrame > 300) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = scaled_.erase(it);
       } else {
         ++it;
       }

@@ -30,6 +30,11 @@ class SdlRasterizer {
   void DrawItems(const DrawList& list, const SDL_Rect* region);
   void DirtyRegions(const DrawList& list, std::vector<SDL_Rect>& out);
   SDL_Texture* TextureFor(const DrawItem& item, bool& opaque);
+  // The picture already scaled to w x h, for an item drawn at that size in
+  // more than one frame; nullptr the first time (then it is drawn scaled).
+  // A software target blends a stretched texture by stretching it anew on
+  // every draw, which costs far more than blending a copy of the right size.
+  SDL_Texture* ScaledTextureFor(const DrawItem& item, int w, int h, bool& opaque);
   struct Entry {
     SDL_Texture* texture;
     ImagePtr image;  // keeps the picture alive while its texture is
@@ -39,6 +44,12 @@ class SdlRasterizer {
   SDL_Renderer* renderer_;
   SDL_Texture* white_ = nullptr;
   std::unordered_map<std::uint64_t, Entry> textures_;
+  struct ScaledEntry {
+    SDL_Texture* texture = nullptr;  // made the second frame the size is asked for
+    bool opaque = false;
+    std::uint64_t lastFrame = 0;
+  };
+  std::unordered_map<std::uint64_t, ScaledEntry> scaled_;
   std::uint64_t frame_ = 0;
   // Per screen tile, a hash of what the last frame drew there.
   std::vector<std::uint64_t> tiles_;
