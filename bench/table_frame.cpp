@@ -80,4 +80,31 @@ BENCHMARK(BM_TableUpdateDuringDeal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+
+namespace {
+
+// The draw list alone for the same frames: what the scene walk costs before any pixel.
+void BM_TableDrawListDuringDeal(benchmark::State& state) {
+  tablebench::Table t;
+  tablebench::Bot bot(t);
+  engine::SceneRenderer scene;
+  engine::DrawList list;
+  auto step = [&] { t.world.Step(kFrame); };
+  auto dealing = [&] { return t.gpc->_isDealButtonActive && t.gpc->_gameState == game::GameState::Start; };
+  for (auto _ : state) {
+    if (!dealing()) {
+      state.PauseTiming();
+      NextDeal(t, bot, step, dealing);
+      state.ResumeTiming();
+    }
+    state.PauseTiming();
+    step();
+    state.ResumeTiming();
+    scene.Build(t.world, list);
+  }
+}
+BENCHMARK(BM_TableDrawListDuringDeal);
+
+}  // namespace
+
 BENCHMARK_MAIN();

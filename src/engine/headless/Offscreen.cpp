@@ -26,7 +26,7 @@ OffscreenRenderer::OffscreenRenderer() : impl_(std::make_unique<Impl>()) {
     LogError(std::string("offscreen renderer: ") + SDL_GetError());
     return;
   }
-  impl_->raster = std::make_unique<SdlRasterizer>(impl_->renderer);
+  impl_->raster = std::make_unique<SdlRasterizer>(impl_->renderer, impl_->surface);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

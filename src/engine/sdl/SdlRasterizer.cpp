@@ -6,12 +6,13 @@
 
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/sdl/DirectBlit.h"
 
 #include <cstring>
 
 namespace engine {
 
-SdlRasterizer::SdlRasterizer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRasterizer::SdlRasterizer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
   std::uint32_t px = 0xFFFFFFFFu;
   white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (white_) {
@@ -71,6 +72,57 @@ SDL_Texture* SdlRasterizer::ScaledTextureFor(const DrawItem& item, int w, int h,
   if (src) SDL_FreeSurface(src);
   if (dst) SDL_FreeSurface(dst);
   return e.texture;
+}
+
+const std::vector<std::uint32_t>* SdlRasterizer::ScaledPixelsFor(const DrawItem& item, int w, int h) {
+  if (!item.image || item.image->empty() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  std::uint64_t key = (item.textureId * 0x100000001b3ull ^ std::uint64_t(w)) * 0x100000001b3ull ^ std::uint64_t(h);
+  ScaledEntry& e = scaled_[key];
+  bool seenBefore = e.lastFrame != 0 && e.lastFrame != frame_;
+  e.lastFrame = frame_;
+  if (!e.pixels.empty()) return &e.pixels;
+  if (!seenBefore) return nullptr;
+  const Image& img = *item.image;
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels.data()), img.width,
+                                                        img.height, 32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
+    e.pixels.resize(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+      std::memcpy(e.pixels.data() + std::size_t(y) * std::size_t(w),
+                  static_cast<std::uint8_t*>(dst->pixels) + y * dst->pitch, std::size_t(w) * 4);
+  }
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  return e.pixels.empty() ? nullptr : &e.pixels;
+}
+
+bool SdlRasterizer::DrawDirect(const DrawItem& it, const SDL_Rect& sdlClip) {
+  const PixelTarget target{static_cast<std::uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4};
+  const PixelRect clip{sdlClip.x, sdlClip.y, sdlClip.w, sdlClip.h};
+  if (std::fabs(it.angleDeg) >= 0.01f || it.flipX || it.flipY) return false;
+  const int x = int(std::lround(it.center.x - it.width * 0.5f)), y = int(std::lround(it.center.y - it.height * 0.5f));
+  const int w = int(std::lround(it.width)), h = int(std::lround(it.height));
+  if (!it.image || it.image->empty()) {
+    FillOver(target, it.color, {x, y, w, h}, clip);
+    return true;
+  }
+  const Image& img = *it.image;
+  if (it.srcW > 0 && it.srcW < img.width) {
+    // A partly filled picture at its own size shows its left part.
+    if (w != it.srcW || h != img.height) return false;
+    BlendOver(target, img.pixels.data(), it.srcW, h, img.width, x, y, it.color, clip);
+    return true;
+  }
+  if (w == img.width && h == img.height) {
+    BlendOver(target, img.pixels.data(), w, h, w, x, y, it.color, clip);
+    return true;
+  }
+  if (const std::vector<std::uint32_t>* scaled = ScaledPixelsFor(it, w, h)) {
+    BlendOver(target, scaled->data(), w, h, w, x, y, it.color, clip);
+    return true;
+  }
+  return false;  // a size on the move: SDL stretches it with its filter
 }
 
 SDL_Texture* SdlRasterizer::TextureFor(const DrawItem& item, bool& opaque) {
@@ -206,68 +258,103 @@ void SdlRasterizer::DirtyRegions(const DrawList& list, std::vector<SDL_Rect>& ou
 }
 
 void SdlRasterizer::DrawItems(const DrawList& list, const SDL_Rect* region) {
+  if (target_) {
+    // Straight into the surface where it can be done; SDL for the rest.
+    if (sdlPending_) SDL_RenderFlush(renderer_);
+    sdlPending_ = false;
+    const SDL_Rect whole{0, 0, target_->w, target_->h};
+    const SDL_Rect area = region ? *region : whole;
+    Color bg = list.background;
+    bg.a = 1;
+    SDL_FillRect(target_, &area,
+                 SDL_MapRGB(target_->format, std::uint8_t(std::clamp(int(std::lround(bg.r * 255)), 0, 255)),
+                            std::uint8_t(std::clamp(int(std::lround(bg.g * 255)), 0, 255)),
+                            std::uint8_t(std::clamp(int(std::lround(bg.b * 255)), 0, 255))));
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      const DrawItem& it = list.items[i];
+      if (region && i < bounds_.size()) {
+        SDL_Rect inter;
+        if (!SDL_IntersectRect(&bounds_[i], region, &inter)) continue;
+      }
+      SDL_Rect clip = area;
+      if (it.clipped) {
+        SDL_Rect own{it.clipX, it.clipY, it.clipW, it.clipH};
+        if (!SDL_IntersectRect(&own, &area, &clip)) continue;
+      }
+      if (!sdlPending_ && DrawDirect(it, clip)) continue;
+      if (sdlPending_ && std::fabs(it.angleDeg) < 0.01f) {
+        SDL_RenderFlush(renderer_);
+        sdlPending_ = false;
+        if (DrawDirect(it, clip)) continue;
+      }
+      DrawWithSdl(it, clip);
+      sdlPending_ = true;
+    }
+    if (sdlPending_) SDL_RenderFlush(renderer_);
+    sdlPending_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, To8(list.background.r), To8(list.background.g), To8(list.background.b), 255);
   SDL_RenderSetClipRect(renderer_, region);
   if (region)
     SDL_RenderFillRect(renderer_, region);
   else
     SDL_RenderClear(renderer_);
-  bool clipping = region != nullptr;
+  const SDL_Rect whole{0, 0, kScreenWidth, kScreenHeight};
+  const SDL_Rect area = region ? *region : whole;
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const DrawItem& it = list.items[i];
     if (region && i < bounds_.size()) {
       SDL_Rect inter;
       if (!SDL_IntersectRect(&bounds_[i], region, &inter)) continue;
     }
+    SDL_Rect clip = area;
     if (it.clipped) {
-      SDL_Rect clip{it.clipX, it.clipY, it.clipW, it.clipH};
-      SDL_Rect both;
-      if (region) {
-        if (!SDL_IntersectRect(&clip, region, &both)) continue;
-        clip = both;
-      }
-      SDL_RenderSetClipRect(renderer_, &clip);
-      clipping = true;
-    } else if (clipping) {
-      SDL_RenderSetClipRect(renderer_, region);
-      clipping = region != nullptr;
+      SDL_Rect own{it.clipX, it.clipY, it.clipW, it.clipH};
+      if (!SDL_IntersectRect(&own, &area, &clip)) continue;
     }
-    bool opaque = false;
-    SDL_Texture* tex = TextureFor(it, opaque);
-    if (!tex) continue;
-    SDL_FRect dst{it.center.x - it.width * 0.5f, it.center.y - it.height * 0.5f, it.width, it.height};
-    const bool plain = std::fabs(it.angleDeg) < 0.01f && !it.flipX && !it.flipY &&
-                       !(it.image && it.srcW > 0 && it.srcW < it.image->width);
-    if (plain && tex != white_) {
-      int w = int(std::lround(it.width)), h = int(std::lround(it.height));
-      if (w != it.image->width || h != it.image->height) {
-        bool scaledOpaque = false;
-        if (SDL_Texture* scaled = ScaledTextureFor(it, w, h, scaledOpaque)) {
-          tex = scaled;
-          opaque = scaledOpaque;
-          dst = {std::round(dst.x), std::round(dst.y), float(w), float(h)};
-        }
-      }
-    }
-    SDL_SetTextureColorMod(tex, To8(it.color.r), To8(it.color.g), To8(it.color.b));
-    SDL_SetTextureAlphaMod(tex, To8(it.color.a));
-    // An opaque picture drawn unrotated at full alpha is a plain copy, which
-    // software targets do far faster than a blend.
-    bool copy = opaque && To8(it.color.a) == 255 && std::fabs(it.angleDeg) < 0.01f;
-    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect src{0, 0, 1, 1};
-    const SDL_Rect* srcp = nullptr;
-    if (it.image && it.srcW > 0 && it.srcW < it.image->width) {
-      src = {0, 0, it.srcW, it.image->height};
-      srcp = &src;
-    }
-    int flip = (it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (std::fabs(it.angleDeg) < 0.01f && flip == 0)
-      SDL_RenderCopyF(renderer_, tex, srcp, &dst);
-    else
-      SDL_RenderCopyExF(renderer_, tex, srcp, &dst, it.angleDeg, nullptr, SDL_RendererFlip(flip));
+    DrawWithSdl(it, clip);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRasterizer::DrawWithSdl(const DrawItem& it, const SDL_Rect& clip) {
+  SDL_RenderSetClipRect(renderer_, &clip);
+  bool opaque = false;
+  SDL_Texture* tex = TextureFor(it, opaque);
+  if (!tex) return;
+  SDL_FRect dst{it.center.x - it.width * 0.5f, it.center.y - it.height * 0.5f, it.width, it.height};
+  const bool plain = std::fabs(it.angleDeg) < 0.01f && !it.flipX && !it.flipY &&
+                     !(it.image && it.srcW > 0 && it.srcW < it.image->width);
+  if (plain && tex != white_) {
+    int w = int(std::lround(it.width)), h = int(std::lround(it.height));
+    if (w != it.image->width || h != it.image->height) {
+      bool scaledOpaque = false;
+      if (SDL_Texture* scaled = ScaledTextureFor(it, w, h, scaledOpaque)) {
+        tex = scaled;
+        opaque = scaledOpaque;
+        dst = {std::round(dst.x), std::round(dst.y), float(w), float(h)};
+      }
+    }
+  }
+  SDL_SetTextureColorMod(tex, To8(it.color.r), To8(it.color.g), To8(it.color.b));
+  SDL_SetTextureAlphaMod(tex, To8(it.color.a));
+  // An opaque picture drawn unrotated at full alpha is a plain copy, which
+  // software targets do far faster than a blend.
+  bool copy = opaque && To8(it.color.a) == 255 && std::fabs(it.angleDeg) < 0.01f;
+  SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_Rect src{0, 0, 1, 1};
+  const SDL_Rect* srcp = nullptr;
+  if (it.image && it.srcW > 0 && it.srcW < it.image->width) {
+    src = {0, 0, it.srcW, it.image->height};
+    srcp = &src;
+  }
+  int flip = (it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (std::fabs(it.angleDeg) < 0.01f && flip == 0)
+    SDL_RenderCopyF(renderer_, tex, srcp, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, tex, srcp, &dst, it.angleDeg, nullptr, SDL_RendererFlip(flip));
 }
 
 void SdlRasterizer::Draw(const DrawList& list, bool incremental) {

@@ -15,7 +15,9 @@ namespace engine {
 
 class SdlRasterizer {
  public:
-  explicit SdlRasterizer(SDL_Renderer* renderer);
+  // With `target`, the surface a software renderer draws into, plain
+  // pictures are blended straight into its pixels.
+  explicit SdlRasterizer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
   ~SdlRasterizer();
   SdlRasterizer(const SdlRasterizer&) = delete;
   SdlRasterizer& operator=(const SdlRasterizer&) = delete;
@@ -28,6 +30,7 @@ class SdlRasterizer {
 
  private:
   void DrawItems(const DrawList& list, const SDL_Rect* region);
+  void DrawWithSdl(const DrawItem& item, const SDL_Rect& clip);
   void DirtyRegions(const DrawList& list, std::vector<SDL_Rect>& out);
   SDL_Texture* TextureFor(const DrawItem& item, bool& opaque);
   // The picture already scaled to w x h, for an item drawn at that size in
@@ -44,11 +47,19 @@ class SdlRasterizer {
   SDL_Renderer* renderer_;
   SDL_Texture* white_ = nullptr;
   std::unordered_map<std::uint64_t, Entry> textures_;
+  // The premultiplied pixels of the picture at w x h, for direct drawing;
+  // nullptr the first time a size is asked for.
+  const std::vector<std::uint32_t>* ScaledPixelsFor(const DrawItem& item, int w, int h);
+  // Draws the item into target_ itself; false when SDL has to.
+  bool DrawDirect(const DrawItem& item, const SDL_Rect& clip);
   struct ScaledEntry {
     SDL_Texture* texture = nullptr;  // made the second frame the size is asked for
+    std::vector<std::uint32_t> pixels;  // the same, premultiplied, for direct drawing
     bool opaque = false;
     std::uint64_t lastFrame = 0;
   };
+  SDL_Surface* target_ = nullptr;
+  bool sdlPending_ = false;  // SDL has queued draws not yet flushed into target_
   std::unordered_map<std::uint64_t, ScaledEntry> scaled_;
   std::uint64_t frame_ = 0;
   // Per screen tile, a hash of what the last frame drew there.
