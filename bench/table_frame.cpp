@@ -61,8 +61,10 @@ void BM_TableFrameDuringDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrameDuringDeal)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// The same frames without the render: what the table's own logic costs.
-void BM_TableUpdateDuringDeal(benchmark::State& state) {
+// Runs `frame` once per timed iteration, on deal frames only; the rest of
+// each hand is played out untimed.
+template <class Frame>
+void OnDealFrames(benchmark::State& state, Frame&& frame) {
   tablebench::Table t;
   tablebench::Bot bot(t);
   auto step = [&] { t.world.Step(kFrame); };
@@ -73,35 +75,26 @@ void BM_TableUpdateDuringDeal(benchmark::State& state) {
       NextDeal(t, bot, step, dealing);
       state.ResumeTiming();
     }
-    step();
+    frame(state, t, step);
   }
+}
+
+// The same frames without the render: what the table's own logic costs.
+void BM_TableUpdateDuringDeal(benchmark::State& state) {
+  OnDealFrames(state, [](benchmark::State&, tablebench::Table&, auto& step) { step(); });
 }
 BENCHMARK(BM_TableUpdateDuringDeal)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-
-namespace {
-
 // The draw list alone for the same frames: what the scene walk costs before any pixel.
 void BM_TableDrawListDuringDeal(benchmark::State& state) {
-  tablebench::Table t;
-  tablebench::Bot bot(t);
   engine::SceneRenderer scene;
   engine::DrawList list;
-  auto step = [&] { t.world.Step(kFrame); };
-  auto dealing = [&] { return t.gpc->_isDealButtonActive && t.gpc->_gameState == game::GameState::Start; };
-  for (auto _ : state) {
-    if (!dealing()) {
-      state.PauseTiming();
-      NextDeal(t, bot, step, dealing);
-      state.ResumeTiming();
-    }
-    state.PauseTiming();
+  OnDealFrames(state, [&](benchmark::State& s, tablebench::Table& t, auto& step) {
+    s.PauseTiming();
     step();
-    state.ResumeTiming();
+    s.ResumeTiming();
     scene.Build(t.world, list);
-  }
+  });
 }
 BENCHMARK(BM_TableDrawListDuringDeal);
 

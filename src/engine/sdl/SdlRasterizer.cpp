@@ -259,48 +259,19 @@ void SdlRasterizer::DirtyRegions(const DrawList& list, std::vector<SDL_Rect>& ou
 
 void SdlRasterizer::DrawItems(const DrawList& list, const SDL_Rect* region) {
   if (target_) {
-    // Straight into the surface where it can be done; SDL for the rest.
     if (sdlPending_) SDL_RenderFlush(renderer_);
     sdlPending_ = false;
     const SDL_Rect whole{0, 0, target_->w, target_->h};
-    const SDL_Rect area = region ? *region : whole;
-    Color bg = list.background;
-    bg.a = 1;
-    SDL_FillRect(target_, &area,
-                 SDL_MapRGB(target_->format, std::uint8_t(std::clamp(int(std::lround(bg.r * 255)), 0, 255)),
-                            std::uint8_t(std::clamp(int(std::lround(bg.g * 255)), 0, 255)),
-                            std::uint8_t(std::clamp(int(std::lround(bg.b * 255)), 0, 255))));
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-      const DrawItem& it = list.items[i];
-      if (region && i < bounds_.size()) {
-        SDL_Rect inter;
-        if (!SDL_IntersectRect(&bounds_[i], region, &inter)) continue;
-      }
-      SDL_Rect clip = area;
-      if (it.clipped) {
-        SDL_Rect own{it.clipX, it.clipY, it.clipW, it.clipH};
-        if (!SDL_IntersectRect(&own, &area, &clip)) continue;
-      }
-      if (!sdlPending_ && DrawDirect(it, clip)) continue;
-      if (sdlPending_ && std::fabs(it.angleDeg) < 0.01f) {
-        SDL_RenderFlush(renderer_);
-        sdlPending_ = false;
-        if (DrawDirect(it, clip)) continue;
-      }
-      DrawWithSdl(it, clip);
-      sdlPending_ = true;
-    }
-    if (sdlPending_) SDL_RenderFlush(renderer_);
-    sdlPending_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
+    SDL_FillRect(target_, region ? region : &whole,
+                 SDL_MapRGB(target_->format, To8(list.background.r), To8(list.background.g), To8(list.background.b)));
+  } else {
+    SDL_SetRenderDrawColor(renderer_, To8(list.background.r), To8(list.background.g), To8(list.background.b), 255);
+    SDL_RenderSetClipRect(renderer_, region);
+    if (region)
+      SDL_RenderFillRect(renderer_, region);
+    else
+      SDL_RenderClear(renderer_);
   }
-  SDL_SetRenderDrawColor(renderer_, To8(list.background.r), To8(list.background.g), To8(list.background.b), 255);
-  SDL_RenderSetClipRect(renderer_, region);
-  if (region)
-    SDL_RenderFillRect(renderer_, region);
-  else
-    SDL_RenderClear(renderer_);
   const SDL_Rect whole{0, 0, kScreenWidth, kScreenHeight};
   const SDL_Rect area = region ? *region : whole;
   for (std::size_t i = 0; i < list.items.size(); ++i) {
@@ -314,8 +285,18 @@ void SdlRasterizer::DrawItems(const DrawList& list, const SDL_Rect* region) {
       SDL_Rect own{it.clipX, it.clipY, it.clipW, it.clipH};
       if (!SDL_IntersectRect(&own, &area, &clip)) continue;
     }
+    if (target_) {
+      // Straight into the surface where it can be done, once SDL's queued
+      // draws have landed; SDL for the rest.
+      if (sdlPending_) SDL_RenderFlush(renderer_);
+      sdlPending_ = false;
+      if (DrawDirect(it, clip)) continue;
+      sdlPending_ = true;
+    }
     DrawWithSdl(it, clip);
   }
+  if (sdlPending_) SDL_RenderFlush(renderer_);
+  sdlPending_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
