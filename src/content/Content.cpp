@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/art/ArtCatalog.h"
+#include "content/audio/Music.h"
 #include "content/loading/LoadingScene.h"
 #include "content/localization/LocalizationFiles.h"
 #include "content/menu/MenuPlaceholderScene.h"
@@ -22,6 +23,7 @@ void RegisterContent(engine::World& world) {
   // Art is drawn on first use (or in the background by a scene load).
   for (auto& entry : art::ArtCatalog()) world.resources.RegisterSprite(entry.path, entry.draw);
   table::RegisterTableResources(world.resources);
+  audio::RegisterMusic(world.resources);
   world.AddScene(LoadingSceneDefinition());  // 0
   world.AddScene(MenuSceneDefinition());     // 1
   world.AddScene(TableSceneDefinition());    // 2

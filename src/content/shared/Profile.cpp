@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "content/audio/Music.h"
 #include "engine/Audio.h"
 #include "game/profile/ClosingSignal.h"
 #include "game/profile/TimeScript.h"
@@ -33,6 +34,12 @@ engine::GameObject* AddProfile(engine::World& world) {
   auto* source = music->AddComponent<engine::AudioSource>();
   source->loop = true;
   source->volume = 0.5f;
+  source->clip = world.resources.LoadAudio(audio::kMusicPath);
+  source->playOnAwake = true;
+  // Off until the profile's first frame turns it on with the music setting:
+  // so a discarded copy of the profile never sounds, nor does a player who
+  // switched the music off, and each switch on starts the loop again.
+  source->SetEnabled(false);
   profile->muzik = engine::Ref<engine::AudioSource>(source);
   return object;
 }
