@@ -348,6 +348,13 @@ engine::AudioClipData LoungeMusic() {
   return clip;
 }
 
-void RegisterMusic(engine::Resources& resources) { resources.RegisterAudio(kMusicPath, LoungeMusic); }
+void RegisterMusic(engine::Resources& resources) {
+  resources.RegisterAudio(kMusicPath, [] {
+    // Made once per process: the same notes every time, and a test run
+    // builds many worlds.
+    static const engine::AudioClipData made = LoungeMusic();
+    return made;
+  });
+}
 
 }  // namespace content::audio

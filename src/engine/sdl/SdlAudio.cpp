@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -42,16 +43,43 @@ class SdlAudio : public AudioDevice {
 
  private:
   struct Held {
-    AudioClip clip;  // owns the samples the chunk plays
+    std::vector<Uint8> bytes;  // the samples in the device's own format; the chunk plays them
     Mix_Chunk* chunk;
   };
+  // The mixer plays raw chunks in the format the device was opened with, so
+  // a clip of another rate or channel count is converted first (a mono
+  // sound would otherwise play at twice its speed).
   Mix_Chunk* ChunkFor(const AudioClip& clip) {
     auto it = chunks_.find(clip->id);
     if (it != chunks_.end()) return it->second.chunk;
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data()));
-    Mix_Chunk* c = Mix_QuickLoad_RAW(bytes, Uint32(clip->samples.size() * sizeof(std::int16_t)));
-    if (!c) return nullptr;
-    chunks_[clip->id] = {clip, c};
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
+    const auto* raw = reinterpret_cast<const Uint8*>(clip->samples.data());
+    const std::size_t rawBytes = clip->samples.size() * sizeof(std::int16_t);
+    SDL_AudioCVT cvt;
+    int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels), clip->sampleRate, format,
+                                  Uint8(channels), rate);
+    if (built < 0) {
+      LogError(std::string("audio: cannot convert \"") + clip->path + "\": " + SDL_GetError());
+      return nullptr;
+    }
+    Held held;
+    held.bytes.assign(raw, raw + rawBytes);
+    if (built == 1) {
+      cvt.len = int(rawBytes);
+      held.bytes.resize(rawBytes * std::size_t(std::max(1, cvt.len_mult)));
+      cvt.buf = held.bytes.data();
+      if (SDL_ConvertAudio(&cvt) != 0) {
+        LogError(std::string("audio: cannot convert \"") + clip->path + "\": " + SDL_GetError());
+        return nullptr;
+      }
+      held.bytes.resize(std::size_t(cvt.len_cvt));
+    }
+    held.chunk = Mix_QuickLoad_RAW(held.bytes.data(), Uint32(held.bytes.size()));
+    if (!held.chunk) return nullptr;
+    Mix_Chunk* c = held.chunk;
+    chunks_[clip->id] = std::move(held);
     return c;
   }
   std::unordered_map<std::uint64_t, Held> chunks_;
