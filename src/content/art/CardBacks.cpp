@@ -39,14 +39,7 @@ void Field(cairo_t* cr, double inset, double radius) {
   RoundedRect(cr, inset, inset, W - 2 * inset, H - 2 * inset, radius);
 }
 
-void WhiteBorder(cairo_t* cr, Rgb edge) {
-  CardOutline(cr, 0.75);
-  SetVertical(cr, 0, H, Hex(0xffffff), Hex(0xf1eee6));
-  cairo_fill_preserve(cr);
-  SetRgb(cr, edge);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-}
+void WhiteBorder(cairo_t* cr, Rgb edge) { CardGround(cr, Hex(0xffffff), Hex(0xf1eee6), edge); }
 
 void ClassicRed(cairo_t* cr) {
   const Rgb red = Hex(0xb3152b);
@@ -182,12 +175,7 @@ void RoyalBlue(cairo_t* cr) {
 
 void Emerald(cairo_t* cr) {
   const Rgb gold = Hex(0xd4aa4a);
-  CardOutline(cr, 0.75);
-  SetVertical(cr, 0, H, Hex(0x17855a), Hex(0x0b5336));
-  cairo_fill_preserve(cr);
-  SetRgb(cr, Hex(0x06331f));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  CardGround(cr, Hex(0x17855a), Hex(0x0b5336), Hex(0x06331f));
   cairo_save(cr);
   Field(cr, 10, 6);
   cairo_clip(cr);
@@ -238,12 +226,7 @@ void Emerald(cairo_t* cr) {
 
 void BlackGold(cairo_t* cr) {
   const Rgb gold = Hex(0xd4aa4f);
-  CardOutline(cr, 0.75);
-  SetVertical(cr, 0, H, Hex(0x202024), Hex(0x0a0a0c));
-  cairo_fill_preserve(cr);
-  SetRgb(cr, Hex(0x8a7330));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  CardGround(cr, Hex(0x202024), Hex(0x0a0a0c), Hex(0x8a7330));
   cairo_save(cr);
   Field(cr, 12, 6);
   cairo_clip(cr);

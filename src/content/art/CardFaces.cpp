@@ -103,23 +103,9 @@ const std::vector<Pip>& PipsOf(int rank) {
 }
 
 void PaintPaper(cairo_t* cr, const CardStyle& s) {
-  CardOutline(cr, 0.75);
-  SetVertical(cr, 0, kCardHeight, s.paperTop, s.paperBottom);
-  cairo_fill_preserve(cr);
-  SetRgb(cr, s.edge);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-  if (s.design == 4) {
-    // Gold double border just inside the edge.
-    RoundedRect(cr, 6, 6, kCardWidth - 12, kCardHeight - 12, 10);
-    SetRgb(cr, Hex(0xc9a44c));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    RoundedRect(cr, 10, 10, kCardWidth - 20, kCardHeight - 20, 7);
-    SetRgb(cr, Hex(0xc9a44c), 0.55);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-  }
+  CardGround(cr, s.paperTop, s.paperBottom, s.edge);
+  // Gold double border just inside the edge.
+  if (s.design == 4) DoubleFrame(cr, 6, 6, kCardWidth - 12, kCardHeight - 12, 10, Hex(0xc9a44c), 0.55);
 }
 
 // One corner index: rank over a small suit, upright at the top left.
@@ -155,14 +141,7 @@ void PaintIndices(cairo_t* cr, const CardStyle& s, int rank, int suit) {
 
 void PaintPipFrame(cairo_t* cr, const CardStyle& s) {
   if (s.design == 2) {
-    RoundedRect(cr, 50, 42, kCardWidth - 100, kCardHeight - 84, 9);
-    SetRgb(cr, Hex(0x2a4fa8));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    RoundedRect(cr, 54, 46, kCardWidth - 108, kCardHeight - 92, 6);
-    SetRgb(cr, Hex(0x2a4fa8), 0.45);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    DoubleFrame(cr, 50, 42, kCardWidth - 100, kCardHeight - 84, 9, Hex(0x2a4fa8), 0.45);
   } else if (s.design == 3) {
     // Thin emerald corner brackets around the pip field.
     const double x0 = 54, y0 = 46, x1 = kCardWidth - 54, y1 = kCardHeight - 46, l = 16;
@@ -262,6 +241,26 @@ const CardStyle& StyleOf(int design) {
 
 void CardOutline(cairo_t* cr, double inset) {
   RoundedRect(cr, inset, inset, kCardWidth - 2 * inset, kCardHeight - 2 * inset, kCardRadius - inset);
+}
+
+void CardGround(cairo_t* cr, Rgb top, Rgb bottom, Rgb edge) {
+  CardOutline(cr, 0.75);
+  SetVertical(cr, 0, kCardHeight, top, bottom);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, edge);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+void DoubleFrame(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb colour, double innerAlpha) {
+  RoundedRect(cr, x, y, w, h, radius);
+  SetRgb(cr, colour);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  RoundedRect(cr, x + 4, y + 4, w - 8, h - 8, radius - 3);
+  SetRgb(cr, colour, innerAlpha);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
 }
 
 void SetSuitInk(cairo_t* cr, const CardStyle& s, int suit, double y0, double y1) {

@@ -28,6 +28,10 @@ const CardStyle& StyleOf(int design);
 // The card's rounded outline.
 void CardOutline(cairo_t* cr, double inset = 0);
 inline constexpr double kCardRadius = 14;
+// The whole card in a top-to-bottom gradient, with a thin edge line.
+void CardGround(cairo_t* cr, Rgb top, Rgb bottom, Rgb edge);
+// A line frame of `colour` with a fainter, finer one 4 px inside it.
+void DoubleFrame(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb colour, double innerAlpha);
 
 // Sets the source for printing a suit of this style (ink or foil) over y0..y1.
 void SetSuitInk(cairo_t* cr, const CardStyle& s, int suit, double y0, double y1);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/shared/Painter.h"
+#include "content/art/Canvas.h"
 
 namespace content {
 namespace {
@@ -51,10 +51,10 @@ void Card(cairo_t* cr, double angle, const std::string& rank, bool red, bool spa
   cairo_rotate(cr, angle);
   // Shadow, face, thin border.
   cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-  RoundedRect(cr, -w / 2 + 8, -h + 14, w, h, 22);
+  art::RoundedRect(cr, -w / 2 + 8, -h + 14, w, h, 22);
   cairo_fill(cr);
   cairo_set_source_rgb(cr, 0.99, 0.98, 0.95);
-  RoundedRect(cr, -w / 2, -h, w, h, 22);
+  art::RoundedRect(cr, -w / 2, -h, w, h, 22);
   cairo_fill_preserve(cr);
   cairo_set_source_rgb(cr, 0.75, 0.72, 0.66);
   cairo_set_line_width(cr, 2);
@@ -72,9 +72,8 @@ void Card(cairo_t* cr, double angle, const std::string& rank, bool red, bool spa
 }  // namespace
 
 engine::Image DrawStartupBackdrop() {
-  engine::Image img(1080, 1920);
-  Painter p(img);
-  cairo_t* cr = p.cr();
+  art::Canvas canvas(1080, 1920);
+  cairo_t* cr = canvas.cr();
   cairo_pattern_t* g = cairo_pattern_create_radial(540, 820, 60, 540, 960, 1200);
   cairo_pattern_add_color_stop_rgb(g, 0.0, 0.10, 0.42, 0.24);
   cairo_pattern_add_color_stop_rgb(g, 0.6, 0.04, 0.25, 0.14);
@@ -93,18 +92,17 @@ engine::Image DrawStartupBackdrop() {
   // Gold rim lines near the top and bottom.
   cairo_set_source_rgba(cr, 0.85, 0.68, 0.30, 0.55);
   cairo_set_line_width(cr, 4);
-  RoundedRect(cr, 40, 40, 1000, 1840, 48);
+  art::RoundedRect(cr, 40, 40, 1000, 1840, 48);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 1.5);
-  RoundedRect(cr, 56, 56, 968, 1808, 38);
+  art::RoundedRect(cr, 56, 56, 968, 1808, 38);
   cairo_stroke(cr);
-  return img;
+  return canvas.Finish();
 }
 
 engine::Image DrawStartupEmblem() {
-  engine::Image img(640, 560);
-  Painter p(img);
-  cairo_t* cr = p.cr();
+  art::Canvas canvas(640, 560);
+  cairo_t* cr = canvas.cr();
   cairo_translate(cr, 320, 470);
   // A chip behind the cards.
   cairo_arc(cr, 0, -200, 215, 0, 2 * M_PI);
@@ -127,7 +125,7 @@ engine::Image DrawStartupEmblem() {
   cairo_stroke(cr);
   Card(cr, -0.28, "J", true, false);
   Card(cr, 0.18, "A", false, true);
-  return img;
+  return canvas.Finish();
 }
 
 }  // namespace content

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "content/art/CardArt.h"
-#include "content/shared/Painter.h"
+#include "content/art/Canvas.h"
 
 namespace content::table {
 namespace {
@@ -16,32 +16,29 @@ constexpr int kCardW = art::kCardWidth, kCardH = art::kCardHeight;
 constexpr int kShadowMargin = 24;
 
 engine::Image CardShadow() {
-  engine::Image img(kCardW + 2 * kShadowMargin, kCardH + 2 * kShadowMargin);
-  Painter p(img);
-  cairo_t* cr = p.cr();
+  art::Canvas canvas(kCardW + 2 * kShadowMargin, kCardH + 2 * kShadowMargin);
+  cairo_t* cr = canvas.cr();
   // A soft edge from stacked, ever smaller translucent outlines.
   for (int i = 0; i < 12; ++i) {
     double inset = kShadowMargin - 2.0 * i;
-    RoundedRect(cr, inset, inset, img.width - 2 * inset, img.height - 2 * inset, 16 + 2.0 * i);
+    art::RoundedRect(cr, inset, inset, kCardW + 2 * kShadowMargin - 2 * inset, kCardH + 2 * kShadowMargin - 2 * inset, 16 + 2.0 * i);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.035);
     cairo_fill(cr);
   }
-  return img;
+  return canvas.Finish();
 }
 
 engine::Image CardEdge() {
-  engine::Image img(kCardW + 4, kCardH + 4);
-  Painter p(img);
-  RoundedRect(p.cr(), 0, 0, img.width, img.height, 16);
-  cairo_set_source_rgba(p.cr(), 0.05, 0.05, 0.05, 0.55);
-  cairo_fill(p.cr());
-  return img;
+  art::Canvas canvas(kCardW + 4, kCardH + 4);
+  art::RoundedRect(canvas.cr(), 0, 0, kCardW + 4, kCardH + 4, 16);
+  cairo_set_source_rgba(canvas.cr(), 0.05, 0.05, 0.05, 0.55);
+  cairo_fill(canvas.cr());
+  return canvas.Finish();
 }
 
 engine::Image Ring(int size, double width, double r, double g, double b, double glow) {
-  engine::Image img(size, size);
-  Painter p(img);
-  cairo_t* cr = p.cr();
+  art::Canvas canvas(size, size);
+  cairo_t* cr = canvas.cr();
   double c = size / 2.0, radius = size / 2.0 - width - 6;
   for (int i = 6; i >= 1; --i) {
     cairo_new_sub_path(cr);
@@ -55,14 +52,13 @@ engine::Image Ring(int size, double width, double r, double g, double b, double 
   cairo_set_line_width(cr, width);
   cairo_set_source_rgba(cr, r, g, b, 0.95);
   cairo_stroke(cr);
-  return img;
+  return canvas.Finish();
 }
 
 engine::Image Plate(int w, int h, double radius, double alpha, bool goldEdge) {
-  engine::Image img(w, h);
-  Painter p(img);
-  cairo_t* cr = p.cr();
-  RoundedRect(cr, 2, 2, w - 4, h - 4, radius);
+  art::Canvas canvas(w, h);
+  cairo_t* cr = canvas.cr();
+  art::RoundedRect(cr, 2, 2, w - 4, h - 4, radius);
   cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
   cairo_pattern_add_color_stop_rgba(fill, 0, 0.12, 0.08, 0.10, alpha);
   cairo_pattern_add_color_stop_rgba(fill, 1, 0.04, 0.02, 0.04, alpha);
@@ -75,13 +71,12 @@ engine::Image Plate(int w, int h, double radius, double alpha, bool goldEdge) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  return img;
+  return canvas.Finish();
 }
 
 engine::Image RoundButton() {
-  engine::Image img(120, 120);
-  Painter p(img);
-  cairo_t* cr = p.cr();
+  art::Canvas canvas(120, 120);
+  cairo_t* cr = canvas.cr();
   cairo_arc(cr, 60, 60, 56, 0, 2 * M_PI);
   cairo_set_source_rgba(cr, 0.06, 0.04, 0.05, 0.8);
   cairo_fill_preserve(cr);
@@ -90,11 +85,11 @@ engine::Image RoundButton() {
   cairo_stroke(cr);
   // Three bars: the menu.
   for (int i = -1; i <= 1; ++i) {
-    RoundedRect(cr, 34, 56 + 15 * i - 3, 52, 7, 3);
+    art::RoundedRect(cr, 34, 56 + 15 * i - 3, 52, 7, 3);
     cairo_set_source_rgba(cr, 0.95, 0.88, 0.68, 1.0);
     cairo_fill(cr);
   }
-  return img;
+  return canvas.Finish();
 }
 
 engine::Image Dim() {
