@@ -398,10 +398,9 @@ void World::RegisterAnimator(Animator* animator, bool on) {
     animators_.push_back(std::static_pointer_cast<Behaviour>(animator->shared_from_this()));
     return;
   }
-  std::erase_if(animators_, [&](const std::weak_ptr<Behaviour>& a) {
-    auto sp = a.lock();
-    return !sp || sp.get() == animator;
-  });
+  // Only emptied here: Step may be walking the list; it drops empty slots after.
+  for (auto& a : animators_)
+    if (a.lock().get() == animator) a.reset();
 }
 
 void World::RunStarts() {
@@ -446,11 +445,14 @@ void World::Step(float realSeconds) {
   physics_->Step(*this, time.deltaTime);
   RunRoutines();
   RunInvokes();
-  auto animators = animators_;
-  for (auto& weak : animators) {
-    auto a = weak.lock();
+  // By index over those playing when the walk began: events may enable or
+  // disable animators meanwhile.
+  const std::size_t playing = animators_.size();
+  for (std::size_t i = 0; i < playing; ++i) {
+    auto a = animators_[i].lock();
     if (a && !a->destroyed() && a->isActiveAndEnabled()) static_cast<Animator*>(a.get())->Advance(time.deltaTime);
   }
+  std::erase_if(animators_, [](const std::weak_ptr<Behaviour>& a) { return a.expired(); });
   EndOfFrame();
   ++time.frameCount;
 }

@@ -41,10 +41,14 @@ TEST(TableSideBetTest, PairsPayByKindBeforeThePlayerActs) {
     for (auto& e : t.analytics->events)
       if (auto* p = std::get_if<platform::ProgressionEvent>(&e)) {
         ++progressions;
-        if (c.progression) EXPECT_EQ(p->levels.at(0), c.progression);
+        if (c.progression) {
+          EXPECT_EQ(p->levels.at(0), c.progression);
+        }
       }
     EXPECT_EQ(progressions, c.progression ? 1 : 0);
-    if (c.progression) EXPECT_EQ(t.CanvasState(), "WinSide");
+    if (c.progression) {
+      EXPECT_EQ(t.CanvasState(), "WinSide");
+    }
   }
 }
 

@@ -41,51 +41,38 @@ std::uint32_t Straight(std::uint32_t p) {
 
 }  // namespace
 
-SDL_Texture* SdlRasterizer::ScaledTextureFor(const DrawItem& item, int w, int h, bool& opaque) {
-  if (!item.image || item.image->empty() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-  std::uint64_t key = (item.textureId * 0x100000001b3ull ^ std::uint64_t(w)) * 0x100000001b3ull ^ std::uint64_t(h);
-  ScaledEntry& e = scaled_[key];
-  bool seenBefore = e.lastFrame != 0 && e.lastFrame != frame_;
-  e.lastFrame = frame_;
-  opaque = e.opaque;
-  if (e.texture || !seenBefore) return e.texture;
-
-  const Image& img = *item.image;
-  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels.data()), img.width,
-                                                        img.height, 32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
-    // Stretched while premultiplied, so edges blend as the picture does.
-    bool allOpaque = true;
-    for (int y = 0; y < h; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dst->pixels) + y * dst->pitch);
-      for (int x = 0; x < w; ++x) {
-        allOpaque = allOpaque && (row[x] >> 24) == 255;
-        row[x] = Straight(row[x]);
-      }
-    }
-    e.texture = SDL_CreateTextureFromSurface(renderer_, dst);
-    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    e.opaque = allOpaque;
-    opaque = allOpaque;
+SDL_Texture* SdlRasterizer::MakeTexture(const std::uint32_t* premultiplied, int w, int h, bool& opaque) {
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex) {
+    LogError(std::string("texture: ") + SDL_GetError());
+    return nullptr;
   }
-  if (src) SDL_FreeSurface(src);
-  if (dst) SDL_FreeSurface(dst);
-  return e.texture;
+  const std::size_t n = std::size_t(w) * std::size_t(h);
+  std::vector<std::uint32_t> straight(n);
+  opaque = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    opaque = opaque && (premultiplied[i] >> 24) == 255;
+    straight[i] = Straight(premultiplied[i]);
+  }
+  SDL_UpdateTexture(tex, nullptr, straight.data(), w * 4);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  return tex;
 }
 
-const std::vector<std::uint32_t>* SdlRasterizer::ScaledPixelsFor(const DrawItem& item, int w, int h) {
+SdlRasterizer::ScaledEntry* SdlRasterizer::ScaledFor(const DrawItem& item, int w, int h) {
   if (!item.image || item.image->empty() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
   std::uint64_t key = (item.textureId * 0x100000001b3ull ^ std::uint64_t(w)) * 0x100000001b3ull ^ std::uint64_t(h);
   ScaledEntry& e = scaled_[key];
   bool seenBefore = e.lastFrame != 0 && e.lastFrame != frame_;
   e.lastFrame = frame_;
-  if (!e.pixels.empty()) return &e.pixels;
+  if (!e.pixels.empty()) return &e;
   if (!seenBefore) return nullptr;
   const Image& img = *item.image;
   SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels.data()), img.width,
                                                         img.height, 32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Stretched while premultiplied, so edges blend as the picture does.
   if (src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
     e.pixels.resize(std::size_t(w) * std::size_t(h));
     for (int y = 0; y < h; ++y)
@@ -94,7 +81,15 @@ const std::vector<std::uint32_t>* SdlRasterizer::ScaledPixelsFor(const DrawItem&
   }
   if (src) SDL_FreeSurface(src);
   if (dst) SDL_FreeSurface(dst);
-  return e.pixels.empty() ? nullptr : &e.pixels;
+  return e.pixels.empty() ? nullptr : &e;
+}
+
+SDL_Texture* SdlRasterizer::ScaledTextureFor(const DrawItem& item, int w, int h, bool& opaque) {
+  ScaledEntry* e = ScaledFor(item, w, h);
+  if (!e) return nullptr;
+  if (!e->texture) e->texture = MakeTexture(e->pixels.data(), w, h, e->opaque);
+  opaque = e->opaque;
+  return e->texture;
 }
 
 bool SdlRasterizer::DrawDirect(const DrawItem& it, const SDL_Rect& sdlClip) {
@@ -118,8 +113,8 @@ bool SdlRasterizer::DrawDirect(const DrawItem& it, const SDL_Rect& sdlClip) {
     BlendOver(target, img.pixels.data(), w, h, w, x, y, it.color, clip);
     return true;
   }
-  if (const std::vector<std::uint32_t>* scaled = ScaledPixelsFor(it, w, h)) {
-    BlendOver(target, scaled->data(), w, h, w, x, y, it.color, clip);
+  if (const ScaledEntry* scaled = ScaledFor(it, w, h)) {
+    BlendOver(target, scaled->pixels.data(), w, h, w, x, y, it.color, clip);
     return true;
   }
   return false;  // a size on the move: SDL stretches it with its filter
@@ -138,20 +133,9 @@ SDL_Texture* SdlRasterizer::TextureFor(const DrawItem& item, bool& opaque) {
     return it->second.texture;
   }
   const Image& img = *item.image;
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!tex) {
-    LogError(std::string("texture: ") + SDL_GetError());
-    return white_;
-  }
-  std::vector<std::uint32_t> straight(img.pixels.size());
-  bool allOpaque = true;
-  for (std::size_t i = 0; i < img.pixels.size(); ++i) {
-    allOpaque = allOpaque && (img.pixels[i] >> 24) == 255;
-    straight[i] = Straight(img.pixels[i]);
-  }
-  SDL_UpdateTexture(tex, nullptr, straight.data(), img.width * 4);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  bool allOpaque = false;
+  SDL_Texture* tex = MakeTexture(img.pixels.data(), img.width, img.height, allOpaque);
+  if (!tex) return white_;
   textures_[item.textureId] = {tex, item.image, allOpaque, frame_};
   opaque = allOpaque;
   return tex;

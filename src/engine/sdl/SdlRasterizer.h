@@ -47,17 +47,18 @@ class SdlRasterizer {
   SDL_Renderer* renderer_;
   SDL_Texture* white_ = nullptr;
   std::unordered_map<std::uint64_t, Entry> textures_;
-  // The premultiplied pixels of the picture at w x h, for direct drawing;
-  // nullptr the first time a size is asked for.
-  const std::vector<std::uint32_t>* ScaledPixelsFor(const DrawItem& item, int w, int h);
   // Draws the item into target_ itself; false when SDL has to.
   bool DrawDirect(const DrawItem& item, const SDL_Rect& clip);
   struct ScaledEntry {
-    SDL_Texture* texture = nullptr;  // made the second frame the size is asked for
-    std::vector<std::uint32_t> pixels;  // the same, premultiplied, for direct drawing
+    std::vector<std::uint32_t> pixels;  // premultiplied, made the second frame the size is asked for
+    SDL_Texture* texture = nullptr;     // made from them when SDL draws the picture
     bool opaque = false;
     std::uint64_t lastFrame = 0;
   };
+  // The picture stretched to w x h; nullptr the first time a size is asked for.
+  ScaledEntry* ScaledFor(const DrawItem& item, int w, int h);
+  // A blending texture from premultiplied pixels; reports whether all are opaque.
+  SDL_Texture* MakeTexture(const std::uint32_t* premultiplied, int w, int h, bool& opaque);
   SDL_Surface* target_ = nullptr;
   bool sdlPending_ = false;  // SDL has queued draws not yet flushed into target_
   std::unordered_map<std::uint64_t, ScaledEntry> scaled_;

@@ -26,11 +26,6 @@ constexpr float kTapSpread = 0.34f;
 constexpr float kOnSpotZ = -0.3f;
 const engine::Vec3 kBelowTable{0, -7, 0};
 
-float SquaredDistance(engine::Vec3 a, engine::Vec3 b) {
-  engine::Vec3 d = a - b;
-  return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
 bool IsRackName(const std::string& name) {
   return name == "Chip1" || name == "Chip2" || name == "Chip3" || name == "Chip4";
 }
@@ -70,7 +65,7 @@ void Chip::Update() {
 
 void Chip::UpdateStackTouch() {
   auto* profile = UltimateController::Instance();
-  if (!profile || SquaredDistance(_betPos, gameObject()->localPosition) >= kAtRest) return;
+  if (!profile || (_betPos - gameObject()->localPosition).SqrLength() >= kAtRest) return;
   int order = SortingOrder();
   auto* area = touchdetector.get();
   if (!area) return;
@@ -292,7 +287,7 @@ void Chip::DecreaseSide(bool normal) {
 }
 
 void Chip::ExitMove() {
-  engine::Vec3 target = SquaredDistance(initPos, _betPos) < kAtRest ? kBelowTable : initPos;
+  engine::Vec3 target = (initPos - _betPos).SqrLength() < kAtRest ? kBelowTable : initPos;
   StartCoroutine(MoverFast(engine::Ref<engine::GameObject>(gameObject()), target));
 }
 
@@ -310,7 +305,7 @@ static engine::Routine StepChip(engine::Ref<engine::GameObject> go, engine::Vec3
     if (!object) co_return;
     object->localPosition = engine::MoveTowards(object->localPosition, target, speed * object->world().time.deltaTime);
     object->localEulerAngles.z += degreesPerStep;
-    if (SquaredDistance(object->localPosition, target) < kAtRest) {
+    if ((object->localPosition - target).SqrLength() < kAtRest) {
       *arrived = true;
       co_return;
     }

@@ -1,22 +1,15 @@
 #include "game/profile/UltimateController.h"
 
-#include <filesystem>
-
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/ProfileRecord.h"
 #include "game/profile/SaveFile.h"
 #include "game/services/Reminders.h"
-#include "platform/notifications/LocalNotifications.h"
 
 namespace game {
 
 engine::Ref<UltimateController> UltimateController::_instance;
-
-namespace {
-constexpr const char* kPendingRemindersFile = "reminders.json";
-}
 
 UltimateController* UltimateController::Instance() { return _instance.get(); }
 
@@ -31,9 +24,6 @@ void UltimateController::Awake() {
   live_ = true;
   world().DontDestroyOnLoad(gameObject());
   engine::LogInfo("ultimate awake");
-  if (!notifications_ && !world().app.persistentDataPath.empty())
-    notifications_ = std::make_shared<platform::LocalNotifications>(
-        std::filesystem::path(world().app.persistentDataPath) / kPendingRemindersFile);
   Load2();
   world().time.targetFrameRate = 60;
   world().time.vSyncCount = 1;

@@ -30,10 +30,10 @@ class UltimateController : public engine::Component<UltimateController>, public 
   void Save();
   void Load2();
 
-  // The local reminders of this run (kept in the data folder); nullptr on a
-  // discarded copy.
+  // The local reminders of this run; nullptr on a discarded copy or when the
+  // scene gave none.
   platform::NotificationService* notificationService() const { return notifications_.get(); }
-  // Tests replace the service before the profile loads.
+  // Set by the scene (or a test) before the profile wakes and loads.
   void UseNotificationService(std::shared_ptr<platform::NotificationService> service) {
     notifications_ = std::move(service);
   }

@@ -115,9 +115,16 @@ void GamePlayController::Update() {
   HandTotals dealer = Totals(_compValue, _compValue2, _hasAceComp);
   if (_showDealerValue && scoreDealerValue) scoreDealerValue->text = HandLabel(dealer);
   if (ses) ses->SetEnabled(profile.sound);
+  // Formatted again only when the amount changed: the frame need not run ICU for nothing.
   const auto& culture = LocalizationManager::CurrentCulture();
-  if (chipText) chipText->text = culture.FormatN0(profile.chips);
-  if (chipCountValue) chipCountValue->text = culture.FormatN0(profile.bet);
+  if (chipText && !(profile.chips == shownChips_)) {
+    shownChips_ = profile.chips;
+    chipText->text = culture.FormatN0(profile.chips);
+  }
+  if (chipCountValue && !(profile.bet == shownBet_)) {
+    shownBet_ = profile.bet;
+    chipCountValue->text = culture.FormatN0(profile.bet);
+  }
 
   PlaceScoreLabels();
   if (scorePlayerValue) scorePlayerValue->text = HandLabel(Totals(_playerValue, _playerValue2, _hasAce));

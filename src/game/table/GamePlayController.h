@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,8 @@ class GamePlayController : public engine::Component<GamePlayController> {
   bool _start = true;  // no dimming sequence has tinted yet
   std::shared_ptr<engine::AsyncOperation> async;
   bool leaving_ = false;
+  double shownChips_ = std::numeric_limits<double>::quiet_NaN();  // what the balance text shows
+  double shownBet_ = std::numeric_limits<double>::quiet_NaN();    // what the bet plate shows
 
   // --- Life cycle -------------------------------------------------------
   void Awake() override;
@@ -145,6 +148,8 @@ class GamePlayController : public engine::Component<GamePlayController> {
   engine::Routine MoverMedium2(ObjectRef go, engine::Vec3 target, float wait);
   engine::Routine MoverFast(ObjectRef go, engine::Vec3 target);
   engine::Routine AnimActive(ObjectRef go);
+  // Waits, steps to `target` at `speed`, then flies off the table and goes.
+  engine::Routine MoveThenLeave(ObjectRef go, engine::Vec3 target, float wait, float speed);
 
   // --- The rack --------------------------------------------------------
   void ChipChooser();
@@ -177,7 +182,6 @@ class GamePlayController : public engine::Component<GamePlayController> {
   engine::Routine ShuffleAnim();
   engine::Routine ChipChooserDynamicCoroutine();
   engine::Routine ChangeColor(ObjectRef go);
-  engine::Routine LoadMenu();
 
   void BuildShoe();
   ObjectRef CopyOfDesign(engine::GameObject* design);
@@ -200,7 +204,8 @@ class GamePlayController : public engine::Component<GamePlayController> {
   engine::Routine SplitRightDoubleCoroutine();
   engine::Routine SplitCoroutine();
   void EndStep();
-  void SendPile(engine::GameObject* pile, bool toPlayer);
+  // Every chip of the pile: layer raised, off to the player or the dealer, playing `state`.
+  void SendPile(engine::GameObject* pile, bool toPlayer, int layerRaise, const char* state);
   void Vibrate();
   void PlaceScoreLabels();
   ObjectRef DealCard();

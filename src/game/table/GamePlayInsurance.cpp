@@ -18,21 +18,6 @@ namespace {
 
 float InsuranceStake(double bet) { return float(bet * 0.5); }
 
-void SendSidePile(engine::GameObject* pile, int layerRaise, bool toPlayer) {
-  if (!pile) return;
-  for (auto& object : pile->children()) {
-    auto* chip = object->GetComponent<Chip>();
-    if (!chip) continue;
-    SetAnimatorEnabled(object.get(), true);
-    chip->SetSortingOrder(chip->SortingOrder() + layerRaise);
-    if (toPlayer)
-      chip->GoPlayer();
-    else
-      chip->GoDealer();
-    PlayState(object.get(), "DisappearSide");
-  }
-}
-
 }  // namespace
 
 engine::Routine GamePlayController::CheckPerfectPair() {
@@ -46,7 +31,7 @@ engine::Routine GamePlayController::CheckPerfectPair() {
     auto* analytics = Analytics(world());
     if (pair) {
       if (analytics) ReportSideBetWon(*analytics, *pair);
-      SendSidePile(parentChipSideBet.get(), placeComp + place, true);
+      SendPile(parentChipSideBet.get(), true, placeComp + place, "DisappearSide");
       profile.exp += 10;
       double amount = PairMultiplier(*pair) * profile.sideBet;
       if (winText) {
@@ -60,7 +45,7 @@ engine::Routine GamePlayController::CheckPerfectPair() {
       co_await engine::WaitForSeconds{1.5f};
       co_await engine::WaitForSeconds{0.5f};
     } else {
-      SendSidePile(parentChipSideBet.get(), placeComp + place, false);
+      SendPile(parentChipSideBet.get(), false, placeComp + place, "DisappearSide");
       co_await engine::WaitForSeconds{0.5f};
     }
   }

@@ -58,16 +58,11 @@ void GamePlayController::GoMainMenu() {
   // A hand left before it is settled is forfeited, as at a real table; its
   // stake must not linger as the bet of the next visit.
   profile.bet = profile.sideBet = 0;
-  StartCoroutine(LoadMenu());
-}
-
-engine::Routine GamePlayController::LoadMenu() {
-  if (!async) {
+  // The menu has been loading in the background since the table opened.
+  if (async)
+    async->allowSceneActivation = true;
+  else
     world().LoadScene(1);
-    co_return;
-  }
-  async->allowSceneActivation = true;
-  co_return;
 }
 
 }  // namespace game

@@ -14,11 +14,6 @@ namespace {
 const engine::Vec3 kOffTable{-4.9f, 3.43f, 0};
 constexpr float kArrived = 9.9999994e-11f;
 
-float SquaredDistance(engine::Vec3 a, engine::Vec3 b) {
-  engine::Vec3 d = a - b;
-  return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
 }  // namespace
 
 // Steps `go` towards `target` at `speed` units per second of game time until
@@ -27,7 +22,7 @@ static engine::Routine StepTowards(engine::Ref<engine::GameObject> go, engine::V
   for (;;) {
     engine::GameObject* object = go.get();
     if (!object) co_return;
-    if (SquaredDistance(object->localPosition, target) < kArrived) {
+    if ((object->localPosition - target).SqrLength() < kArrived) {
       *arrived = true;
       co_return;
     }
@@ -43,18 +38,19 @@ engine::Routine GamePlayController::MoverSlow(ObjectRef go, engine::Vec3 target)
   co_await StepTowards(go, target, 3.0f, &arrived);
 }
 
-engine::Routine GamePlayController::Mover(ObjectRef go, engine::Vec3 target, float wait) {
+engine::Routine GamePlayController::MoveThenLeave(ObjectRef go, engine::Vec3 target, float wait, float speed) {
   if (wait > 0) co_await engine::WaitForSeconds{wait};
   bool arrived = false;
-  co_await StepTowards(go, target, 7.0f, &arrived);
+  co_await StepTowards(go, target, speed, &arrived);
   if (arrived) StartCoroutine(MoverFast(go, kOffTable));
 }
 
+engine::Routine GamePlayController::Mover(ObjectRef go, engine::Vec3 target, float wait) {
+  return MoveThenLeave(go, target, wait, 7.0f);
+}
+
 engine::Routine GamePlayController::MoverMedium2(ObjectRef go, engine::Vec3 target, float wait) {
-  if (wait > 0) co_await engine::WaitForSeconds{wait};
-  bool arrived = false;
-  co_await StepTowards(go, target, 12.0f, &arrived);
-  if (arrived) StartCoroutine(MoverFast(go, kOffTable));
+  return MoveThenLeave(go, target, wait, 12.0f);
 }
 
 engine::Routine GamePlayController::MoverFast(ObjectRef go, engine::Vec3 target) {

@@ -31,17 +31,18 @@ void ApplyLook(engine::Text* text, const AmountTextLook& look) {
 
 }  // namespace
 
-void GamePlayController::SendPile(engine::GameObject* pile, bool toPlayer) {
+void GamePlayController::SendPile(engine::GameObject* pile, bool toPlayer, int layerRaise, const char* state) {
   if (!pile) return;
   for (auto& object : pile->children()) {
     auto* chip = object->GetComponent<Chip>();
     if (!chip) continue;
-    chip->SetSortingOrder(chip->SortingOrder() + placeComp + place);
+    SetAnimatorEnabled(object.get(), true);
+    chip->SetSortingOrder(chip->SortingOrder() + layerRaise);
     if (toPlayer)
       chip->GoPlayer();
     else
       chip->GoDealer();
-    PlayState(object.get(), "Disappear");
+    PlayState(object.get(), state);
   }
 }
 
@@ -100,12 +101,12 @@ void GamePlayController::WinFunc(bool isBj, bool isDouble, double betAmount, boo
     if (bustText) bustText->text = LocalizationManager::GetLocalizedText("dealerBusted", TextType::NORMAL);
     PlayState(bustAnim.get(), "Busted");
   }
-  SendPile(parentChip.get(), true);
+  SendPile(parentChip.get(), true, placeComp + place, "Disappear");
   profile.totalWin += 1;
   profile.exp += kWinExp;
   _winCond = WinCondition::Win;
   if (analytics) ReportHandEnded(*analytics, HandOutcome::Win);
-  if (isDouble) SendPile(parentChip2.get(), true);
+  if (isDouble) SendPile(parentChip2.get(), true, placeComp + place, "Disappear");
 
   const auto& culture = LocalizationManager::CurrentCulture();
   if (isBj) {
@@ -132,7 +133,7 @@ void GamePlayController::WinFunc(bool isBj, bool isDouble, double betAmount, boo
 
 void GamePlayController::LoseFunc(bool isBust, bool isDouble, double betAmount) {
   auto& profile = *UltimateController::Instance();
-  SendPile(parentChip.get(), false);
+  SendPile(parentChip.get(), false, placeComp + place, "Disappear");
   PlayState(canvas.get(), "Lose");
   profile.totalLose += 1;
   profile.tmpLose += float(betAmount);
@@ -143,7 +144,7 @@ void GamePlayController::LoseFunc(bool isBust, bool isDouble, double betAmount) 
     if (bustText) bustText->text = LocalizationManager::GetLocalizedText("youAreBusted", TextType::NORMAL);
     PlayState(bustAnim.get(), "Busted");
   }
-  if (isDouble) SendPile(parentChip2.get(), false);
+  if (isDouble) SendPile(parentChip2.get(), false, placeComp + place, "Disappear");
 }
 
 void GamePlayController::PushFunc(double betAmount) {
@@ -152,7 +153,7 @@ void GamePlayController::PushFunc(double betAmount) {
   PlayState(canvas.get(), "Push");
   if (analytics) ReportChips(*analytics, ChipFlow::HandPush, betAmount);
   profile.chips += betAmount;
-  SendPile(parentChip.get(), true);
+  SendPile(parentChip.get(), true, placeComp + place, "Disappear");
   profile.exp += kPushExp;
   profile.totalPush += 1;
   _winCond = WinCondition::Push;

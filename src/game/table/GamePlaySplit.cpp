@@ -270,13 +270,8 @@ void GamePlayController::SettleSplitHand(double stake, bool blackjack, std::int3
   auto* analytics = Analytics(world());
   const auto& culture = LocalizationManager::CurrentCulture();
   const std::string side = suffix;
-  auto send = [&](bool toPlayer) {
-    if (!pile) return;
-    for (auto& object : pile->children()) {
-      if (auto* chip = object->GetComponent<Chip>()) toPlayer ? chip->GoPlayer() : chip->GoDealer();
-      PlayState(object.get(), "Disappear");
-    }
-  };
+  // The pile's layers were raised when the split settlement began.
+  auto send = [&](bool toPlayer) { SendPile(pile, toPlayer, 0, "Disappear"); };
   HandOutcome outcome;
   if (blackjack) {
     send(true);
