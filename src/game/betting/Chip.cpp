@@ -10,8 +10,7 @@
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "game/profile/UltimateController.h"
-#include "game/services/AnalyticsManager.h"
-#include "game/services/AnalyticsReports.h"
+#include "game/profile/Wallet.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/SceneOps.h"
 
@@ -205,9 +204,7 @@ void Chip::IncreaseBet() {
   auto& profile = *UltimateController::Instance();
   sideBet = false;
   normalBet = true;
-  profile.bet += double(value);
-  profile.chips -= double(value);
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::ChipPlaced, double(value));
+  Wallet(profile).Place(BetSpot::Main, double(value));
   if (parentChip) gameObject()->SetParent(parentChip.get(), true);
   PlayState(gameObject(), "ScaleBet+");
   if (gamePlayController) gamePlayController->ChipChooserDynamic();
@@ -221,9 +218,7 @@ void Chip::IncereaseSide(bool) {
   auto& profile = *UltimateController::Instance();
   sideBet = true;
   normalBet = false;
-  profile.sideBet += double(value);
-  profile.chips -= double(value);
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::ChipPlaced, double(value));
+  Wallet(profile).Place(BetSpot::Side, double(value));
   PlayState(gameObject(), "Scale-");
   if (parentChipSideBet) gameObject()->SetParent(parentChipSideBet.get(), true);
   if (gamePlayController) gamePlayController->ChipChooserDynamic();
@@ -238,8 +233,7 @@ void Chip::DecreaseBet(bool side) {
   if (side) {
     sideBet = true;
     normalBet = false;
-    profile.bet -= double(value);
-    profile.sideBet += double(value);
+    Wallet(profile).Move(BetSpot::Main, BetSpot::Side, double(value));
     PlayState(gameObject(), "Scale-");
     if (parentChipSideBet) gameObject()->SetParent(parentChipSideBet.get(), true);
     profile.chipSortingOrder -= 1;
@@ -249,9 +243,7 @@ void Chip::DecreaseBet(bool side) {
     return;
   }
   sideBet = normalBet = false;
-  profile.bet -= double(value);
-  profile.chips += double(value);
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::ChipTakenBack, double(value));
+  Wallet(profile).TakeBack(BetSpot::Main, double(value));
   ExitMove();
   if (touchdetector) touchdetector->SetEnabled(false);
   profile.chipSortingOrder -= 1;
@@ -264,8 +256,7 @@ void Chip::DecreaseSide(bool normal) {
   if (normal) {
     sideBet = false;
     normalBet = true;
-    profile.sideBet -= double(value);
-    profile.bet += double(value);
+    Wallet(profile).Move(BetSpot::Side, BetSpot::Main, double(value));
     PlayState(gameObject(), "Scale+");
     if (parentChip) gameObject()->SetParent(parentChip.get(), true);
     profile.chipSortingOrder += 1;
@@ -275,9 +266,7 @@ void Chip::DecreaseSide(bool normal) {
     return;
   }
   sideBet = normalBet = false;
-  profile.sideBet -= double(value);
-  profile.chips += double(value);
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::ChipTakenBack, double(value));
+  Wallet(profile).TakeBack(BetSpot::Side, double(value));
   PlayState(gameObject(), "Scale+");
   ExitMove();
   if (touchdetector) touchdetector->SetEnabled(false);

@@ -25,6 +25,7 @@ void UltimateController::Awake() {
   world().DontDestroyOnLoad(gameObject());
   engine::LogInfo("ultimate awake");
   Load2();
+  Wallet(*this).OpenLedger();
   world().time.targetFrameRate = 60;
   world().time.vSyncCount = 1;
 }

@@ -9,6 +9,7 @@
 #include "engine/Audio.h"
 #include "engine/Object.h"
 #include "game/profile/ProfileValues.h"
+#include "game/profile/Wallet.h"
 #include "platform/notifications/NotificationService.h"
 
 namespace game {
@@ -20,6 +21,8 @@ class UltimateController : public engine::Component<UltimateController>, public 
 
   engine::Ref<engine::AudioSource> muzik;  // the background music player
   engine::Ref<engine::GameObject> wheeltmp;
+  // Every chip moved this run, kept by the wallet (never saved).
+  WalletLedger ledger;
 
   void Awake() override;
   void Start() override;

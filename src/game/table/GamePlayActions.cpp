@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "game/betting/Chip.h"
 #include "game/profile/UltimateController.h"
+#include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/GamePlayController.h"
@@ -149,10 +150,8 @@ void GamePlayController::Double() {
   _hitCount += 1;
   _gameState = GameState::Continue;
 
-  profile.chips -= profile.bet;
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::Double, profile.bet);
   if (2 * profile.bet > profile.highestBet) profile.highestBet = 2 * profile.bet;
-  profile.bet = 2 * profile.bet;
+  Wallet(profile).Place(BetSpot::Main, profile.bet, ChipFlow::Double);
 
   if (parentChip) {
     if (parentChip2) world().Destroy(parentChip2.get());
@@ -182,9 +181,7 @@ engine::Routine GamePlayController::DoubleCoroutine() {
 void GamePlayController::Surrender() {
   auto& profile = *UltimateController::Instance();
   if (_gameState != GameState::FirstDeal || _splitted) return;
-  double refund = SurrenderRefund(profile.bet);
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::Surrender, refund);
-  profile.chips += refund;
+  Wallet(profile).Settle(profile.bet, SurrenderRefund(profile.bet), ChipFlow::Surrender);
   _gameState = GameState::DealerMove;
   if (parentChip)
     for (auto& child : parentChip->children()) PlayState(child.get(), "FadeAway");

@@ -9,6 +9,7 @@
 #include "engine/ui/UiOrder.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/Cards.h"
@@ -100,7 +101,9 @@ void GamePlayController::Update() {
   auto& profile = *profilePtr;
 
   // The caps: a balance that reaches the top stays there.
-  for (double* amount : {&profile.chips, &profile.highestBet, &profile.highestGain}) {
+  if (Wallet(profile).Cap())
+    if (auto* analytics = Analytics(world())) ReportMaxChipAmountReached(*analytics);
+  for (double* amount : {&profile.highestBet, &profile.highestGain}) {
     if (*amount >= kChipCap) {
       *amount = kChipCap;
       if (auto* analytics = Analytics(world())) ReportMaxChipAmountReached(*analytics);

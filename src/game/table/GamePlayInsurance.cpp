@@ -4,6 +4,7 @@
 #include "game/betting/Chip.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/Cards.h"
@@ -38,13 +39,13 @@ engine::Routine GamePlayController::CheckPerfectPair() {
         winText->text = "+" + LocalizationManager::CurrentCulture().DefaultText(amount);
         winText->bestFit = true;
       }
-      if (analytics) ReportChips(*analytics, ChipFlow::SideBetWon, amount);
-      profile.chips += amount;
+      Wallet(profile).Settle(profile.sideBet, amount, ChipFlow::SideBetWon);
       profile.tmpGain += float(profile.sideBet);
       PlayState(canvas.get(), "WinSide");
       co_await engine::WaitForSeconds{1.5f};
       co_await engine::WaitForSeconds{0.5f};
     } else {
+      Wallet(profile).Lose(profile.sideBet);
       SendPile(parentChipSideBet.get(), false, placeComp + place, "DisappearSide");
       co_await engine::WaitForSeconds{0.5f};
     }
@@ -68,14 +69,18 @@ void GamePlayController::InsuranceYes() {
   auto& profile = *UltimateController::Instance();
   if (_gameState != GameState::Insurance) return;
   float stake = InsuranceStake(profile.bet);
-  if (double(stake) > profile.chips) return;
+  if (!Wallet(profile).Stake(double(stake), ChipFlow::InsuranceTaken)) return;
   profile.insuranceBet = stake;
-  profile.chips -= double(stake);
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::InsuranceTaken, double(stake));
   _gameState = GameState::FirstDeal;
   CheckBlackjack();
   // The dealer's blackjack is known now: an insurance against it pays at once.
-  if (IsTwentyOne({_compValue, _compValue2, _hasAceComp})) InsuranceBet();
+  if (IsTwentyOne({_compValue, _compValue2, _hasAceComp})) {
+    InsuranceBet();
+  } else {
+    // No blackjack under the ace: the house keeps the insurance.
+    Wallet(profile).Lose(double(stake));
+    profile.insuranceBet = 0;
+  }
 }
 
 void GamePlayController::InsuranceNo() {
@@ -87,11 +92,11 @@ void GamePlayController::InsuranceNo() {
 void GamePlayController::InsuranceBet() {
   auto& profile = *UltimateController::Instance();
   if (profile.insuranceBet <= 0) return;
-  float paid = profile.insuranceBet * 3.0f;
+  float stake = profile.insuranceBet;
+  float paid = stake * 3.0f;
   // Paid once: the stake is used up by the payment.
   profile.insuranceBet = 0;
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::InsurancePaid, double(paid));
-  profile.chips += double(paid);
+  Wallet(profile).Settle(double(stake), double(paid), ChipFlow::InsurancePaid);
 }
 
 }  // namespace game

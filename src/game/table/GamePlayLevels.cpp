@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/GamePlayController.h"
@@ -32,16 +33,12 @@ void GamePlayController::LevelUp() {
 
 void GamePlayController::CollectLevelUp() {
   auto& profile = *UltimateController::Instance();
-  double reward = LevelUpReward(profile.level);
-  profile.chips += reward;
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::LevelUpCollected, reward);
+  Wallet(profile).Credit(LevelUpReward(profile.level), ChipFlow::LevelUpCollected);
 }
 
 void GamePlayController::HandleLevelUp() {
   auto& profile = *UltimateController::Instance();
-  double reward = LevelUpRewardDoubled(profile.level);
-  profile.chips += reward;
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::LevelUpVideo, reward);
+  Wallet(profile).Credit(LevelUpRewardDoubled(profile.level), ChipFlow::LevelUpVideo);
 }
 
 void GamePlayController::GoMainMenu() {
@@ -49,15 +46,11 @@ void GamePlayController::GoMainMenu() {
   leaving_ = true;
   auto& profile = *UltimateController::Instance();
   // Chips still on the table while betting go back to the player.
-  if (_gameState == GameState::Start && !_isDealButtonActive && profile.bet + profile.sideBet > 0) {
-    double stakes = profile.bet + profile.sideBet;
-    if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::StakesReturned, stakes);
-    profile.chips += stakes;
-    profile.bet = profile.sideBet = 0;
-  }
+  Wallet wallet(profile);
+  if (_gameState == GameState::Start && !_isDealButtonActive) wallet.ReturnSpots();
   // A hand left before it is settled is forfeited, as at a real table; its
   // stake must not linger as the bet of the next visit.
-  profile.bet = profile.sideBet = 0;
+  wallet.Forfeit();
   // The menu has been loading in the background since the table opened.
   if (async)
     async->allowSceneActivation = true;

@@ -7,6 +7,7 @@
 #include "game/betting/Chip.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/GamePlayController.h"
@@ -158,24 +159,17 @@ void GamePlayController::ChipFinishLeave() {
     GoMainMenu();
     return;
   }
-  double reward = OutOfChipsLeaveReward(profile.level);
-  profile.chips += reward;
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::OutOfChipsLeave, reward);
+  Wallet(profile).Credit(OutOfChipsLeaveReward(profile.level), ChipFlow::OutOfChipsLeave);
   ChipChooser();
 }
 
 void GamePlayController::HandleRew() {
   auto& profile = *UltimateController::Instance();
-  auto* analytics = Analytics(world());
   if (profile.isTableGame) {
-    double topUp = ThemedTopUp(profile.tableBet1, profile.chips);
-    if (analytics) ReportChips(*analytics, ChipFlow::OutOfChipsVideo, topUp);
-    profile.chips = profile.tableBet1;
+    Wallet(profile).TopUpTo(double(profile.tableBet1), ChipFlow::OutOfChipsVideo);
     ChipChooserTable();
   } else {
-    double reward = OutOfChipsVideoReward(profile.level);
-    if (analytics) ReportChips(*analytics, ChipFlow::OutOfChipsVideo, reward);
-    profile.chips += reward;
+    Wallet(profile).Credit(OutOfChipsVideoReward(profile.level), ChipFlow::OutOfChipsVideo);
     ChipChooser();
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/betting/Chip.h"
 #include "game/profile/UltimateController.h"
+#include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/Cards.h"
@@ -180,8 +181,7 @@ void GamePlayController::StartOver() {
   _winState = WinState::NobodyWins;
   _isDealButtonActive = false;
   _playerValue = _playerValue2 = _splitPlayerValue = _splitPlayerValue2 = _compValue = _compValue2 = 0;
-  profile.bet = profile.sideBet = 0;
-  profile.insuranceBet = 0;
+  Wallet(profile).ClearSpots();
   profile.chipSortingOrder = 0;
 
   PlayState(parentSplitLeft.get(), "New State");
@@ -256,10 +256,7 @@ void GamePlayController::StateChange() {
   if (glows.size() > 1) SetShown(glows[1].get(), profile.deckCount == 6 || profile.deckCount == 8);
   for (std::size_t i = 0; i < 4 && i < chips.size(); ++i) SetShown(FirstChild(chips[i].get()), true);
 
-  if (profile.chips >= _lastBet && _lastBet > 0) {
-    if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::NewGame, _lastBet);
-    profile.bet = _lastBet;
-    profile.chips -= _lastBet;
+  if (_lastBet > 0 && Wallet(profile).Place(BetSpot::Main, _lastBet, ChipFlow::NewGame)) {
     for (auto* object : ChildrenOf(parentChip.get())) {
       auto* chip = object->GetComponent<Chip>();
       if (!chip) continue;

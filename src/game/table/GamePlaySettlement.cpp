@@ -7,6 +7,7 @@
 #include "game/betting/Chip.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/GamePlayController.h"
@@ -110,9 +111,7 @@ void GamePlayController::WinFunc(bool isBj, bool isDouble, double betAmount, boo
 
   const auto& culture = LocalizationManager::CurrentCulture();
   if (isBj) {
-    double amount = BlackjackCredit(betAmount);
-    if (analytics) ReportChips(*analytics, ChipFlow::HandBlackjack, amount);
-    profile.chips += amount;
+    Wallet(profile).Settle(betAmount, BlackjackCredit(betAmount), ChipFlow::HandBlackjack);
     PlayState(canvas.get(), "BlackJack");
     if (profile.vibrate) Vibrate();
     if (BlackjackGain(betAmount) > profile.highestGain) profile.highestGain = BlackjackGain(betAmount);
@@ -121,9 +120,7 @@ void GamePlayController::WinFunc(bool isBj, bool isDouble, double betAmount, boo
     profile.tmpBJCount += 1;
     profile.tmpGain += float(BlackjackGain(betAmount));
   } else {
-    double amount = WinCredit(betAmount);
-    if (analytics) ReportChips(*analytics, ChipFlow::HandWin, amount);
-    profile.chips += amount;
+    Wallet(profile).Settle(betAmount, WinCredit(betAmount), ChipFlow::HandWin);
     PlayState(canvas.get(), "Win");
     if (betAmount > profile.highestGain) profile.highestGain = betAmount;
     ApplyLook(winText.get(), WinTextLook(betAmount, culture));
@@ -133,6 +130,7 @@ void GamePlayController::WinFunc(bool isBj, bool isDouble, double betAmount, boo
 
 void GamePlayController::LoseFunc(bool isBust, bool isDouble, double betAmount) {
   auto& profile = *UltimateController::Instance();
+  Wallet(profile).Lose(betAmount);
   SendPile(parentChip.get(), false, placeComp + place, "Disappear");
   PlayState(canvas.get(), "Lose");
   profile.totalLose += 1;
@@ -151,8 +149,7 @@ void GamePlayController::PushFunc(double betAmount) {
   auto& profile = *UltimateController::Instance();
   auto* analytics = Analytics(world());
   PlayState(canvas.get(), "Push");
-  if (analytics) ReportChips(*analytics, ChipFlow::HandPush, betAmount);
-  profile.chips += betAmount;
+  Wallet(profile).Settle(betAmount, betAmount, ChipFlow::HandPush);
   SendPile(parentChip.get(), true, placeComp + place, "Disappear");
   profile.exp += kPushExp;
   profile.totalPush += 1;

@@ -8,6 +8,7 @@
 #include "game/betting/Chip.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/Cards.h"
@@ -54,8 +55,7 @@ void GamePlayController::Split() {
   _isSplittable = false;
   _splitted = true;
 
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::Split, profile.bet);
-  profile.chips -= profile.bet;
+  Wallet(profile).Stake(profile.bet, ChipFlow::Split);
   _betLeft = _betRight = profile.bet;
 
   if (parentChip) {
@@ -149,8 +149,7 @@ void GamePlayController::SplitDouble() {
     _splitHitCount += 1;
   _gameState = GameState::DealerMove;
   StartCoroutine(left ? SplitLeftDoubleCoroutine() : SplitRightDoubleCoroutine());
-  profile.chips -= stake;
-  if (auto* analytics = Analytics(world())) ReportChips(*analytics, ChipFlow::SplitDouble, stake);
+  Wallet(profile).Stake(stake, ChipFlow::SplitDouble);
   if (2 * stake > profile.highestBet) profile.highestBet = 2 * stake;
   stake *= 2;
   SetShown((left ? scorePlayer : scoreSplitPlayer).get(), false);
@@ -278,7 +277,7 @@ void GamePlayController::SettleSplitHand(double stake, bool blackjack, std::int3
     PlayState(canvas.get(), "BlackJack" + side);
     if (profile.vibrate) Vibrate();
     double amount = 2.5 * stake;
-    profile.chips += amount;
+    Wallet(profile).Settle(stake, amount, ChipFlow::SplitHandBlackjack);
     profile.exp += 10;
     if (1.5 * stake > profile.highestGain) profile.highestGain = 1.5 * stake;
     profile.totalWin += 1;
@@ -290,9 +289,9 @@ void GamePlayController::SettleSplitHand(double stake, bool blackjack, std::int3
       bjWinText->bestFit = true;
     }
     _winCond = WinCondition::Win;
-    if (analytics) ReportChips(*analytics, ChipFlow::SplitHandBlackjack, amount);
     outcome = HandOutcome::Win;
   } else if (v > 21) {
+    Wallet(profile).Lose(stake);
     send(false);
     PlayState(canvas.get(), "Lose" + side);
     profile.totalBust += 1;
@@ -303,7 +302,7 @@ void GamePlayController::SettleSplitHand(double stake, bool blackjack, std::int3
   } else if (c > 21 || c < v) {
     send(true);
     PlayState(canvas.get(), "Win" + side);
-    profile.chips += 2 * stake;
+    Wallet(profile).Settle(stake, 2 * stake, ChipFlow::SplitHandWin);
     profile.exp += 10;
     profile.totalWin += 1;
     if (stake > profile.highestGain) profile.highestGain = stake;
@@ -313,9 +312,9 @@ void GamePlayController::SettleSplitHand(double stake, bool blackjack, std::int3
       winText->bestFit = true;
     }
     _winCond = WinCondition::Win;
-    if (analytics) ReportChips(*analytics, ChipFlow::SplitHandWin, 2 * stake);
     outcome = HandOutcome::Win;
   } else if (v < c) {
+    Wallet(profile).Lose(stake);
     send(false);
     PlayState(canvas.get(), "Lose" + side);
     profile.totalLose += 1;
@@ -325,11 +324,10 @@ void GamePlayController::SettleSplitHand(double stake, bool blackjack, std::int3
   } else {
     send(true);
     PlayState(canvas.get(), "Push" + side);
-    profile.chips += stake;
+    Wallet(profile).Settle(stake, stake, ChipFlow::SplitHandPush);
     profile.exp += 3;
     profile.totalPush += 1;
     _winCond = WinCondition::Push;
-    if (analytics) ReportChips(*analytics, ChipFlow::SplitHandPush, stake);
     outcome = HandOutcome::Push;
   }
   if (analytics) ReportHandEnded(*analytics, outcome);

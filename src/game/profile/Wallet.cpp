@@ -1,0 +1,116 @@
+#include "game/profile/Wallet.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
+#include "game/profile/UltimateController.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/table/rules/Payouts.h"
+
+namespace game {
+
+double& Wallet::SpotField(BetSpot spot) { return spot == BetSpot::Main ? profile_.bet : profile_.sideBet; }
+
+double Wallet::chips() const { return profile_.chips; }
+double Wallet::onSpot(BetSpot spot) const { return spot == BetSpot::Main ? profile_.bet : profile_.sideBet; }
+
+void Wallet::Report(ChipFlow why, double amount) {
+  if (auto* analytics = Analytics(profile_.world())) ReportChips(*analytics, why, amount);
+}
+
+void Wallet::OpenLedger() { profile_.ledger = WalletLedger{profile_.chips, 0, 0, 0}; }
+
+bool Wallet::Stake(double amount, ChipFlow why) {
+  if (!(amount >= 0) || amount > profile_.chips) return false;
+  profile_.chips -= amount;
+  profile_.ledger.staked += amount;
+  Report(why, amount);
+  return true;
+}
+
+bool Wallet::Place(BetSpot spot, double amount, ChipFlow why) {
+  if (!Stake(amount, why)) return false;
+  SpotField(spot) += amount;
+  return true;
+}
+
+void Wallet::TakeBack(BetSpot spot, double amount, ChipFlow why) {
+  double& field = SpotField(spot);
+  amount = std::clamp(amount, 0.0, field);
+  field -= amount;
+  profile_.chips += amount;
+  profile_.ledger.staked -= amount;
+  Report(why, amount);
+}
+
+void Wallet::ReturnSpots() {
+  double stakes = profile_.bet + profile_.sideBet;
+  if (stakes <= 0) return;
+  profile_.chips += stakes;
+  profile_.ledger.staked -= stakes;
+  profile_.bet = profile_.sideBet = 0;
+  Report(ChipFlow::StakesReturned, stakes);
+}
+
+void Wallet::Move(BetSpot from, BetSpot to, double amount) {
+  double& source = SpotField(from);
+  amount = std::clamp(amount, 0.0, source);
+  source -= amount;
+  SpotField(to) += amount;
+}
+
+void Wallet::Settle(double stake, double paid, ChipFlow why) {
+  auto& ledger = profile_.ledger;
+  ledger.staked -= stake;
+  profile_.chips += paid;
+  if (paid > stake)
+    ledger.credited += paid - stake;
+  else
+    ledger.lost += stake - paid;
+  if (paid > 0) Report(why, paid);
+}
+
+void Wallet::Credit(double amount, ChipFlow why) {
+  if (!(amount > 0)) return;
+  profile_.chips += amount;
+  profile_.ledger.credited += amount;
+  Report(why, amount);
+}
+
+void Wallet::TopUpTo(double target, ChipFlow why) {
+  double rise = target - profile_.chips;
+  if (!(rise > 0)) return;
+  profile_.chips = target;
+  profile_.ledger.credited += rise;
+  Report(why, rise);
+}
+
+void Wallet::ClearSpots() {
+  auto& ledger = profile_.ledger;
+  if (ledger.staked != 0) {
+    // Only an insurance the dealer did not need is left by now.
+    ledger.lost += ledger.staked;
+    ledger.staked = 0;
+  }
+  profile_.bet = profile_.sideBet = 0;
+  profile_.insuranceBet = 0;
+}
+
+void Wallet::Forfeit() {
+  auto& ledger = profile_.ledger;
+  if (ledger.staked > 0) engine::LogInfo("in game: the hand in play is forfeited, stakes " + std::to_string(ledger.staked));
+  ledger.lost += ledger.staked;
+  ledger.staked = 0;
+  profile_.bet = profile_.sideBet = 0;
+  profile_.insuranceBet = 0;
+}
+
+bool Wallet::Cap() {
+  if (!(profile_.chips >= kChipCap)) return false;
+  profile_.ledger.lost += profile_.chips - kChipCap;
+  profile_.chips = kChipCap;
+  return true;
+}
+
+}  // namespace game

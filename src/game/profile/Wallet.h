@@ -1,0 +1,78 @@
+// The player's money: the free chips (`chips`), the main bet (`bet`) and the
+// side bet (`sideBet`) of the profile change only through a Wallet, which
+// reports each movement as its analytics resource event and keeps a ledger
+// of the run, so that no chip can appear or vanish unnoticed.
+//
+// A stake is money taken from the free chips onto the table. It stays "on the
+// table" until it is settled: paid back with or without winnings, or kept by
+// the house. Amounts are chips, as 64-bit floats.
+#pragma once
+
+#include "game/services/AnalyticsReports.h"
+
+namespace game {
+
+class UltimateController;
+
+enum class BetSpot { Main, Side };
+
+// What has moved since the run began. For every frame of a run:
+//   chips + staked == opening + credited - lost
+struct WalletLedger {
+  double opening = 0;   // the free chips when the ledger was opened
+  double staked = 0;    // taken from the free chips and not yet settled
+  double credited = 0;  // paid by the house beyond returned stakes: winnings, bonuses
+  double lost = 0;      // stakes the house kept
+};
+
+class Wallet {
+ public:
+  explicit Wallet(UltimateController& profile) : profile_(profile) {}
+
+  // Starts the ledger over from the present balance (after the save is read).
+  void OpenLedger();
+
+  // A stake onto a spot: `amount` leaves the free chips. False, and nothing
+  // moves, when the free chips cannot cover it.
+  bool Place(BetSpot spot, double amount, ChipFlow why = ChipFlow::ChipPlaced);
+  // A stake on the table that no spot field holds (a split hand, a doubled
+  // split hand, insurance). False when the free chips cannot cover it.
+  bool Stake(double amount, ChipFlow why);
+  // A stake taken off its spot back to the free chips (at most what is there).
+  void TakeBack(BetSpot spot, double amount, ChipFlow why = ChipFlow::ChipTakenBack);
+  // Every stake still on the spots back to the free chips (leaving while betting).
+  void ReturnSpots();
+  // A chip moved from one spot to the other; the free chips do not change.
+  void Move(BetSpot from, BetSpot to, double amount);
+
+  // A stake of `stake` is settled: `paid` (0 when lost, the stake for a push,
+  // more for a win) goes to the free chips. `why` names a paid-out event.
+  void Settle(double stake, double paid, ChipFlow why);
+  // The house keeps `stake`.
+  void Lose(double stake) { Settle(stake, 0, ChipFlow::ChipTakenBack); }
+  // Chips from outside the table: a bonus, a reward, a rescue.
+  void Credit(double amount, ChipFlow why);
+  // Raises the free chips to `target` (a themed table's rescue); the rise is a credit.
+  void TopUpTo(double target, ChipFlow why);
+
+  // The round is over: the spots are emptied. A stake still unsettled by now
+  // (insurance the dealer did not need) is kept by the house.
+  void ClearSpots();
+  // The hand in play is given up (leaving mid-round): every stake is lost.
+  void Forfeit();
+
+  // Keeps the balance at or under the cap. True when it had to be cut; the
+  // cut is logged as a loss so the ledger still balances.
+  bool Cap();
+
+  double chips() const;
+  double onSpot(BetSpot spot) const;
+
+ private:
+  double& SpotField(BetSpot spot);
+  void Report(ChipFlow why, double amount);
+
+  UltimateController& profile_;
+};
+
+}  // namespace game
