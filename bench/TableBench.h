@@ -14,6 +14,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiOrder.h"
 #include "game/profile/UltimateController.h"
+#include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/table/GamePlayController.h"
 
@@ -74,10 +75,9 @@ class Bot {
   // Returns the frames it took.
   int PlayHand(const std::function<void()>& frame) {
     int frames = 0;
-    bool dealt = false;
+    const int settledBefore = t_.gpc->roundsSettled();
     for (;;) {
-      if (dealt && t_.Betting()) return frames;
-      if (t_.gpc->_isDealButtonActive) dealt = true;
+      if (t_.gpc->roundsSettled() > settledBefore && t_.Betting()) return frames;
       Move();
       frame();
       ++frames;
@@ -101,7 +101,7 @@ class Bot {
         // A level reached: the popup covers the table until it is collected.
         t_.TapButton(levelUp->Find("Panel")->Find("CollectButton")->GetComponent<engine::Button>());
       } else if (p.bet == 0 && p.chips < 5) {
-        p.chips += 1000;  // a top-up, as the out-of-chips popup would give
+        game::Wallet(p).Credit(1000, game::ChipFlow::OutOfChipsLeave);  // as the out-of-chips popup would give
         t_.gpc->ChipChooser();
       } else if (p.bet == 0) {
         t_.TapTable(t_.gpc->chips[0].get());

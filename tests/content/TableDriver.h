@@ -31,6 +31,7 @@
 #include "game/CapturingAnalyticsSink.h"
 #include "game/betting/Chip.h"
 #include "game/profile/UltimateController.h"
+#include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/rules/Shoe.h"
@@ -83,6 +84,7 @@ class TableDriver {
     if (!profile) throw std::runtime_error("no live profile");
     profile->chips = content::kStartingChips;
     if (setUp) setUp(*profile);
+    game::Wallet(*profile).OpenLedger();
     world.LoadSceneNow(2);
     gpc = world.FindObjectOfType<game::GamePlayController>();
     if (!gpc) throw std::runtime_error("no table controller");
@@ -152,8 +154,7 @@ class TableDriver {
   // A stake put straight on the main bet, as the chips would put it (for
   // amounts the rack cannot make up).
   void PlaceBet(double amount) {
-    profile->bet += amount;
-    profile->chips -= amount;
+    if (!game::Wallet(*profile).Place(game::BetSpot::Main, amount)) throw std::runtime_error("bet not affordable");
     Frames(1);  // the table's step makes the deal button interactable
   }
 

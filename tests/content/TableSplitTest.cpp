@@ -68,7 +68,7 @@ TEST_P(TableSplitTest, EachHandIsSettledOnItsOwnStake) {
   EXPECT_FALSE(t.gpc->surrenderButton->interactable) << "no surrender after a split";
   for (Act act : c.acts) Act1(t, act);
 
-  ASSERT_TRUE(t.RunUntil([&] { return t.gpc->_flag3; }, 12.0f)) << "both hands were settled";
+  ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 12.0f)) << "both hands were settled";
   EXPECT_DOUBLE_EQ(t.profile->chips, start + c.net);
   EXPECT_EQ(t.profile->totalWin, c.wins);
   EXPECT_EQ(t.profile->totalLose, c.losses);

@@ -185,7 +185,7 @@ void GamePlayController::Surrender() {
   _gameState = GameState::DealerMove;
   if (parentChip)
     for (auto& child : parentChip->children()) PlayState(child.get(), "FadeAway");
-  Invoke("StartOver", 2.0f);
+  RoundSettled();
 }
 
 }  // namespace game

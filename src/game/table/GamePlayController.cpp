@@ -171,7 +171,7 @@ void GamePlayController::Update() {
       EndStep();
       if (!_flag3) {
         _flag3 = true;
-        Invoke("StartOver", 2.0f);
+        RoundSettled();
       }
       break;
     case GameState::Split:

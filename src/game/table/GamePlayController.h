@@ -98,6 +98,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   bool _start = true;  // no dimming sequence has tinted yet
   std::shared_ptr<engine::AsyncOperation> async;
   bool leaving_ = false;
+  int roundsSettled_ = 0;
   double shownChips_ = std::numeric_limits<double>::quiet_NaN();  // what the balance text shows
   double shownBet_ = std::numeric_limits<double>::quiet_NaN();    // what the bet plate shows
 
@@ -167,6 +168,10 @@ class GamePlayController : public engine::Component<GamePlayController> {
   // The betting phase: chips may go on and come off the table.
   bool BetsOpen() const { return _gameState == GameState::Start && !_isDealButtonActive && !_paused && !leaving_; }
 
+  // How many rounds have been settled at this table: every stake of the
+  // round is paid or lost by the time this counts it.
+  int roundsSettled() const { return roundsSettled_; }
+
   // Leaves the table for the main menu (the back key, the popup's leave button).
   void GoMainMenu();
 
@@ -204,6 +209,8 @@ class GamePlayController : public engine::Component<GamePlayController> {
   engine::Routine SplitRightDoubleCoroutine();
   engine::Routine SplitCoroutine();
   void EndStep();
+  // Every stake of the round is paid or lost: count it, and clear the table in 2 s.
+  void RoundSettled();
   // Every chip of the pile: layer raised, off to the player or the dealer, playing `state`.
   void SendPile(engine::GameObject* pile, bool toPlayer, int layerRaise, const char* state);
   void Vibrate();

@@ -95,6 +95,11 @@ void GamePlayController::EndStep() {
   }
 }
 
+void GamePlayController::RoundSettled() {
+  ++roundsSettled_;
+  Invoke("StartOver", 2.0f);
+}
+
 void GamePlayController::WinFunc(bool isBj, bool isDouble, double betAmount, bool isBusted) {
   auto& profile = *UltimateController::Instance();
   auto* analytics = Analytics(world());

@@ -259,7 +259,7 @@ engine::Routine GamePlayController::SplitCoroutine() {
   SettleSplitHand(_betRight, _bjRight, r, c, parentChip2.get(), "Right");
   if (!_flag3) {
     _flag3 = true;
-    Invoke("StartOver", 2.0f);
+    RoundSettled();
   }
 }
 
