@@ -97,12 +97,17 @@ class TableDriver {
     engine::SetLogToStderr(true);
   }
 
+  void Step() {
+    world.Step(kFrame);
+    if (afterEveryFrame) afterEveryFrame();
+  }
+
   TableDriver(const TableDriver&) = delete;
   TableDriver& operator=(const TableDriver&) = delete;
 
   // --- Time --------------------------------------------------------------
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
+    for (int i = 0; i < n; ++i) Step();
   }
   void Seconds(float s) { Frames(int(std::ceil(s / kFrame))); }
   // Steps until `done` holds (checked before every frame); false when
@@ -111,7 +116,7 @@ class TableDriver {
     const int frames = int(std::ceil(maxSeconds / kFrame));
     for (int i = 0; i < frames; ++i) {
       if (done()) return true;
-      world.Step(kFrame);
+      Step();
     }
     return done();
   }
@@ -149,6 +154,11 @@ class TableDriver {
       if (at >= gpc->CardArray.size()) throw std::out_of_range("shoe too short");
       gpc->CardArray[at++] = game::GamePlayController::ObjectRef(Design(card));
     }
+  }
+
+  // A stake put straight on the side bet, as a chip dragged there would.
+  void PlaceSideBet(double amount) {
+    if (!game::Wallet(*profile).Place(game::BetSpot::Side, amount)) throw std::runtime_error("bet not affordable");
   }
 
   // A stake put straight on the main bet, as the chips would put it (for
@@ -225,6 +235,9 @@ class TableDriver {
       if (auto* r = std::get_if<platform::ResourceEvent>(&e)) out.push_back(*r);
     return out;
   }
+
+  // Runs after every frame the driver steps (checks that must hold throughout).
+  std::function<void()> afterEveryFrame;
 
   testing_support::TempDir dir;  // before the world: it outlives it
   engine::World world;

@@ -62,4 +62,20 @@ TEST(TableInsuranceTest, NotOfferedWhenHalfTheBetIsNotFree) {
   EXPECT_GE(t.profile->chips, 0);
 }
 
+// The dealer's ace alone is soft: its label reads both values while the
+// question is open and through the player's turn, until the hole card turns.
+TEST(TableInsuranceTest, AnAceUpReadsOneOrEleven) {
+  TableDriver t;
+  t.PlaceBet(100);
+  t.StackShoe({"10S", "AH", "9D", "7C"});
+  t.gpc->StartGame();
+  ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
+  t.Frames(2);
+  EXPECT_EQ(t.gpc->scoreDealerValue->text, "1/11");
+  t.TapButton(t.gpc->insuranceNoButton.get());
+  t.Seconds(1.0f);
+  ASSERT_EQ(t.gpc->_gameState, GameState::FirstDeal);
+  EXPECT_EQ(t.gpc->scoreDealerValue->text, "1/11");
+}
+
 }  // namespace

@@ -29,8 +29,7 @@ TEST(TableSideBetTest, PairsPayByKindBeforeThePlayerActs) {
     TableDriver t;
     const double start = t.profile->chips;
     t.PlaceBet(100);
-    t.profile->sideBet = 10;
-    t.profile->chips -= 10;
+    t.PlaceSideBet(10);
     t.StackShoe({c.first, "9S", c.second, "8C"});
     t.gpc->StartGame();
     ASSERT_TRUE(t.RunUntilState(GameState::FirstDeal, 6.0f));

@@ -6,6 +6,7 @@
 #include "content/art/ChipArt.h"
 #include "content/art/PlateArt.h"
 #include "content/shared/Build.h"
+#include "content/shared/PanelTouches.h"
 #include "content/table/TableLayout.h"
 #include "content/table/TableParts.h"
 #include "content/table/TableSprites.h"
@@ -264,6 +265,8 @@ void InsurancePanel(World& world, GameObject* canvas, game::GamePlayController& 
       auto* a = root.get() ? root->GetComponent<engine::Animator>() : nullptr;
       if (!p || !p->activeInHierarchy()) return;
       if (a && a->currentState() == kInsuranceGo && a->isPlaying()) return;
+      // The buttons under it answer from the moment the question is answered.
+      if (auto* touches = p->GetComponent<PanelTouches>()) touches->Close();
       if (a)
         a->Play(kInsuranceGo);
       else
@@ -271,6 +274,7 @@ void InsurancePanel(World& world, GameObject* canvas, game::GamePlayController& 
       if (auto* c = ref.get()) (c->*handler)();
     };
   };
+  panel->AddComponent<PanelTouches>();
   yes->AddListener(answer(&game::GamePlayController::InsuranceYes));
   no->AddListener(answer(&game::GamePlayController::InsuranceNo));
   panel->SetActive(false);

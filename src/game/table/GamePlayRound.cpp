@@ -12,6 +12,7 @@
 #include "game/table/Cards.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/SceneOps.h"
+#include "game/table/rules/HandTotals.h"
 #include "game/table/rules/Shoe.h"
 
 namespace game {
@@ -109,7 +110,8 @@ engine::Routine GamePlayController::CardDeal() {
 
   ++_index;
   AddToHand(dealerCards[0].get(), _compValue, _compValue2, _hasAceComp);
-  if (scoreDealerValue) scoreDealerValue->text = std::to_string(_compValue);
+  // The up card alone, by the label rule: an ace reads "1/11".
+  if (scoreDealerValue) scoreDealerValue->text = HandLabel({_compValue, _compValue2, _hasAceComp});
   playerCards[1] = DealCard();
   place += 3;
   SetCardLayer(playerCards[1].get(), place);
