@@ -13,6 +13,7 @@
 #include "content/table/TableText.h"
 #include "content/table/UiClips.h"
 #include "game/scenes/ThreeDots.h"
+#include "game/widgets/BackKeyStack.h"
 
 namespace content::table {
 namespace {
@@ -351,6 +352,26 @@ void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController&
   gpc.chipFinishPopUp = popup;
 }
 
+// The back key closes the popup or question on top by its dismissing button;
+// with none open it leaves the table.
+void BackKey(GameObject* canvas, game::GamePlayController& gpc) {
+  auto* keys = canvas->AddComponent<game::BackKeyStack>();
+  engine::Ref<game::GamePlayController> ref(&gpc);
+  keys->screenBack = [ref] {
+    if (auto* c = ref.get()) c->GoMainMenu();
+  };
+  auto button = [](GameObject* panel, const char* name) {
+    GameObject* found = panel ? panel->Find("Panel") : nullptr;
+    found = found ? found->Find(name) : nullptr;
+    return found ? found->GetComponent<engine::Button>() : nullptr;
+  };
+  keys->AddPanel(gpc.insurancePanel.get(), gpc.insuranceNoButton.get());
+  GameObject* levelUp = canvas->Find(kLevelUpPopUp);
+  keys->AddPanel(levelUp, button(levelUp, "CollectButton"));
+  GameObject* outOfChips = gpc.chipFinishPopUp ? gpc.chipFinishPopUp->Find("Root") : nullptr;
+  keys->AddPanel(outOfChips, button(outOfChips, "LeaveButton"));
+}
+
 }  // namespace
 
 void BuildTableHud(World& world, game::GamePlayController& gpc) {
@@ -372,6 +393,7 @@ void BuildTableHud(World& world, game::GamePlayController& gpc) {
   InsurancePanel(world, canvas, gpc);
   LevelUpPopUp(world, canvas, gpc);
   ChipFinishPopUp(world, canvas, gpc);
+  BackKey(canvas, gpc);
 }
 
 }  // namespace content::table

@@ -110,11 +110,6 @@ void GamePlayController::Update() {
     }
   }
 
-  if (world().input.GetKeyDown(engine::Key::Escape)) {
-    GoMainMenu();
-    return;
-  }
-
   HandTotals dealer = Totals(_compValue, _compValue2, _hasAceComp);
   if (_showDealerValue && scoreDealerValue) scoreDealerValue->text = HandLabel(dealer);
   if (ses) ses->SetEnabled(profile.sound);

@@ -1,0 +1,62 @@
+#include "game/widgets/BackKeyStack.h"
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/World.h"
+
+namespace game {
+namespace {
+
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+}  // namespace
+
+void BackKeyStack::AddPanel(engine::GameObject* panel, engine::Button* dismiss) {
+  panels_.push_back({engine::Ref<engine::GameObject>(panel), engine::Ref<engine::Button>(dismiss), {}});
+}
+
+void BackKeyStack::AddPanel(engine::GameObject* panel, std::function<void()> close) {
+  panels_.push_back({engine::Ref<engine::GameObject>(panel), {}, std::move(close)});
+}
+
+void BackKeyStack::TrackOpenPanels() {
+  std::erase_if(open_, [&](std::size_t i) { return !Shown(panels_[i].object); });
+  for (std::size_t i = 0; i < panels_.size(); ++i)
+    if (Shown(panels_[i].object) && std::find(open_.begin(), open_.end(), i) == open_.end()) open_.push_back(i);
+}
+
+engine::GameObject* BackKeyStack::top() const {
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+    if (Shown(panels_[*it].object)) return panels_[*it].object.get();
+  return nullptr;
+}
+
+void BackKeyStack::Back() {
+  TrackOpenPanels();
+  if (open_.empty()) {
+    if (screenBack) screenBack();
+    return;
+  }
+  Panel& panel = panels_[open_.back()];
+  if (panel.close) {
+    panel.close();
+    return;
+  }
+  engine::Button* button = panel.dismiss.get();
+  if (button && button->gameObject()->activeInHierarchy() && button->interactable) button->Click();
+}
+
+void BackKeyStack::Update() {
+  TrackOpenPanels();
+  if (world().input.GetKeyDown(engine::Key::Escape)) Back();
+}
+
+void BackKeyStack::OnCloned(const engine::CloneMap& map) {
+  for (auto& panel : panels_) {
+    map.Remap(panel.object);
+    map.Remap(panel.dismiss);
+  }
+}
+
+}  // namespace game
