@@ -23,6 +23,7 @@
 #include "game/betting/Chip.h"
 #include "game/table/Cards.h"
 #include "game/table/GamePlayController.h"
+#include "game/widgets/SceneRefs.h"
 
 namespace {
 
@@ -75,57 +76,9 @@ engine::World* TableSceneTest::world_ = nullptr;
 
 TEST_F(TableSceneTest, EverySceneFieldOfTheControllerIsSet) {
   GamePlayController& g = Gpc();
-  struct Field {
-    const char* name;
-    const void* target;
-  };
-  const Field fields[] = {
-      {"dealButton", g.dealButton.get()},
-      {"hitButton", g.hitButton.get()},
-      {"standButton", g.standButton.get()},
-      {"doubleButton", g.doubleButton.get()},
-      {"surrenderButton", g.surrenderButton.get()},
-      {"splitButton", g.splitButton.get()},
-      {"scorePlayer", g.scorePlayer.get()},
-      {"scoreSplitPlayer", g.scoreSplitPlayer.get()},
-      {"scoreDealer", g.scoreDealer.get()},
-      {"scorePlayerValue", g.scorePlayerValue.get()},
-      {"scoreSplitPlayerValue", g.scoreSplitPlayerValue.get()},
-      {"scoreDealerValue", g.scoreDealerValue.get()},
-      {"canvas", g.canvas.get()},
-      {"chipText", g.chipText.get()},
-      {"chipCount", g.chipCount.get()},
-      {"shuffle", g.shuffle.get()},
-      {"kartTutan", g.kartTutan.get()},
-      {"kartTutanCanvas", g.kartTutanCanvas.get()},
-      {"cameraOrtho", g.cameraOrtho.get()},
-      {"parentChip", g.parentChip.get()},
-      {"parentChip2", g.parentChip2.get()},
-      {"parentChipSideBet", g.parentChipSideBet.get()},
-      {"parentchipyedek", g.parentchipyedek.get()},
-      {"parentSplitLeft", g.parentSplitLeft.get()},
-      {"parentSplitRight", g.parentSplitRight.get()},
-      {"glowSideBet", g.glowSideBet.get()},
-      {"glowBet", g.glowBet.get()},
-      {"sideBetCollider", g.sideBetCollider.get()},
-      {"ses", g.ses.get()},
-      {"bg", g.bg.get()},
-      {"winText", g.winText.get()},
-      {"bjWinText", g.bjWinText.get()},
-      {"bustText", g.bustText.get()},
-      {"bustAnim", g.bustAnim.get()},
-      {"chipFinishPopUp", g.chipFinishPopUp.get()},
-      {"chipFinishPopUpTextCont", g.chipFinishPopUpTextCont.get()},
-      {"chipFinishPopUpLeave", g.chipFinishPopUpLeave.get()},
-      {"levelUpAvatar", g.levelUpAvatar.get()},
-      {"levelUpLevel", g.levelUpLevel.get()},
-      {"levelUpChip", g.levelUpChip.get()},
-      {"levelUpChipDouble", g.levelUpChipDouble.get()},
-      {"insurancePanel", g.insurancePanel.get()},
-      {"insuranceYesButton", g.insuranceYesButton.get()},
-      {"insuranceNoButton", g.insuranceNoButton.get()},
-  };
-  for (const Field& f : fields) EXPECT_NE(f.target, nullptr) << f.name;
+  game::UnsetRefs unset;
+  g.ForEachSceneRef(unset);
+  EXPECT_TRUE(unset.names.empty()) << "unset: " << ::testing::PrintToString(unset.names);
 
   ASSERT_EQ(g.glows.size(), 2u);
   EXPECT_TRUE(g.glows[0].get() && g.glowBet->IsChildOf(g.glows[0].get()));
@@ -153,6 +106,9 @@ TEST_F(TableSceneTest, RackChipsAndSpotsAreWhereTheChipLogicExpectsThem) {
     auto* chip = o->GetComponent<game::Chip>();
     ASSERT_NE(chip, nullptr);
     EXPECT_TRUE(chip->check && chip->dontDestroy);
+    game::UnsetRefs unset;
+    chip->ForEachSceneRef(unset);
+    EXPECT_TRUE(unset.names.empty()) << "unset: " << ::testing::PrintToString(unset.names);
     EXPECT_EQ(chip->gamePlayController.get(), &g);
     EXPECT_EQ(chip->parentChip.get(), g.parentChip.get());
     EXPECT_EQ(chip->parentChipSideBet.get(), g.parentChipSideBet.get());

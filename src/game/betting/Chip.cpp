@@ -13,6 +13,7 @@
 #include "game/profile/Wallet.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/SceneOps.h"
+#include "game/widgets/SceneRefs.h"
 
 namespace game {
 
@@ -323,16 +324,8 @@ engine::Routine Chip::Rotate(float targetY, float degreesPerStep) {
 }
 
 void Chip::OnCloned(const engine::CloneMap& map) {
-  map.Remap(dummy);
-  map.Remap(dummyCode);
-  map.Remap(chip1);
-  map.Remap(chip2);
-  map.Remap(gamePlayController);
-  map.Remap(parentChip);
-  map.Remap(parentChipSideBet);
-  map.Remap(touchdetector);
-  map.Remap(betCollider);
-  map.Remap(sideBetCollider);
+  ForEachSceneRef(RemapRefs{map});
+  ForEachPlayRef(RemapRefs{map});
 }
 
 }  // namespace game

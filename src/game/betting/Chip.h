@@ -50,6 +50,25 @@ class Chip : public engine::Component<Chip> {
   void OnDisable() override;
   void OnCloned(const engine::CloneMap& map) override;
 
+  // The references the scene sets on a rack chip (copies inherit them), once, by name.
+  template <class F>
+  void ForEachSceneRef(F&& f) {
+    f("chip1", chip1);
+    f("chip2", chip2);
+    f("gamePlayController", gamePlayController);
+    f("parentChip", parentChip);
+    f("parentChipSideBet", parentChipSideBet);
+    f("betCollider", betCollider);
+    f("sideBetCollider", sideBetCollider);
+  }
+  // Set by the chip itself while it plays.
+  template <class F>
+  void ForEachPlayRef(F&& f) {
+    f("dummy", dummy);
+    f("dummyCode", dummyCode);
+    f("touchdetector", touchdetector);
+  }
+
   void IncreaseBet();
   void IncereaseSide(bool normal);
   void DecreaseBet(bool side);

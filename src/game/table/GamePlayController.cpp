@@ -16,6 +16,7 @@
 #include "game/table/SceneOps.h"
 #include "game/table/rules/HandTotals.h"
 #include "game/table/rules/Payouts.h"
+#include "game/widgets/SceneRefs.h"
 
 namespace game {
 
@@ -49,6 +50,9 @@ GamePlayController::GamePlayController() {
 }
 
 void GamePlayController::Awake() {
+  UnsetRefs unset;
+  ForEachSceneRef(unset);
+  for (const auto& name : unset.names) engine::LogError("in game: the scene did not set " + name);
   auto* profile = UltimateController::Instance();
   if (!profile) {
     engine::LogError("in game: no player profile, the table cannot run");
@@ -224,26 +228,8 @@ void GamePlayController::OnDestroy() {
 }
 
 void GamePlayController::OnCloned(const engine::CloneMap& map) {
-  for (auto* r : {&insuranceYesButton, &insuranceNoButton, &dealButton, &hitButton, &standButton, &doubleButton, &surrenderButton, &splitButton}) map.Remap(*r);
-  for (auto* r : {&scorePlayer, &scoreSplitPlayer, &scoreDealer, &canvas, &chipCount, &shuffle, &kartTutanCanvas,
-                  &parentChip, &parentChip2, &parentChip3, &parentChip4, &insurancePanel, &parentChipSideBet, &parentchipyedek, &parentSplitLeft,
-                  &parentSplitRight, &glowSideBet, &glowBet, &bustAnim, &chipFinishPopUp, &tempGO, &_closedCard,
-                  &_cardBack})
-    map.Remap(*r);
-  for (auto* r : {&scorePlayerValue, &scoreSplitPlayerValue, &scoreDealerValue, &chipText, &winText, &bjWinText,
-                  &bustText, &chipFinishPopUpTextCont, &chipFinishPopUpLeave, &levelUpLevel, &levelUpChip, &chipCountValue,
-                  &levelUpChipDouble})
-    map.Remap(*r);
-  map.Remap(kartTutan);
-  map.Remap(bg);
-  map.Remap(cameraOrtho);
-  map.Remap(sideBetCollider);
-  map.Remap(ses);
-  map.Remap(levelUpAvatar);
-  for (auto* list : {&chips, &glows, &Sliders, &CardArray_v1, &CardArray_v2, &CardArray_v3, &CardArray_v4, &CardArray})
-    for (auto& r : *list) map.Remap(r);
-  for (auto* hand : {&playerCards, &splitPlayerCards, &dealerCards})
-    for (auto& r : *hand) map.Remap(r);
+  ForEachSceneRef(RemapRefs{map});
+  ForEachPlayRef(RemapRefs{map});
 }
 
 }  // namespace game

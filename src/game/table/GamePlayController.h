@@ -47,7 +47,6 @@ class GamePlayController : public engine::Component<GamePlayController> {
   ObjectRef kartTutanCanvas;                      // interface marker of the shoe's place
   engine::Ref<engine::Camera> cameraOrtho;
   ObjectRef parentChip, parentChip2, parentChipSideBet, parentchipyedek;
-  ObjectRef parentChip3, parentChip4;  // temporary piles of a double on a split hand
   ObjectRef parentSplitLeft, parentSplitRight;
   ObjectRef insurancePanel;  // the question; its yes button is offered only when half the bet is free
   ObjectRef glowSideBet, glowBet;  // the glows under the bets; their sprite tint is the start colour
@@ -55,7 +54,6 @@ class GamePlayController : public engine::Component<GamePlayController> {
   std::vector<ObjectRef> chips;  // 0..3 rack chips, 5 the side-bet spot, one named "Bet"
   std::vector<ObjectRef> glows;  // 0 main bet glow, 1 side-bet glow
   engine::Ref<engine::AudioSource> ses;
-  std::vector<ObjectRef> Sliders;
   engine::Ref<engine::SpriteRenderer> bg;
   engine::Ref<engine::Text> winText, bjWinText, bustText;
   ObjectRef bustAnim;
@@ -72,7 +70,6 @@ class GamePlayController : public engine::Component<GamePlayController> {
 
   // --- The shoe and the hands -------------------------------------------
   std::vector<ObjectRef> CardArray;  // the shoe; tests may reorder it before a deal
-  ObjectRef tempGO;
   std::int32_t _index = 0;
   ObjectRef _closedCard, _cardBack;
   std::array<ObjectRef, kHandSlots> playerCards, splitPlayerCards, dealerCards;
@@ -176,6 +173,73 @@ class GamePlayController : public engine::Component<GamePlayController> {
   void GoMainMenu();
 
   void OnCloned(const engine::CloneMap& map) override;
+
+  // Every reference the table scene sets, once, by name: the copy's
+  // re-pointing, the check when the scene wakes and the scene test walk it.
+  template <class F>
+  void ForEachSceneRef(F&& f) {
+    f("insuranceYesButton", insuranceYesButton);
+    f("insuranceNoButton", insuranceNoButton);
+    f("dealButton", dealButton);
+    f("hitButton", hitButton);
+    f("standButton", standButton);
+    f("doubleButton", doubleButton);
+    f("surrenderButton", surrenderButton);
+    f("splitButton", splitButton);
+    f("scorePlayer", scorePlayer);
+    f("scoreSplitPlayer", scoreSplitPlayer);
+    f("scoreDealer", scoreDealer);
+    f("scorePlayerValue", scorePlayerValue);
+    f("scoreSplitPlayerValue", scoreSplitPlayerValue);
+    f("scoreDealerValue", scoreDealerValue);
+    f("canvas", canvas);
+    f("chipText", chipText);
+    f("chipCount", chipCount);
+    f("chipCountValue", chipCountValue);
+    f("shuffle", shuffle);
+    f("kartTutan", kartTutan);
+    f("kartTutanCanvas", kartTutanCanvas);
+    f("cameraOrtho", cameraOrtho);
+    f("parentChip", parentChip);
+    f("parentChip2", parentChip2);
+    f("parentChipSideBet", parentChipSideBet);
+    f("parentchipyedek", parentchipyedek);
+    f("parentSplitLeft", parentSplitLeft);
+    f("parentSplitRight", parentSplitRight);
+    f("insurancePanel", insurancePanel);
+    f("glowSideBet", glowSideBet);
+    f("glowBet", glowBet);
+    f("sideBetCollider", sideBetCollider);
+    f("chips", chips);
+    f("glows", glows);
+    f("ses", ses);
+    f("bg", bg);
+    f("winText", winText);
+    f("bjWinText", bjWinText);
+    f("bustText", bustText);
+    f("bustAnim", bustAnim);
+    f("chipFinishPopUp", chipFinishPopUp);
+    f("chipFinishPopUpTextCont", chipFinishPopUpTextCont);
+    f("chipFinishPopUpLeave", chipFinishPopUpLeave);
+    f("levelUpAvatar", levelUpAvatar);
+    f("levelUpLevel", levelUpLevel);
+    f("levelUpChip", levelUpChip);
+    f("levelUpChipDouble", levelUpChipDouble);
+    f("CardArray_v1", CardArray_v1);
+    f("CardArray_v2", CardArray_v2);
+    f("CardArray_v3", CardArray_v3);
+    f("CardArray_v4", CardArray_v4);
+  }
+  // The references the table sets itself while it plays: re-pointed on a copy only.
+  template <class F>
+  void ForEachPlayRef(F&& f) {
+    f("CardArray", CardArray);
+    f("_closedCard", _closedCard);
+    f("_cardBack", _cardBack);
+    f("playerCards", playerCards);
+    f("splitPlayerCards", splitPlayerCards);
+    f("dealerCards", dealerCards);
+  }
 
  private:
   engine::Routine StartGame2();
