@@ -58,7 +58,9 @@ void UltimateController::Save() {
     engine::LogError("save: no data folder, the profile is not written");
     return;
   }
-  WriteSaveFile(world().app.persistentDataPath, MakePlayerData(*this));
+  PlayerData data = MakePlayerData(*this);
+  data.chips = Wallet(*this).BalanceToKeep();
+  WriteSaveFile(world().app.persistentDataPath, data);
 }
 
 void UltimateController::Load2() {

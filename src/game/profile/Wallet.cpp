@@ -76,6 +76,8 @@ void Wallet::Credit(double amount, ChipFlow why) {
   profile_.chips += amount;
   profile_.ledger.credited += amount;
   Report(why, amount);
+  // A bonus is kept at once: a crash a moment later must not take it back.
+  profile_.Save();
 }
 
 void Wallet::TopUpTo(double target, ChipFlow why) {
@@ -84,6 +86,15 @@ void Wallet::TopUpTo(double target, ChipFlow why) {
   profile_.chips = target;
   profile_.ledger.credited += rise;
   Report(why, rise);
+  profile_.Save();
+}
+
+void Wallet::OpenBets() { profile_.ledger.betsOpen = true; }
+void Wallet::CommitStakes() { profile_.ledger.betsOpen = false; }
+
+double Wallet::BalanceToKeep() const {
+  double open = profile_.ledger.betsOpen ? profile_.bet + profile_.sideBet : 0;
+  return CapChips(profile_.chips + open);
 }
 
 void Wallet::ClearSpots() {
@@ -102,6 +113,7 @@ void Wallet::Forfeit() {
   if (ledger.staked > 0) engine::LogInfo("in game: the hand in play is forfeited, stakes " + std::to_string(ledger.staked));
   ledger.lost += ledger.staked;
   ledger.staked = 0;
+  ledger.betsOpen = false;
   profile_.bet = profile_.sideBet = 0;
   profile_.insuranceBet = 0;
 }

@@ -23,6 +23,7 @@ struct WalletLedger {
   double staked = 0;    // taken from the free chips and not yet settled
   double credited = 0;  // paid by the house beyond returned stakes: winnings, bonuses
   double lost = 0;      // stakes the house kept
+  bool betsOpen = false;  // the stakes on the spots may still be taken back
 };
 
 class Wallet {
@@ -60,6 +61,14 @@ class Wallet {
   void ClearSpots();
   // The hand in play is given up (leaving mid-round): every stake is lost.
   void Forfeit();
+
+  // Bets open: the stakes on the spots are the player's until committed.
+  void OpenBets();
+  // The deal: the stakes on the spots belong to the hand from now on.
+  void CommitStakes();
+  // The balance a save keeps: the free chips, plus the stakes on the spots
+  // while bets are open (a run that ends then must not take them along).
+  double BalanceToKeep() const;
 
   // Keeps the balance at or under the cap. True when it had to be cut; the
   // cut is logged as a loss so the ledger still balances.

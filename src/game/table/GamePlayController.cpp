@@ -93,6 +93,7 @@ void GamePlayController::Start() {
   }
 
   _gameState = GameState::Start;
+  Wallet(profile).OpenBets();
   place = placeComp = _index = _splitHitCount = 0;
   _isSplittable = _splitted = false;
   BuildShoe();
@@ -222,7 +223,16 @@ void GamePlayController::OnApplicationPause(bool paused) {
 
 void GamePlayController::OnDestroy() {
   engine::LogInfo("in game destroy");
-  if (auto* profile = UltimateController::Instance()) profile->ClosingSignal = true;
+  if (auto* profile = UltimateController::Instance()) {
+    profile->ClosingSignal = true;
+    // However the run ends, stakes still open go back and a level-up bonus on
+    // screen is paid; a hand in play is forfeited.
+    if (_gameState == GameState::Start && !_isDealButtonActive) Wallet(*profile).ReturnSpots();
+    if (levelUpPending_) {
+      engine::LogInfo("in game: the level-up bonus on screen is collected at exit");
+      CollectLevelUp();
+    }
+  }
   StopAllCoroutines();
   CancelInvoke();
 }

@@ -96,6 +96,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   std::shared_ptr<engine::AsyncOperation> async;
   bool leaving_ = false;
   int roundsSettled_ = 0;
+  bool levelUpPending_ = false;  // the level-up popup is up and its bonus not yet paid
   double shownChips_ = std::numeric_limits<double>::quiet_NaN();  // what the balance text shows
   double shownBet_ = std::numeric_limits<double>::quiet_NaN();    // what the bet plate shows
 

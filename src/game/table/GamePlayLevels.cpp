@@ -29,15 +29,20 @@ void GamePlayController::LevelUp() {
   if (levelUpChipDouble) levelUpChipDouble->text = texts.chipDouble;
   if (levelUpLevel) levelUpLevel->text = texts.level;
   PlayState(canvas.get(), "LevelUpCome");
+  levelUpPending_ = true;
 }
 
 void GamePlayController::CollectLevelUp() {
   auto& profile = *UltimateController::Instance();
+  if (!levelUpPending_) return;  // paid once, by the button or at exit
+  levelUpPending_ = false;
   Wallet(profile).Credit(LevelUpReward(profile.level), ChipFlow::LevelUpCollected);
 }
 
 void GamePlayController::HandleLevelUp() {
   auto& profile = *UltimateController::Instance();
+  if (!levelUpPending_) return;
+  levelUpPending_ = false;
   Wallet(profile).Credit(LevelUpRewardDoubled(profile.level), ChipFlow::LevelUpVideo);
 }
 

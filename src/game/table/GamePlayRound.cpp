@@ -58,6 +58,7 @@ void GamePlayController::StartGame() {
     parentchipyedek = ObjectRef(spare);
   }
   _lastBet = profile.bet;
+  Wallet(profile).CommitStakes();
   if (profile.bet > profile.highestBet) profile.highestBet = profile.bet;
   profile.lastLevel = profile.level;
   for (auto& chip : chips)
@@ -258,6 +259,7 @@ void GamePlayController::StateChange() {
   if (glows.size() > 1) SetShown(glows[1].get(), profile.deckCount == 6 || profile.deckCount == 8);
   for (std::size_t i = 0; i < 4 && i < chips.size(); ++i) SetShown(FirstChild(chips[i].get()), true);
 
+  Wallet(profile).OpenBets();
   if (_lastBet > 0 && Wallet(profile).Place(BetSpot::Main, _lastBet, ChipFlow::NewGame)) {
     for (auto* object : ChildrenOf(parentChip.get())) {
       auto* chip = object->GetComponent<Chip>();

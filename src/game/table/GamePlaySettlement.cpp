@@ -97,6 +97,8 @@ void GamePlayController::EndStep() {
 
 void GamePlayController::RoundSettled() {
   ++roundsSettled_;
+  // A crash from now on loses nothing of this round.
+  UltimateController::Instance()->Save();
   Invoke("StartOver", 2.0f);
 }
 
