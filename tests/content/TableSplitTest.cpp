@@ -18,7 +18,10 @@ enum class Act { Hit, Stand, Double };
 // Waits until the player may act on the hand in play, then acts.
 void Act1(TableDriver& t, Act act) {
   ASSERT_TRUE(t.RunUntil(
-      [&] { return t.gpc->_gameState == GameState::FirstDeal || t.gpc->_gameState == GameState::TwoPlusDeal; },
+      [&] {
+        return (t.gpc->_gameState == GameState::FirstDeal || t.gpc->_gameState == GameState::TwoPlusDeal) &&
+               !t.gpc->_autoStand;
+      },
       6.0f))
       << "the player never got the hand";
   t.Frames(2);
@@ -117,6 +120,38 @@ INSTANTIATE_TEST_SUITE_P(
         // Doubling the right: 9 + 2 + 9 = 20 on 100 against the dealer's 20; the left's 17 loses.
         SplitCase{"DoubleRight", 50, {"9S", "10H", "9D", "10C", "8S", "2H", "9C"}, {Act::Stand, Act::Double},
                   -150 + 100, 0, 1, 1, 0, 0, 100, "PushRight"}));
+
+// A split hand's two-card 21 stands by itself a moment later. Until then it
+// takes no double (which would pay 2.5 times a doubled stake) and no hit; a
+// stand stands that hand only, and the right hand is still the player's.
+TEST(TableSplitTest, ATwoCardTwentyOneTakesNothingButAStand) {
+  for (bool standEarly : {false, true}) {
+    SCOPED_TRACE(standEarly ? "stood by the player" : "stood by itself");
+    TableDriver t;
+    const double start = t.profile->chips;
+    t.PlaceBet(100);
+    t.StackShoe({"AS", "9H", "AD", "8C", "KS", "5C"});
+    t.gpc->StartGame();
+    ASSERT_TRUE(t.RunUntilState(GameState::FirstDeal, 4.0f));
+    t.Frames(2);
+    t.TapButton(t.gpc->splitButton.get());
+    t.Frames(30);
+    ASSERT_TRUE(t.gpc->_splitLeft && t.gpc->_autoStand) << "the left 21 waits to stand";
+    EXPECT_FALSE(t.gpc->doubleButton->interactable);
+    EXPECT_FALSE(t.gpc->hitButton->interactable);
+    t.gpc->Double();
+    t.gpc->Hit();
+    EXPECT_DOUBLE_EQ(t.profile->chips, start - 200) << "no second stake on the 21";
+    if (standEarly) t.TapButton(t.gpc->standButton.get());
+    t.Seconds(2.0f);
+    EXPECT_FALSE(t.gpc->_splitLeft) << "the left hand is stood";
+    EXPECT_EQ(t.gpc->_gameState, GameState::FirstDeal) << "the right hand is the player's to play";
+    t.TapButton(t.gpc->standButton.get());
+    ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 12.0f));
+    // 21 on 100 pays 250; the right's 15 loses to the dealer's 17.
+    EXPECT_DOUBLE_EQ(t.profile->chips, start - 200 + 250);
+  }
+}
 
 TEST(TableSplitOffer, OnlyWithAPairAndTheChipsForASecondStake) {
   struct Case {

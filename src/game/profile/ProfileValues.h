@@ -48,7 +48,7 @@ struct ProfileValues {
   std::int32_t spinAdChip = 0;
   double bet = 0;
   double sideBet = 0;
-  float insuranceBet = 0;
+  double insuranceBet = 0;  // chips, as every stake
   float lastLevel = 0;
   float tmpBJCount = 0;
   float tmpGain = 0;

@@ -49,6 +49,7 @@ engine::Routine GamePlayController::DealAndCount(bool splitHand, int n, int laye
 
 void GamePlayController::Hit() {
   if (_gameState != GameState::FirstDeal && _gameState != GameState::TwoPlusDeal) return;
+  if (_autoStand) return;  // the hand's 21 stands by itself
   int identifier = 1;
   std::int32_t* counter = &_hitCount;
   ObjectRef label = scorePlayer;
@@ -71,6 +72,11 @@ void GamePlayController::Hit() {
 
 void GamePlayController::Stand() {
   if (_gameState != GameState::FirstDeal && _gameState != GameState::TwoPlusDeal) return;
+  if (_autoStand) {
+    // Stood by the player or by itself: once, and only this hand.
+    _autoStand = false;
+    CancelInvoke("Stand");
+  }
   StandHand();
 }
 
@@ -141,7 +147,7 @@ engine::Routine GamePlayController::CardDealOneShot(int identifier) {
 
 void GamePlayController::Double() {
   auto& profile = *UltimateController::Instance();
-  if (_gameState != GameState::FirstDeal || profile.bet > profile.chips) return;
+  if (_gameState != GameState::FirstDeal || _autoStand || profile.bet > profile.chips) return;
   if (_splitted) {
     SplitDouble();
     return;
@@ -180,7 +186,7 @@ engine::Routine GamePlayController::DoubleCoroutine() {
 
 void GamePlayController::Surrender() {
   auto& profile = *UltimateController::Instance();
-  if (_gameState != GameState::FirstDeal || _splitted) return;
+  if (_gameState != GameState::FirstDeal || _splitted || _autoStand) return;
   Wallet(profile).Settle(profile.bet, SurrenderRefund(profile.bet), ChipFlow::Surrender);
   _gameState = GameState::DealerMove;
   if (parentChip)

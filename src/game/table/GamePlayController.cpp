@@ -150,7 +150,10 @@ void GamePlayController::Update() {
       interactable(surrenderButton, !_splitted);
       interactable(splitButton, false);
       interactable(doubleButton, false);
-      if (profile.bet <= profile.chips) {
+      if (_autoStand) {
+        interactable(hitButton, false);
+        interactable(surrenderButton, false);
+      } else if (profile.bet <= profile.chips) {
         interactable(doubleButton, true);
         interactable(splitButton, _isSplittable);
       }

@@ -89,6 +89,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   bool _showDealerValue = false;
   bool _isSplittable = false, _splitted = false, _splitLeft = false, _double = false;
   bool _bjLeft = false, _bjRight = false, _tmp = false;
+  bool _autoStand = false;  // a split hand's 21 waits to stand by itself
   double _betLeft = 0, _betRight = 0;
   bool _flag = false, _flag2 = false, _flag3 = false, _flag4 = false, _flag5 = false, _flag6 = false;
   bool _paused = false;

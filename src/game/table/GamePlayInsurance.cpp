@@ -17,7 +17,8 @@ namespace game {
 
 namespace {
 
-float InsuranceStake(double bet) { return float(bet * 0.5); }
+// Half the bet, kept exact: half chips included.
+double InsuranceStake(double bet) { return bet * 0.5; }
 
 }  // namespace
 
@@ -56,7 +57,7 @@ engine::Routine GamePlayController::CheckPerfectPair() {
   if (up && up->value == 11) {
     // Insurance costs half the bet; it is offered only when the free chips cover it.
     if (insuranceYesButton)
-      SetShown(insuranceYesButton->gameObject(), double(InsuranceStake(profile.bet)) <= profile.chips);
+      SetShown(insuranceYesButton->gameObject(), InsuranceStake(profile.bet) <= profile.chips);
     SetShown(insurancePanel.get(), true);
     PlayState(canvas.get(), "InsuranceCome");
     _gameState = GameState::Insurance;
@@ -68,8 +69,8 @@ engine::Routine GamePlayController::CheckPerfectPair() {
 void GamePlayController::InsuranceYes() {
   auto& profile = *UltimateController::Instance();
   if (_gameState != GameState::Insurance) return;
-  float stake = InsuranceStake(profile.bet);
-  if (!Wallet(profile).Stake(double(stake), ChipFlow::InsuranceTaken)) return;
+  double stake = InsuranceStake(profile.bet);
+  if (!Wallet(profile).Stake(stake, ChipFlow::InsuranceTaken)) return;
   profile.insuranceBet = stake;
   _gameState = GameState::FirstDeal;
   CheckBlackjack();
@@ -78,7 +79,7 @@ void GamePlayController::InsuranceYes() {
     InsuranceBet();
   } else {
     // No blackjack under the ace: the house keeps the insurance.
-    Wallet(profile).Lose(double(stake));
+    Wallet(profile).Lose(stake);
     profile.insuranceBet = 0;
   }
 }
@@ -92,11 +93,10 @@ void GamePlayController::InsuranceNo() {
 void GamePlayController::InsuranceBet() {
   auto& profile = *UltimateController::Instance();
   if (profile.insuranceBet <= 0) return;
-  float stake = profile.insuranceBet;
-  float paid = stake * 3.0f;
+  double stake = profile.insuranceBet;
   // Paid once: the stake is used up by the payment.
   profile.insuranceBet = 0;
-  Wallet(profile).Settle(double(stake), double(paid), ChipFlow::InsurancePaid);
+  Wallet(profile).Settle(stake, stake * 3.0, ChipFlow::InsurancePaid);
 }
 
 }  // namespace game

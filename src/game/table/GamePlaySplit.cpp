@@ -104,6 +104,8 @@ void GamePlayController::Split() {
   _splitLeft = true;
   if (_playerValue == 21) {
     _bjLeft = true;
+    // It stands by itself; until then nothing but a stand applies to it.
+    _autoStand = true;
     Invoke("Stand", 1.15f);
   }
   SetShown(scorePlayer.get(), false);
@@ -139,10 +141,10 @@ engine::Routine GamePlayController::SplitHit(int identifier) {
 
 void GamePlayController::SplitDouble() {
   auto& profile = *UltimateController::Instance();
-  _double = true;
   const bool left = _splitLeft;
   double& stake = left ? _betLeft : _betRight;
   if (stake > profile.chips) return;
+  _double = true;
   if (left)
     _hitCount += 1;
   else
