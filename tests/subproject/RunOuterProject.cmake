@@ -2,6 +2,7 @@
 # probe: fails when the game, taken in with add_subdirectory, looks for its
 # files in the outer project's folders. Run by ctest:
 #   cmake -DBLACKJACK_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCXX=... -P RunOuterProject.cmake
+# -DOUTER_TARGET=blackjack builds the whole game there instead (about a minute).
 foreach(var BLACKJACK_DIR WORK_DIR GENERATOR CXX)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunOuterProject: ${var} is not set")
@@ -24,5 +25,8 @@ endfunction()
 
 run(configure "${CMAKE_COMMAND}" -S "${WORK_DIR}/outer" -B "${WORK_DIR}/build" -G "${GENERATOR}"
     "-DCMAKE_CXX_COMPILER=${CXX}" "-DBLACKJACK_DIR=${BLACKJACK_DIR}")
-run(build "${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --target probe)
+if(NOT OUTER_TARGET)
+  set(OUTER_TARGET probe)
+endif()
+run(build "${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --target ${OUTER_TARGET} -j6)
 file(REMOVE_RECURSE "${WORK_DIR}")
