@@ -144,6 +144,7 @@ class Session {
  private:
   // Deal; decline insurance; hit `hits` times while the hand is open, then stand.
   void PlayHand(int hits) {
+    const int settled = gpc_->roundsSettled();
     TapCanvasObject(gpc_->dealButton->gameObject());
     auto acting = [&] {
       GameState s = gpc_->_gameState;
@@ -171,7 +172,7 @@ class Session {
             },
             4.0f);
     }
-    RunUntil([&] { return gpc_->_gameState == GameState::End; }, 10.0f);
+    RunUntil([&] { return gpc_->roundsSettled() > settled; }, 10.0f);
   }
 
   void Frames(int n) {
