@@ -91,7 +91,7 @@ TEST_P(TableSplitTest, EachHandIsSettledOnItsOwnStake) {
   EXPECT_EQ(splits, 1);
   EXPECT_EQ(doubles, int(std::count(c.acts.begin(), c.acts.end(), Act::Double)));
   if (c.blackjacks > 0) {
-    EXPECT_EQ(t.gpc->bjWinText->text, c.bet == 5 ? "+12" : "+25") << "the text shows whole chips";
+    EXPECT_EQ(t.gpc->bjWinText->text, c.bet == 5 ? "+12.5" : "+25") << "the text shows what was credited";
   }
   ASSERT_TRUE(t.RunUntilBetting(6.0f)) << "the table goes on to the next bet";
 }

@@ -10,6 +10,7 @@
 #include "game/table/Cards.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/SceneOps.h"
+#include "game/table/rules/ChipsText.h"
 #include "game/table/rules/HandTotals.h"
 #include "game/table/rules/PerfectPairs.h"
 
@@ -37,7 +38,7 @@ engine::Routine GamePlayController::CheckPerfectPair() {
       profile.exp += 10;
       double amount = PairMultiplier(*pair) * profile.sideBet;
       if (winText) {
-        winText->text = "+" + LocalizationManager::CurrentCulture().DefaultText(amount);
+        winText->text = PlusChipsText(amount, LocalizationManager::CurrentCulture());
         winText->bestFit = true;
       }
       Wallet(profile).Settle(profile.sideBet, amount, ChipFlow::SideBetWon);

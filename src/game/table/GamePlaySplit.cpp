@@ -14,6 +14,7 @@
 #include "game/table/Cards.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/SceneOps.h"
+#include "game/table/rules/ChipsText.h"
 #include "game/table/rules/HandTotals.h"
 
 namespace game {
@@ -287,7 +288,7 @@ void GamePlayController::SettleSplitHand(double stake, bool blackjack, std::int3
     profile.tmpBJCount += 1;
     profile.tmpGain += float(1.5 * stake);
     if (bjWinText) {
-      bjWinText->text = "+" + culture.DefaultText(double(std::floor(float(2.5 * stake))));
+      bjWinText->text = PlusChipsText(amount, culture);
       bjWinText->bestFit = true;
     }
     _winCond = WinCondition::Win;
@@ -310,7 +311,7 @@ void GamePlayController::SettleSplitHand(double stake, bool blackjack, std::int3
     if (stake > profile.highestGain) profile.highestGain = stake;
     profile.tmpGain += float(stake);
     if (winText) {
-      winText->text = "+" + culture.DefaultText(2 * stake);
+      winText->text = PlusChipsText(2 * stake, culture);
       winText->bestFit = true;
     }
     _winCond = WinCondition::Win;

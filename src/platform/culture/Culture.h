@@ -43,6 +43,8 @@ class Culture {
   std::string FormatN0(double value) const;
   // "F1": one digit after the culture's decimal separator, no group separator.
   std::string FormatF1(double value) const;
+  // "N1": one digit after the decimal separator, with group separators (1.234,5 in tr-TR).
+  std::string FormatN1(double value) const;
   // The general (default) text of a number: at most the given significant
   // digits, trailing zeros dropped, no group separator, scientific notation
   // (1.5E+07) when the exponent is 'significant' or more, or below -4.

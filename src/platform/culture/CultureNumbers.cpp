@@ -42,6 +42,11 @@ std::string Culture::FormatF1(double value) const {
   return WriteFixed(ShortestDigits(value), 1, false, rules_->symbols);
 }
 
+std::string Culture::FormatN1(double value) const {
+  if (!std::isfinite(value)) return NonFinite(value, *rules_);
+  return WriteFixed(ShortestDigits(value), 1, true, rules_->symbols);
+}
+
 std::string Culture::FormatGeneral(double value, int significantDigits) const {
   if (!std::isfinite(value)) return NonFinite(value, *rules_);
   return WriteGeneral(ShortestDigits(value), significantDigits, rules_->symbols);

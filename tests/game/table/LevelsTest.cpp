@@ -48,7 +48,7 @@ TEST(LevelRewards, LevelUpPopupNumbers) {
     const char *levelText, *chip, *chipDouble;
   };
   for (Row row :
-       {Row{7, "7", "1050", "2100"}, Row{2, "2", "300", "600"}, Row{101, "101", "15150", "30300"}}) {
+       {Row{7, "7", "1.050", "2.100"}, Row{2, "2", "300", "600"}, Row{101, "101", "15.150", "30.300"}}) {
     game::LevelUpTexts texts = game::LevelUpPopupTexts(row.level, culture);
     EXPECT_EQ(texts.level, row.levelText);
     EXPECT_EQ(texts.chip, row.chip);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/table/rules/ChipsText.h"
 #include "game/table/rules/PayoutTexts.h"
 #include "game/table/rules/Payouts.h"
 
@@ -77,12 +78,27 @@ INSTANTIATE_TEST_SUITE_P(
     TableStakes, TablePayoutTexts,
     testing::Values(
         LookRow{5, false, 28, 90, "+12", "+10"}, LookRow{399, false, 28, 90, "+997", "+798"},
-        LookRow{400, false, 31, 90, "+1000", "+800"}, LookRow{500, false, 31, 100, "+1250", "+1000"},
-        LookRow{3999, false, 31, 100, "+9997", "+7998"}, LookRow{4000, false, 36, 100, "+10000", "+8000"},
-        LookRow{5000, false, 36, 113, "+12500", "+10000"}, LookRow{39999, false, 36, 113, "+99997", "+79998"},
+        LookRow{400, false, 31, 90, "+1,000", "+800"}, LookRow{500, false, 31, 100, "+1,250", "+1,000"},
+        LookRow{3999, false, 31, 100, "+9,997", "+7,998"}, LookRow{4000, false, 36, 100, "+10,000", "+8,000"},
+        LookRow{5000, false, 36, 113, "+12,500", "+10,000"}, LookRow{39999, false, 36, 113, "+99,997", "+79,998"},
         // Both texts turn to best fit when the blackjack amount reaches 100,000.
-        LookRow{40000, true, std::nullopt, std::nullopt, "+100000", "+80000"},
-        // Every chip credited is written, not a rounded exponent form.
-        LookRow{16777217, true, std::nullopt, std::nullopt, "+41943042", "+33554434"}));
+        LookRow{40000, true, std::nullopt, std::nullopt, "+100,000", "+80,000"},
+        // Every chip credited is written, not a rounded exponent form, grouped by the culture.
+        LookRow{16777217, true, std::nullopt, std::nullopt, "+41,943,042", "+33,554,434"}));
+
+TEST(ChipsText, GroupedWithAHalfChipOnlyWhenThereIsOne) {
+  struct Row {
+    const char* culture;
+    double amount;
+    const char* text;
+  } rows[] = {
+      {"en-US", 2275, "2,275"}, {"tr-TR", 2275, "2.275"}, {"en-US", 1012.5, "1,012.5"},
+      {"tr-TR", 1012.5, "1.012,5"}, {"en-US", 0.5, "0.5"}, {"en-US", 0, "0"},
+  };
+  for (const Row& row : rows) {
+    const platform::Culture culture = platform::Culture::CreateOrFallback(row.culture);
+    EXPECT_EQ(game::ChipsText(row.amount, culture), row.text) << row.culture << " " << row.amount;
+  }
+}
 
 }  // namespace

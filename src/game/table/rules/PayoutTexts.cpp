@@ -1,5 +1,6 @@
 #include "game/table/rules/PayoutTexts.h"
 
+#include "game/table/rules/ChipsText.h"
 #include "game/table/rules/Payouts.h"
 
 namespace game {
@@ -10,10 +11,6 @@ constexpr double kBestFitFrom = 100000;
 
 bool BestFit(double stake) { return stake * 2.5 >= kBestFitFrom; }
 
-std::string PlusAmount(double amount, const platform::Culture& culture) {
-  return "+" + culture.DefaultText(amount);
-}
-
 }  // namespace
 
 AmountTextLook BlackjackTextLook(double stake, const platform::Culture& culture) {
@@ -23,7 +20,7 @@ AmountTextLook BlackjackTextLook(double stake, const platform::Culture& culture)
     const double shown = stake * 2.5;
     look.fontSize = shown >= 10000 ? 36 : shown >= 1000 ? 31 : 28;
   }
-  look.text = PlusAmount(BlackjackCredit(stake), culture);
+  look.text = PlusChipsText(BlackjackCredit(stake), culture);
   return look;
 }
 
@@ -32,7 +29,7 @@ AmountTextLook WinTextLook(double stake, const platform::Culture& culture) {
   look.bestFit = BestFit(stake);
   const double amount = WinCredit(stake);
   if (!look.bestFit) look.fontSize = amount >= 10000 ? 113 : amount >= 1000 ? 100 : 90;
-  look.text = PlusAmount(amount, culture);
+  look.text = PlusChipsText(amount, culture);
   return look;
 }
 

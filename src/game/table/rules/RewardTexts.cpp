@@ -1,5 +1,6 @@
 #include "game/table/rules/RewardTexts.h"
 
+#include "game/table/rules/ChipsText.h"
 #include "game/table/rules/Levels.h"
 
 namespace game {
@@ -19,20 +20,20 @@ std::string ReplaceEllipsis(std::string_view text, std::string_view number) {
 }
 
 LevelUpTexts LevelUpPopupTexts(float level, const platform::Culture& culture) {
-  return LevelUpTexts{culture.DefaultText(level), culture.DefaultText(LevelUpReward(level)),
-                      culture.DefaultText(LevelUpRewardDoubled(level))};
+  return LevelUpTexts{culture.DefaultText(level), ChipsText(LevelUpReward(level), culture),
+                      ChipsText(LevelUpRewardDoubled(level), culture)};
 }
 
 OutOfChipsTexts QuickPlayOutOfChipsTexts(std::string_view watchAndWin, std::string_view continueWith,
                                          float level, const platform::Culture& culture) {
-  return OutOfChipsTexts{ReplaceEllipsis(watchAndWin, culture.DefaultText(OutOfChipsVideoReward(level))),
-                         ReplaceEllipsis(continueWith, culture.DefaultText(OutOfChipsLeaveReward(level)))};
+  return OutOfChipsTexts{ReplaceEllipsis(watchAndWin, ChipsText(OutOfChipsVideoReward(level), culture)),
+                         ReplaceEllipsis(continueWith, ChipsText(OutOfChipsLeaveReward(level), culture))};
 }
 
 OutOfChipsTexts ThemedOutOfChipsTexts(std::string_view watchAndWin, std::string_view continueWithOtherTables,
                                       std::int32_t tableBet1, double freeChips,
                                       const platform::Culture& culture) {
-  return OutOfChipsTexts{ReplaceEllipsis(watchAndWin, culture.DefaultText(ThemedTopUp(tableBet1, freeChips))),
+  return OutOfChipsTexts{ReplaceEllipsis(watchAndWin, ChipsText(ThemedTopUp(tableBet1, freeChips), culture)),
                          std::string(continueWithOtherTables)};
 }
 
