@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/TableDriver.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Physics.h"
 #include "game/table/Cards.h"
 
@@ -165,6 +166,28 @@ TEST(TableLevelTest, AWinReachingFortyOpensTheLevelUpAndCollectPays) {
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back(),
             (platform::ResourceEvent{platform::ResourceFlow::Source, "Chip", 300, "LevelUp", "LevelUp"}));
+}
+
+// A bonus collected while betting refits the rack at once, not at the next hand.
+TEST(TableLevelTest, TheRackFitsTheBalanceAsSoonAsTheBonusIsCollected) {
+  TableDriver t([](game::UltimateController& p) { p.chips = 85; });
+  auto drawn = [&](int entry) {
+    auto* sprite = t.RackChip(entry)->GetComponent<engine::SpriteRenderer>();
+    return sprite && sprite->enabled();
+  };
+  ASSERT_FALSE(drawn(3)) << "85 chips offer 5, 10 and 50";
+  t.profile->exp = 40;
+  t.gpc->LevelCalculator();
+  t.gpc->LevelUp();
+  t.Seconds(0.8f);
+  engine::GameObject* collect = t.gpc->canvas->Find("LevelUpPopUp")->Find("Panel")->Find("CollectButton");
+  t.TapButton(collect->GetComponent<engine::Button>());
+  EXPECT_DOUBLE_EQ(t.profile->chips, 385);
+  const int values[] = {5, 10, 50, 100};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(drawn(i)) << i;
+    EXPECT_EQ(t.RackChip(i)->GetComponent<game::Chip>()->value, values[i]) << i;
+  }
 }
 
 TEST(TableHitTest, AFifthHitDealsNothing) {

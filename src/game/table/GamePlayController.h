@@ -156,6 +156,8 @@ class GamePlayController : public engine::Component<GamePlayController> {
   void ChipChooserTable();
   void ChipChooserDynamic();
   void ChipFinishLeave();
+  // The rack fits the balance again at once (after a credit).
+  void RefreshRack();
   void HandleRew();
 
   // --- Levels ----------------------------------------------------------

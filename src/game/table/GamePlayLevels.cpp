@@ -37,6 +37,7 @@ void GamePlayController::CollectLevelUp() {
   if (!levelUpPending_) return;  // paid once, by the button or at exit
   levelUpPending_ = false;
   Wallet(profile).Credit(LevelUpReward(profile.level), ChipFlow::LevelUpCollected);
+  RefreshRack();
 }
 
 void GamePlayController::HandleLevelUp() {
@@ -44,6 +45,7 @@ void GamePlayController::HandleLevelUp() {
   if (!levelUpPending_) return;
   levelUpPending_ = false;
   Wallet(profile).Credit(LevelUpRewardDoubled(profile.level), ChipFlow::LevelUpVideo);
+  RefreshRack();
 }
 
 void GamePlayController::GoMainMenu() {

@@ -153,6 +153,15 @@ engine::Routine GamePlayController::ChangeColor(ObjectRef go) {
   if (_start) _start = false;
 }
 
+void GamePlayController::RefreshRack() {
+  // Only while bets are open: in a hand the rack is away and comes back with the next bet.
+  if (_gameState != GameState::Start || _isDealButtonActive) return;
+  if (UltimateController::Instance()->isTableGame)
+    ChipChooserTable();
+  else
+    ChipChooser();
+}
+
 void GamePlayController::ChipFinishLeave() {
   auto& profile = *UltimateController::Instance();
   if (profile.isTableGame) {
