@@ -116,7 +116,7 @@ void GamePlayController::Update() {
   }
 
   HandTotals dealer = Totals(_compValue, _compValue2, _hasAceComp);
-  if (_showDealerValue && scoreDealerValue) scoreDealerValue->text = HandLabel(dealer);
+  if (_showDealerValue && scoreDealerValue) scoreDealerValue->text = ScoreLabel(dealer, DealerHandOver());
   if (ses) ses->SetEnabled(profile.sound);
   // Formatted again only when the amount changed: the frame need not run ICU for nothing.
   const auto& culture = LocalizationManager::CurrentCulture();
@@ -130,9 +130,11 @@ void GamePlayController::Update() {
   }
 
   PlaceScoreLabels();
-  if (scorePlayerValue) scorePlayerValue->text = HandLabel(Totals(_playerValue, _playerValue2, _hasAce));
+  if (scorePlayerValue)
+    scorePlayerValue->text = ScoreLabel(Totals(_playerValue, _playerValue2, _hasAce), PlayerHandOver(false));
   if (scoreSplitPlayerValue)
-    scoreSplitPlayerValue->text = HandLabel(Totals(_splitPlayerValue, _splitPlayerValue2, _hasAceSplit));
+    scoreSplitPlayerValue->text =
+        ScoreLabel(Totals(_splitPlayerValue, _splitPlayerValue2, _hasAceSplit), PlayerHandOver(true));
 
   auto interactable = [](const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->interactable = on;
@@ -188,6 +190,25 @@ void GamePlayController::Update() {
     case GameState::Shuffle:
       break;
   }
+}
+
+bool GamePlayController::PlayerHandOver(bool splitHand) const {
+  const HandTotals hand = splitHand ? Totals(_splitPlayerValue, _splitPlayerValue2, _hasAceSplit)
+                                    : Totals(_playerValue, _playerValue2, _hasAce);
+  if (IsBust(hand)) return true;
+  switch (_gameState) {
+    case GameState::DealerMove:
+    case GameState::End:
+    case GameState::Split:
+      return true;
+    default:
+      // After a split the left hand is over once the right one is in play.
+      return _splitted && !splitHand && !_splitLeft;
+  }
+}
+
+bool GamePlayController::DealerHandOver() const {
+  return _gameState == GameState::End || _gameState == GameState::Split;
 }
 
 void GamePlayController::PlaceScoreLabels() {

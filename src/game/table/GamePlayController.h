@@ -283,6 +283,9 @@ class GamePlayController : public engine::Component<GamePlayController> {
   void SendPile(engine::GameObject* pile, bool toPlayer, int layerRaise, const char* state);
   void Vibrate();
   void PlaceScoreLabels();
+  // A hand is over once stood, bust or settled: its label then shows one total.
+  bool PlayerHandOver(bool splitHand) const;
+  bool DealerHandOver() const;
   ObjectRef DealCard();
   void PlayHandAnimations(const std::array<ObjectRef, kHandSlots>& hand, const char* prefix, int n);
 };

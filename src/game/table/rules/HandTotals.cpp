@@ -29,6 +29,10 @@ std::string HandLabel(const HandTotals& hand) {
   return label;
 }
 
+std::string FinalHandLabel(const HandTotals& hand) { return std::to_string(HandValue(hand)); }
+
+std::string ScoreLabel(const HandTotals& hand, bool over) { return over ? FinalHandLabel(hand) : HandLabel(hand); }
+
 bool IsTwentyOne(const HandTotals& hand) { return hand.soft == kBlackjack || hand.hard == kBlackjack; }
 
 bool DealerStands(const HandTotals& hand, int nextCardPosition) {

@@ -28,6 +28,11 @@ bool IsBust(const HandTotals& hand);
 // is still under 22, and only the hard total ("16") once it is not.
 std::string HandLabel(const HandTotals& hand);
 
+// The label of a hand that is over: its one final total ("17", "21", "26").
+std::string FinalHandLabel(const HandTotals& hand);
+// While a hand is live its label shows a soft total both ways; once it is over, its final total.
+std::string ScoreLabel(const HandTotals& hand, bool over);
+
 // Either total is 21 (a two-card hand that is a blackjack).
 bool IsTwentyOne(const HandTotals& hand);
 

@@ -1,0 +1,76 @@
+// The score labels over a round: a live soft hand reads both totals, a hand
+// that is over (stood, bust, blackjack, settled) reads its one final total.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/TableDriver.h"
+
+namespace {
+
+using game::GameState;
+using tabletest::TableDriver;
+
+enum class Act { None, Stand, Hit, InsureNo };
+
+TEST(TableLabelsTest, LiveHandsReadBothTotalsFinishedOnesOne) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> shoe;
+    std::vector<Act> acts;
+    const char* playerWhileLive;  // once the player may act (nullptr: never)
+    const char* playerAtEnd;
+    const char* dealerAtEnd;
+  } cases[] = {
+      {"soft hand stood", {"AS", "10H", "6D", "7C"}, {Act::Stand}, "7/17", "17", "17"},
+      {"bust", {"10S", "10H", "6D", "7C", "KH"}, {Act::Hit}, "16", "26", "17"},
+      {"blackjack", {"AS", "9H", "KD", "8C"}, {}, nullptr, "21", "17"},
+      {"dealer stands on a soft 17", {"10S", "AH", "9D", "6C"}, {Act::InsureNo, Act::Stand}, "19", "19", "17"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableDriver t;
+    t.PlaceBet(10);
+    t.StackShoe(c.shoe);
+    t.gpc->StartGame();
+    for (Act act : c.acts) {
+      if (act == Act::InsureNo) {
+        ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
+        t.Frames(2);
+        EXPECT_EQ(t.gpc->scoreDealerValue->text, "1/11");
+        t.TapButton(t.gpc->insuranceNoButton.get());
+        continue;
+      }
+      ASSERT_TRUE(t.RunUntilPlayerActs(6.0f));
+      t.Frames(2);
+      if (c.playerWhileLive) EXPECT_EQ(t.gpc->scorePlayerValue->text, c.playerWhileLive);
+      t.TapButton((act == Act::Stand ? t.gpc->standButton : t.gpc->hitButton).get());
+    }
+    ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 10.0f));
+    t.Seconds(1.0f);  // the hole card turns
+    EXPECT_EQ(t.gpc->scorePlayerValue->text, c.playerAtEnd);
+    EXPECT_EQ(t.gpc->scoreDealerValue->text, c.dealerAtEnd);
+  }
+}
+
+// After a split the stood left hand reads its final total while the right is played.
+TEST(TableLabelsTest, AStoodSplitHandReadsOneTotal) {
+  TableDriver t;
+  t.PlaceBet(10);
+  // Aces split: the left takes a six (soft 17), the right a five.
+  t.StackShoe({"AS", "9H", "AD", "8C", "6S", "5C"});
+  t.gpc->StartGame();
+  ASSERT_TRUE(t.RunUntilState(GameState::FirstDeal, 4.0f));
+  t.Frames(2);
+  t.TapButton(t.gpc->splitButton.get());
+  t.Seconds(1.2f);
+  EXPECT_EQ(t.gpc->scorePlayerValue->text, "7/17");
+  t.TapButton(t.gpc->standButton.get());
+  t.Seconds(0.5f);
+  ASSERT_FALSE(t.gpc->_splitLeft);
+  EXPECT_EQ(t.gpc->scorePlayerValue->text, "17");
+  EXPECT_EQ(t.gpc->scoreSplitPlayerValue->text, "6/16");
+}
+
+}  // namespace
