@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/TableDriver.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/table/rules/RewardTexts.h"
 
 namespace {
 
@@ -71,6 +73,53 @@ TEST(TableLabelsTest, AStoodSplitHandReadsOneTotal) {
   ASSERT_FALSE(t.gpc->_splitLeft);
   EXPECT_EQ(t.gpc->scorePlayerValue->text, "17");
   EXPECT_EQ(t.gpc->scoreSplitPlayerValue->text, "6/16");
+}
+
+}  // namespace
+
+namespace {
+
+std::string Say(const char* key) { return game::LocalizationManager::GetLocalizedText(key, game::TextType::NORMAL); }
+
+// The line under the banner says what happened, with what came back.
+TEST(TableLabelsTest, TheOutcomeNoteSaysWhatHappened) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> shoe;
+    Act act;
+    const char* banner;
+    std::string note;
+  } cases[] = {
+      {"dealer blackjack", {"10S", "AH", "9D", "KC"}, Act::InsureNo, "Lose", Say("dealerBlackjack")},
+      {"dealer blackjack, insured",
+       {"10S", "AH", "9D", "KC"},
+       Act::Hit,  // the yes button
+       "Lose",
+       Say("dealerBlackjack") + " " + game::ReplaceEllipsis(Say("insurancePays"), "+150")},
+      {"two blackjacks", {"AS", "AH", "KD", "KC"}, Act::InsureNo, "Push", Say("bothBlackjack")},
+      {"surrender", {"10S", "10H", "6D", "9C"}, Act::Stand, "",
+       game::ReplaceEllipsis(Say("surrendered"), "50")},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableDriver t;
+    t.PlaceBet(100);
+    t.StackShoe(c.shoe);
+    t.gpc->StartGame();
+    if (c.act == Act::Stand) {
+      ASSERT_TRUE(t.RunUntilPlayerActs(6.0f));
+      t.Frames(2);
+      t.TapButton(t.gpc->surrenderButton.get());
+    } else {
+      ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
+      t.Frames(2);
+      t.TapButton((c.act == Act::Hit ? t.gpc->insuranceYesButton : t.gpc->insuranceNoButton).get());
+    }
+    t.Seconds(0.5f);
+    EXPECT_EQ(t.CanvasState(), c.banner);
+    EXPECT_EQ(t.gpc->bustText->text, c.note);
+    EXPECT_EQ(TableDriver::StateOf(t.gpc->bustAnim.get()), "Busted") << "the note is shown";
+  }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ const std::vector<std::string> kCodeKeys = {
     "findYourDeal",     "quickPlay",    "playInDiffThemes", "chooseBet",    "notEnoughChipsTable",
     "spinReady",        "spinNotif",    "dailyBonus",       "watchAndEarn", "notAvail",
     "dealerBusted",     "youAreBusted", "watchAndWin",      "continueWith", "continueWithOtherTables",
-    "missingTextString"};
+    "missingTextString", "dealerBlackjack", "bothBlackjack", "insurancePays", "surrendered"};
 
 // Keys the scenes' text elements name.
 const std::vector<std::string> kSceneKeys = {
@@ -141,8 +141,9 @@ TEST(LocalizationContent, TextsAreCleanAndPlaceholdersWhereCodeExpectsThem) {
       EXPECT_EQ(text.find('{'), std::string::npos) << culture << " " << key;
       EXPECT_EQ(text.find("\xE2\x80\xA6"), std::string::npos)
           << culture << " " << key << " has an ellipsis sign";
-      // Code replaces every "..." by a number in these two texts only.
-      bool takesNumber = key == "watchAndWin" || key == "continueWith";
+      // Code replaces every "..." by a number in these texts only.
+      bool takesNumber = key == "watchAndWin" || key == "continueWith" || key == "insurancePays" ||
+                         key == "surrendered";
       EXPECT_EQ(Count(text, "..."), takesNumber ? 1u : 0u) << culture << " " << key << ": " << text;
     }
   }

@@ -3,14 +3,17 @@
 
 #include "engine/World.h"
 #include "game/betting/Chip.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
 #include "game/profile/Wallet.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/SceneOps.h"
+#include "game/table/rules/ChipsText.h"
 #include "game/table/rules/HandTotals.h"
 #include "game/table/rules/Payouts.h"
+#include "game/table/rules/RewardTexts.h"
 
 namespace game {
 
@@ -187,7 +190,10 @@ engine::Routine GamePlayController::DoubleCoroutine() {
 void GamePlayController::Surrender() {
   auto& profile = *UltimateController::Instance();
   if (_gameState != GameState::FirstDeal || _splitted || _autoStand) return;
-  Wallet(profile).Settle(profile.bet, SurrenderRefund(profile.bet), ChipFlow::Surrender);
+  const double refund = SurrenderRefund(profile.bet);
+  Wallet(profile).Settle(profile.bet, refund, ChipFlow::Surrender);
+  ShowOutcomeNote(ReplaceEllipsis(LocalizationManager::GetLocalizedText("surrendered", TextType::NORMAL),
+                                  ChipsText(refund, LocalizationManager::CurrentCulture())));
   _gameState = GameState::DealerMove;
   if (parentChip)
     for (auto& child : parentChip->children()) PlayState(child.get(), "FadeAway");

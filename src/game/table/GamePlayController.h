@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -90,6 +91,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   bool _isSplittable = false, _splitted = false, _splitLeft = false, _double = false;
   bool _bjLeft = false, _bjRight = false, _tmp = false;
   bool _autoStand = false;  // a split hand's 21 waits to stand by itself
+  double _insurancePaid = 0;  // what insurance paid this round
   double _betLeft = 0, _betRight = 0;
   bool _flag = false, _flag2 = false, _flag3 = false, _flag4 = false, _flag5 = false, _flag6 = false;
   bool _paused = false;
@@ -283,6 +285,9 @@ class GamePlayController : public engine::Component<GamePlayController> {
   void SendPile(engine::GameObject* pile, bool toPlayer, int layerRaise, const char* state);
   void Vibrate();
   void PlaceScoreLabels();
+  // The line under the outcome banner that says what happened (a bust, a
+  // dealer blackjack, what insurance or a surrender paid back).
+  void ShowOutcomeNote(const std::string& text);
   // A hand is over once stood, bust or settled: its label then shows one total.
   bool PlayerHandOver(bool splitHand) const;
   bool DealerHandOver() const;

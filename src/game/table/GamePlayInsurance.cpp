@@ -97,7 +97,8 @@ void GamePlayController::InsuranceBet() {
   double stake = profile.insuranceBet;
   // Paid once: the stake is used up by the payment.
   profile.insuranceBet = 0;
-  Wallet(profile).Settle(stake, stake * 3.0, ChipFlow::InsurancePaid);
+  _insurancePaid = stake * 3.0;
+  Wallet(profile).Settle(stake, _insurancePaid, ChipFlow::InsurancePaid);
 }
 
 }  // namespace game

@@ -82,6 +82,7 @@ engine::Routine GamePlayController::StartGame2() {
   _flag = _flag2 = _flag3 = _flag4 = _flag5 = _flag6 = false;
   _hitCount = _splitHitCount = _hitCountDealer = 0;
   _isSplittable = _splitted = _double = _bjLeft = _bjRight = _tmp = _hasAce = _hasAceComp = _autoStand = false;
+  _insurancePaid = 0;
   _splitLeft = true;
 
   for (auto& glow : glows) SetShown(glow.get(), false);

@@ -13,7 +13,9 @@
 #include "game/table/GamePlayController.h"
 #include "game/table/SceneOps.h"
 #include "game/table/rules/HandTotals.h"
+#include "game/table/rules/ChipsText.h"
 #include "game/table/rules/PayoutTexts.h"
+#include "game/table/rules/RewardTexts.h"
 #include "game/table/rules/Payouts.h"
 
 namespace game {
@@ -95,6 +97,12 @@ void GamePlayController::EndStep() {
   }
 }
 
+void GamePlayController::ShowOutcomeNote(const std::string& text) {
+  if (!bustText) return;
+  bustText->text = text;
+  PlayState(bustAnim.get(), "Busted");
+}
+
 void GamePlayController::RoundSettled() {
   ++roundsSettled_;
   // A crash from now on loses nothing of this round.
@@ -105,10 +113,7 @@ void GamePlayController::RoundSettled() {
 void GamePlayController::WinFunc(bool isBj, bool isDouble, double betAmount, bool isBusted) {
   auto& profile = *UltimateController::Instance();
   auto* analytics = Analytics(world());
-  if (isBusted) {
-    if (bustText) bustText->text = LocalizationManager::GetLocalizedText("dealerBusted", TextType::NORMAL);
-    PlayState(bustAnim.get(), "Busted");
-  }
+  if (isBusted) ShowOutcomeNote(LocalizationManager::GetLocalizedText("dealerBusted", TextType::NORMAL));
   SendPile(parentChip.get(), true, placeComp + place, "Disappear");
   profile.totalWin += 1;
   profile.exp += kWinExp;
@@ -146,8 +151,13 @@ void GamePlayController::LoseFunc(bool isBust, bool isDouble, double betAmount) 
   if (auto* analytics = Analytics(world())) ReportHandEnded(*analytics, HandOutcome::Lose);
   if (isBust) {
     profile.totalBust += 1;
-    if (bustText) bustText->text = LocalizationManager::GetLocalizedText("youAreBusted", TextType::NORMAL);
-    PlayState(bustAnim.get(), "Busted");
+    ShowOutcomeNote(LocalizationManager::GetLocalizedText("youAreBusted", TextType::NORMAL));
+  } else if (_winState == WinState::DealerBlackjack) {
+    std::string note = LocalizationManager::GetLocalizedText("dealerBlackjack", TextType::NORMAL);
+    if (_insurancePaid > 0)
+      note += " " + ReplaceEllipsis(LocalizationManager::GetLocalizedText("insurancePays", TextType::NORMAL),
+                                    PlusChipsText(_insurancePaid, LocalizationManager::CurrentCulture()));
+    ShowOutcomeNote(note);
   }
   if (isDouble) SendPile(parentChip2.get(), false, placeComp + place, "Disappear");
 }
@@ -156,6 +166,8 @@ void GamePlayController::PushFunc(double betAmount) {
   auto& profile = *UltimateController::Instance();
   auto* analytics = Analytics(world());
   PlayState(canvas.get(), "Push");
+  if (IsTwentyOne({_playerValue, _playerValue2, _hasAce}) && _hitCount == 0 && !_splitted)
+    ShowOutcomeNote(LocalizationManager::GetLocalizedText("bothBlackjack", TextType::NORMAL));
   Wallet(profile).Settle(betAmount, betAmount, ChipFlow::HandPush);
   SendPile(parentChip.get(), true, placeComp + place, "Disappear");
   profile.exp += kPushExp;
