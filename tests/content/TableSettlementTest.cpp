@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "youAreBusted", 0, nullptr},
         Settlement{"DealerBust", 50, {"10S", "10H", "8D", "6C", "KC"}, {Act::Stand}, 50, 100, kWin, "Win", "+100",
                    "dealerBusted", 50, "Win"},
-        Settlement{"DealerBlackjackBeatsTwenty", 50, {"KS", "KH", "QD", "AC"}, {}, 50, 0, kLoss, "Lose", nullptr,
-                   nullptr, 0, nullptr}),
+        Settlement{"DealerBlackjackBeatsTwenty", 50, {"KS", "KH", "QD", "AC"}, {}, 50, 0, kLoss, "Lose", nullptr, "dealerBlackjack",
+                   0, nullptr}),
     [](const ::testing::TestParamInfo<Settlement>& info) { return std::string(info.param.name); });
 
 TEST(TableSurrenderTest, ReturnsHalfTheBetAndRecordsNothing) {
