@@ -11,12 +11,7 @@ namespace {
 using game::GameState;
 using tabletest::TableDriver;
 
-void PressBack(TableDriver& t) {
-  t.world.input.KeyPress(engine::Key::Escape);
-  t.Frames(1);
-  t.world.input.KeyRelease(engine::Key::Escape);
-  t.Frames(1);
-}
+void PressBack(TableDriver& t) { t.PressKey(engine::Key::Escape); }
 
 TEST(TableBackKeyTest, TheOpenPopUpAnswersBeforeTheTable) {
   struct Case {

@@ -24,6 +24,7 @@
 #include "content/shared/Profile.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
@@ -195,6 +196,13 @@ class TableDriver {
     }
     world.input.PointerUp(0, to);
     Frames(2);
+  }
+  // A key pressed for a frame, then released.
+  void PressKey(engine::Key key) {
+    world.input.KeyPress(key);
+    Frames(1);
+    world.input.KeyRelease(key);
+    Frames(1);
   }
   engine::GameObject* RackChip(int entry) const { return gpc->chips.at(std::size_t(entry)).get(); }
   void TapRackChip(int entry) { Tap(ScreenOf(RackChip(entry))); }

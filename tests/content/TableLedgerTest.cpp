@@ -106,10 +106,8 @@ void Play(TableDriver& t, Move move) {
       Tap(t, move == Move::InsureYes ? g->insuranceYesButton : g->insuranceNoButton);
       break;
     case Move::Escape:
-      t.world.input.KeyPress(engine::Key::Escape);
+      t.PressKey(engine::Key::Escape);
       t.Frames(1);
-      t.world.input.KeyRelease(engine::Key::Escape);
-      t.Frames(2);
       break;
     case Move::LeavePopUp: {
       ASSERT_EQ(TableDriver::StateOf(g->chipFinishPopUp.get()), "Come");
