@@ -12,6 +12,8 @@ const char* UsageText() {
          "  --frames N           stop after N frames, as a normal exit does\n"
          "  --script FILE        play the taps, drags and keys in FILE (see README)\n"
          "  --screenshot FILE    write the last frame to FILE as PNG\n"
+         "  --seed N             seed the shuffle (0 to 2^64 - 1): the same N plays the same game\n"
+         "  --fairness-report N  shuffle and deal N rounds, print the fairness figures, exit\n"
          "  --help               show this text\n"
          "  --version            show the version\n";
 }
@@ -55,6 +57,26 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         return false;
       }
       out.frames = n;
+    } else if (a == "--seed") {
+      std::string v;
+      if (!value(v)) return false;
+      std::uint64_t n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || p != v.data() + v.size()) {
+        error = "blackjack: --seed needs a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
+        return false;
+      }
+      out.seed = n;
+    } else if (a == "--fairness-report") {
+      std::string v;
+      if (!value(v)) return false;
+      std::int64_t n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || p != v.data() + v.size() || n < 1) {
+        error = "blackjack: --fairness-report needs a number of rounds from 1 up, not \"" + v + "\"";
+        return false;
+      }
+      out.fairnessReport = n;
     } else {
       error = "blackjack: unknown option \"" + a + "\" (see --help)";
       return false;

@@ -2,6 +2,7 @@
 // and the log, registers the content and runs the window or headless.
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/Backend.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/fairness/FairnessReport.h"
 #include "platform/DataFolder.h"
 
 #ifndef BLACKJACK_VERSION
@@ -30,6 +32,12 @@ int main(int argc, char** argv) {
   }
   if (cl.version) {
     std::printf("blackjack %s\n", BLACKJACK_VERSION);
+    return 0;
+  }
+  if (cl.fairnessReport >= 0) {
+    engine::Random random;
+    if (cl.seed) random.Seed(*cl.seed);
+    game::WriteFairnessReport(game::RunFairness(cl.fairnessReport, random), cl.seed, std::cout);
     return 0;
   }
 
@@ -57,6 +65,7 @@ int main(int argc, char** argv) {
   engine::World world;
   world.app.persistentDataPath = data;
   world.app.languageOverride = cl.lang;
+  if (cl.seed) world.random.Seed(*cl.seed);
   content::RegisterContent(world);
   int status = cl.headless ? engine::RunHeadless(world, options) : engine::RunWindow(world, options);
   engine::SetLogFile("");
