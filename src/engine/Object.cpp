@@ -191,12 +191,13 @@ void GameObject::SetActive(bool on) {
   bool wasActive = activeInHierarchy();
   active_ = on;
   bool nowActive = activeInHierarchy();
-  if (wasActive != nowActive) SetActiveRecursive(nowActive);
+  if (wasActive != nowActive) SetActiveRecursive(nowActive, true);
 }
 
-void GameObject::SetActiveRecursive(bool becameActive) {
-  // Only objects whose own flag is on change state with their parent.
-  if (!active_ || destroyed()) return;
+void GameObject::SetActiveRecursive(bool becameActive, bool self) {
+  // Only objects whose own flag is on change state with their parent; the
+  // object switched off itself still tells its components.
+  if ((!active_ && !self) || destroyed()) return;
   auto comps = components_;
   for (auto& c : comps) {
     if (c->destroyed()) continue;

@@ -202,7 +202,9 @@ class GameObject : public Object {
   friend class World;
   friend class Behaviour;
   void Attach(std::shared_ptr<Behaviour> c);
-  void SetActiveRecursive(bool becameActive);
+  // `self`: this object's own flag just changed (it is then walked even though
+  // it is now off); children follow only while their own flag is on.
+  void SetActiveRecursive(bool becameActive, bool self = false);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     for (auto& c : components_)
