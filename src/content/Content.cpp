@@ -1,5 +1,8 @@
 #include "content/Content.h"
 
+#include <string>
+#include <utility>
+
 #include "content/art/ArtCatalog.h"
 #include "content/audio/Music.h"
 #include "content/loading/LoadingScene.h"
@@ -7,8 +10,10 @@
 #include "content/menu/MenuPlaceholderScene.h"
 #include "content/table/TableScene.h"
 #include "content/table/TableSprites.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/scenes/SceneIndex.h"
 
 namespace content {
 
@@ -24,9 +29,16 @@ void RegisterContent(engine::World& world) {
   for (auto& entry : art::ArtCatalog()) world.resources.RegisterSprite(entry.path, entry.draw);
   table::RegisterTableResources(world.resources);
   audio::RegisterMusic(world.resources);
-  world.AddScene(LoadingSceneDefinition());  // 0
-  world.AddScene(MenuSceneDefinition());     // 1
-  world.AddScene(TableSceneDefinition());    // 2
+  const std::pair<int, engine::SceneDefinition (*)()> scenes[] = {
+      {game::kLoadingScene, LoadingSceneDefinition},
+      {game::kMenuScene, MenuSceneDefinition},
+      {game::kTableScene, TableSceneDefinition},
+  };
+  for (const auto& [index, define] : scenes) {
+    if (world.sceneCount() != index)
+      engine::LogError("scene " + std::to_string(index) + " registered at " + std::to_string(world.sceneCount()));
+    world.AddScene(define());
+  }
 }
 
 }  // namespace content

@@ -31,6 +31,7 @@
 #include "game/CapturingAnalyticsSink.h"
 #include "game/betting/Chip.h"
 #include "game/profile/UltimateController.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/rules/Shoe.h"
@@ -83,7 +84,7 @@ class TableDriver {
     if (!profile) throw std::runtime_error("no live profile");
     profile->chips = content::kStartingChips;
     if (setUp) setUp(*profile);
-    world.LoadSceneNow(2);
+    world.LoadSceneNow(game::kTableScene);
     gpc = world.FindObjectOfType<game::GamePlayController>();
     if (!gpc) throw std::runtime_error("no table controller");
     // The deal button and the rack finish coming in.

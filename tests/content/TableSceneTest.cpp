@@ -21,6 +21,7 @@
 #include "engine/headless/Offscreen.h"
 #include "engine/ui/Ui.h"
 #include "game/betting/Chip.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/table/Cards.h"
 #include "game/table/GamePlayController.h"
 
@@ -35,7 +36,7 @@ class TableSceneTest : public ::testing::Test {
     world_ = new engine::World;
     content::RegisterContent(*world_);
     world_->resources.Warm(content::table::TableSceneAssets(), {});
-    world_->LoadSceneNow(2);
+    world_->LoadSceneNow(game::kTableScene);
     world_->Step(1.0f / 60.0f);
   }
   static void TearDownTestSuite() {

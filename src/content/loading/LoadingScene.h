@@ -4,7 +4,7 @@
 
 namespace content {
 
-// Scene 0: the start-up loading screen.
+// The loading scene (game::kLoadingScene): the start-up screen.
 engine::SceneDefinition LoadingSceneDefinition();
 void RegisterLoadingArt(engine::Resources& resources);
 // The felt, the card fan and the gold title, with the fan and title at the given heights.

@@ -6,6 +6,7 @@
 #include "content/shared/Profile.h"
 #include "game/profile/UltimateController.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/scenes/SceneIndex.h"
 
 namespace content {
 
@@ -32,7 +33,7 @@ engine::SceneDefinition MenuSceneDefinition() {
     engine::World* w = &world;
     button->AddComponent<engine::Button>()->AddListener([w] {
       if (auto* profile = game::UltimateController::Instance()) profile->isTableGame = false;
-      w->LoadScene(2);
+      w->LoadScene(game::kTableScene);
     });
   };
   return def;

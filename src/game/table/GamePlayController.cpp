@@ -9,6 +9,7 @@
 #include "engine/ui/UiOrder.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/Cards.h"
@@ -65,7 +66,7 @@ void GamePlayController::Awake() {
     SetShown(glowSideBet.get(), false);
     if (glows.size() > 1) SetShown(glows[1].get(), false);
   }
-  async = world().LoadSceneAsync(1);
+  async = world().LoadSceneAsync(kMenuScene);
   async->allowSceneActivation = false;
 }
 

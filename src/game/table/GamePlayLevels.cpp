@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/GamePlayController.h"
@@ -62,7 +63,7 @@ void GamePlayController::GoMainMenu() {
   if (async)
     async->allowSceneActivation = true;
   else
-    world().LoadScene(1);
+    world().LoadScene(kMenuScene);
 }
 
 }  // namespace game
