@@ -14,16 +14,16 @@ constexpr engine::Color kGold = engine::Color::Hex(0xF2C66D);
 }
 
 void RegisterLoadingArt(engine::Resources& resources) {
-  resources.RegisterSprite("Textures/Startup/Backdrop", DrawStartupBackdrop, 1.0f);
-  resources.RegisterSprite("Textures/Startup/Emblem", DrawStartupEmblem, 1.0f);
+  resources.RegisterSprite(kStartupBackdropPath, DrawStartupBackdrop, 1.0f);
+  resources.RegisterSprite(kStartupEmblemPath, DrawStartupEmblem, 1.0f);
 }
 
 engine::GameObject* BuildTitleScreen(engine::World& world, float emblemY, float titleY) {
   MakeCamera(world, engine::Color::Hex(0x06140C));
   auto* canvas = MakeCanvas(world, "Canvas");
   auto& res = world.resources;
-  UiPicture(world, "Backdrop", canvas, {0, 0}, {1080, 1920}, res.LoadSprite("Textures/Startup/Backdrop"));
-  UiPicture(world, "Emblem", canvas, {0, emblemY}, {640, 560}, res.LoadSprite("Textures/Startup/Emblem"));
+  UiPicture(world, "Backdrop", canvas, {0, 0}, {1080, 1920}, res.LoadSprite(kStartupBackdropPath));
+  UiPicture(world, "Emblem", canvas, {0, emblemY}, {640, 560}, res.LoadSprite(kStartupEmblemPath));
   auto* title = UiLabel(world, "Title", canvas, {0, titleY}, {1000, 170}, "BLACKJACK", 128, kGold, true);
   title->font = "DejaVu Serif";
   title->outline = true;
@@ -33,7 +33,7 @@ engine::GameObject* BuildTitleScreen(engine::World& world, float emblemY, float 
 engine::SceneDefinition LoadingSceneDefinition() {
   engine::SceneDefinition def;
   def.name = "Loading";
-  def.assets = [] { return std::vector<std::string>{"Textures/Startup/Backdrop", "Textures/Startup/Emblem"}; };
+  def.assets = [] { return std::vector<std::string>{kStartupBackdropPath, kStartupEmblemPath}; };
   def.build = [](engine::World& world) {
     AddProfile(world);
     world.CreateObject("AnalyticsManager")->AddComponent<game::AnalyticsManager>();

@@ -1,6 +1,7 @@
 #include "content/menu/MenuPlaceholderScene.h"
 
 #include "content/art/PlateArt.h"
+#include "content/loading/LoadingArt.h"
 #include "content/loading/LoadingScene.h"
 #include "content/shared/Build.h"
 #include "content/shared/Profile.h"
@@ -14,7 +15,7 @@ engine::SceneDefinition MenuSceneDefinition() {
   engine::SceneDefinition def;
   def.name = "Menu";
   def.assets = [] {
-    return std::vector<std::string>{"Textures/Startup/Backdrop", "Textures/Startup/Emblem",
+    return std::vector<std::string>{kStartupBackdropPath, kStartupEmblemPath,
                                     art::ButtonPlatePath(art::ButtonPlate::Deal)};
   };
   def.build = [](engine::World& world) {

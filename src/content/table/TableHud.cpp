@@ -12,6 +12,7 @@
 #include "content/table/TableText.h"
 #include "content/table/UiClips.h"
 #include "game/scenes/ThreeDots.h"
+#include "game/resources/ResourcePaths.h"
 
 namespace content::table {
 namespace {
@@ -110,7 +111,7 @@ void TopBar(World& world, GameObject* canvas, game::GamePlayController& gpc) {
     if (auto* c = ref.get()) c->GoMainMenu();
   });
   auto* plate = Picture(world, "Balance", canvas, {0, 888}, {400, 88}, kPlatePath)->gameObject();
-  Picture(world, "ChipIcon", plate, {-150, 0}, {64, 64}, art::ChipPath(1000));
+  Picture(world, "ChipIcon", plate, {-150, 0}, {64, 64}, game::ChipSpritePath(1000));
   auto* balance = Value(world, "chipText", plate, {30, 0}, {280, 70}, 42, "0", kGold);
   balance->bestFit = true;
   balance->minSize = 20;
@@ -190,7 +191,7 @@ void ShuffleBanner(World& world, GameObject* canvas, game::GamePlayController& g
   engine::Ref<engine::UiImage>* imgs[3] = {&dots->img1, &dots->img2, &dots->img3};
   for (int i = 0; i < 3; ++i) {
     auto* back = Picture(world, "Back" + std::to_string(i + 1), cards, {float(i - 1) * 18.0f, 0}, {70, 101},
-                         art::CardBackPath(1));
+                         game::CardBackSpritePath(1));
     back->gameObject()->localEulerAngles.z = tilt[i];
     *imgs[i] = back;
   }
@@ -285,7 +286,7 @@ void LevelUpPopUp(World& world, GameObject* canvas, game::GamePlayController& gp
   auto* panel = Picture(world, "Panel", root, {0, 0}, {820, 900}, kPanelPath)->gameObject();
   auto* title = Caption(world, "levelUp", panel, {0, 350}, {700, 110}, 76, kGold);
   title->font = "DejaVu Serif";
-  auto* avatar = Picture(world, "levelUpAvatar", panel, {0, 150}, {250, 250}, art::AvatarPath("b1"));
+  auto* avatar = Picture(world, "levelUpAvatar", panel, {0, 150}, {250, 250}, game::AvatarSpritePath("b1"));
   avatar->preserveAspect = true;
   gpc.levelUpAvatar = avatar;
   Caption(world, "level", panel, {0, -20}, {300, 50}, 34, kPushGrey, false);
@@ -318,7 +319,7 @@ void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController&
   auto* panel = Picture(world, "Panel", root, {0, 0}, {820, 720}, kPanelPath)->gameObject();
   auto* title = Caption(world, "outOfChips", panel, {0, 250}, {700, 110}, 70, kGold);
   title->font = "DejaVu Serif";
-  Picture(world, "Chips", panel, {0, 110}, {120, 120}, art::ChipPath(100));
+  Picture(world, "Chips", panel, {0, 110}, {120, 120}, game::ChipSpritePath(100));
 
   auto* video = PlateButton(world, "VideoButton", panel, {0, -60}, {660, 130},
                             art::ButtonPlatePath(art::ButtonPlate::Deal));

@@ -11,6 +11,7 @@
 #include "content/table/TableParts.h"
 #include "content/table/TableSprites.h"
 #include "engine/Log.h"
+#include "game/resources/ResourcePaths.h"
 
 namespace content {
 
@@ -20,14 +21,14 @@ std::vector<std::string> TableSceneAssets() {
   std::vector<std::string> paths;
   for (int d = 1; d <= art::kCardDesigns; ++d) {
     for (int suit = 0; suit < 4; ++suit)
-      for (int rank = 1; rank <= 13; ++rank) paths.push_back(art::CardPath(d, rank, suit));
-    paths.push_back(art::CardBackPath(d));
-    paths.push_back(art::ShoePath(d));
+      for (int rank = 1; rank <= 13; ++rank) paths.push_back(game::CardFaceSpritePath(d, rank, suit));
+    paths.push_back(game::CardBackSpritePath(d));
+    paths.push_back(game::ShoeSpritePath(d));
   }
-  for (int v : art::kChipValues) paths.push_back(art::ChipPath(v));
-  for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(art::TableBackgroundPath(i));
+  for (int v : art::kChipValues) paths.push_back(game::ChipSpritePath(v));
+  for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(game::BackgroundSpritePath(i));
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
-  for (const std::string& id : art::AvatarIds()) paths.push_back(art::AvatarPath(id));
+  for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
   for (const char* p :
        {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath, kCardEdgePath,
         kChipRingPath, kBetRingPath, kPlatePath, kPillPath, kPanelPath, kRoundButtonPath, kDimPath})

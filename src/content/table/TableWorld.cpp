@@ -15,6 +15,7 @@
 #include "engine/Physics.h"
 #include "engine/SpriteRenderer.h"
 #include "game/betting/Chip.h"
+#include "game/resources/ResourcePaths.h"
 
 namespace content::table {
 namespace {
@@ -67,13 +68,13 @@ void BuildTableWorld(engine::World& world, game::GamePlayController& gpc) {
 
   auto* bgObj = At(world, "bg", {0, 0});
   bgObj->localPosition.z = 20;
-  auto* bg = Sprite(world, bgObj, art::TableBackgroundPath(3), kFeltLayer);
+  auto* bg = Sprite(world, bgObj, game::BackgroundSpritePath(3), kFeltLayer);
   bg->size = {art::kTableWidth / kPixelsPerUnit, art::kTableHeight / kPixelsPerUnit};
   gpc.bg = bg;
 
   auto* shoe = At(world, "kartTutan", kShoePos, kShoeScale);
   shoe->localPosition.z = 8.484375f;
-  gpc.kartTutan = Sprite(world, shoe, art::ShoePath(1), kShoeLayer);
+  gpc.kartTutan = Sprite(world, shoe, game::ShoeSpritePath(1), kShoeLayer);
 
   // Glows under the bets; their sprites carry the glow colour.
   auto* glowMain = At(world, "GlowBet", {0, 0});
@@ -127,7 +128,7 @@ void BuildTableWorld(engine::World& world, game::GamePlayController& gpc) {
   gpc.chips.clear();
   for (int i = 0; i < 4; ++i) {
     auto* o = At(world, ("Chip" + std::to_string(i + 1)).c_str(), {kRackX[i], kRackY}, kRackChipScale);
-    Sprite(world, o, art::ChipPath(kOpeningRack[i]), kRackLayer);
+    Sprite(world, o, game::ChipSpritePath(kOpeningRack[i]), kRackLayer);
     auto* area = o->AddComponent<engine::BoxCollider2D>();
     area->size = {art::kChipSize / 100.0f, art::kChipSize / 100.0f};
     Animate(o, chipClips);

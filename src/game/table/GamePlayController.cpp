@@ -9,6 +9,7 @@
 #include "engine/ui/UiOrder.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/resources/ResourcePaths.h"
 #include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
@@ -79,7 +80,7 @@ void GamePlayController::Start() {
 
   if (kartTutan) {
     kartTutan->sprite =
-        world().resources.LoadSprite("Textures/DealingShoes/DealingShoe" + std::to_string(profile.currentDeck));
+        world().resources.LoadSprite(ShoeSpritePath(profile.currentDeck));
     if (cameraOrtho && kartTutanCanvas) {
       engine::Vec3 marker = kartTutanCanvas->position();
       engine::Vec2 screen = engine::CanvasToScreen({marker.x, marker.y});

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/resources/ResourcePaths.h"
 #include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
@@ -23,7 +24,7 @@ void GamePlayController::LevelCalculator() {
 
 void GamePlayController::LevelUp() {
   auto& profile = *UltimateController::Instance();
-  if (levelUpAvatar) levelUpAvatar->sprite = world().resources.LoadSprite("Textures/Avatar/" + profile.character);
+  if (levelUpAvatar) levelUpAvatar->sprite = world().resources.LoadSprite(AvatarSpritePath(profile.character));
   LevelUpTexts texts = LevelUpPopupTexts(profile.level, LocalizationManager::CurrentCulture());
   if (levelUpChip) levelUpChip->text = texts.chip;
   if (levelUpChipDouble) levelUpChipDouble->text = texts.chipDouble;

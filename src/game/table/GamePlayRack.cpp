@@ -7,6 +7,7 @@
 #include "game/betting/Chip.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
+#include "game/resources/ResourcePaths.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/GamePlayController.h"

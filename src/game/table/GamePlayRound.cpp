@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/betting/Chip.h"
 #include "game/profile/UltimateController.h"
+#include "game/resources/ResourcePaths.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/Cards.h"
@@ -123,7 +124,7 @@ engine::Routine GamePlayController::CardDeal() {
   _closedCard = CardArray.empty() ? ObjectRef{} : CardArray[std::size_t(_index) % CardArray.size()];
   auto& profile = *UltimateController::Instance();
   engine::GameObject* back =
-      world().resources.Instantiate("Prefabs/CardBack" + std::to_string(profile.currentDeck), world());
+      world().resources.Instantiate(CardBackPrefabPath(profile.currentDeck), world());
   _cardBack = ObjectRef(back);
   dealerCards[1] = _cardBack;
   placeComp += 3;
