@@ -114,24 +114,17 @@ void GamePlayController::Update() {
     return;
   }
 
-  HandTotals dealer = Totals(_compValue, _compValue2, _hasAceComp);
-  if (_showDealerValue && scoreDealerValue) scoreDealerValue->text = HandLabel(dealer);
+  if (_showDealerValue)
+    shownDealerScore_.Show(scoreDealerValue.get(), Totals(_compValue, _compValue2, _hasAceComp), HandLabel);
   if (ses) ses->SetEnabled(profile.sound);
-  // Formatted again only when the amount changed: the frame need not run ICU for nothing.
-  const auto& culture = LocalizationManager::CurrentCulture();
-  if (chipText && !(profile.chips == shownChips_)) {
-    shownChips_ = profile.chips;
-    chipText->text = culture.FormatN0(profile.chips);
-  }
-  if (chipCountValue && !(profile.bet == shownBet_)) {
-    shownBet_ = profile.bet;
-    chipCountValue->text = culture.FormatN0(profile.bet);
-  }
+  const auto amount = [](double v) { return LocalizationManager::CurrentCulture().FormatN0(v); };
+  shownChips_.Show(chipText.get(), profile.chips, amount);
+  shownBet_.Show(chipCountValue.get(), profile.bet, amount);
 
   PlaceScoreLabels();
-  if (scorePlayerValue) scorePlayerValue->text = HandLabel(Totals(_playerValue, _playerValue2, _hasAce));
-  if (scoreSplitPlayerValue)
-    scoreSplitPlayerValue->text = HandLabel(Totals(_splitPlayerValue, _splitPlayerValue2, _hasAceSplit));
+  shownPlayerScore_.Show(scorePlayerValue.get(), Totals(_playerValue, _playerValue2, _hasAce), HandLabel);
+  shownSplitScore_.Show(scoreSplitPlayerValue.get(), Totals(_splitPlayerValue, _splitPlayerValue2, _hasAceSplit),
+                        HandLabel);
 
   auto interactable = [](const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->interactable = on;

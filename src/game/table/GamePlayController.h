@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -20,6 +19,8 @@
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
 #include "game/table/TableEnums.h"
+#include "game/table/rules/HandTotals.h"
+#include "game/widgets/ShownText.h"
 
 namespace game {
 
@@ -98,8 +99,9 @@ class GamePlayController : public engine::Component<GamePlayController> {
   bool _start = true;  // no dimming sequence has tinted yet
   std::shared_ptr<engine::AsyncOperation> async;
   bool leaving_ = false;
-  double shownChips_ = std::numeric_limits<double>::quiet_NaN();  // what the balance text shows
-  double shownBet_ = std::numeric_limits<double>::quiet_NaN();    // what the bet plate shows
+  // What the number labels show: each is formatted again only when its value changes.
+  ShownText<double> shownChips_, shownBet_;  // the balance, the bet plate
+  ShownText<HandTotals> shownPlayerScore_, shownSplitScore_, shownDealerScore_;
 
   // --- Life cycle -------------------------------------------------------
   void Awake() override;

@@ -12,6 +12,7 @@ namespace game {
 struct HandTotals {
   std::int32_t soft = 0, hard = 0;
   bool hasAce = false;
+  friend bool operator==(const HandTotals&, const HandTotals&) = default;
 };
 
 // Adds one card: value counts an ace as 11, value2 as 1 (equal for any other
