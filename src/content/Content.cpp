@@ -5,6 +5,7 @@
 
 #include "content/art/ArtCatalog.h"
 #include "content/audio/Music.h"
+#include "content/kit/UiArt.h"
 #include "content/loading/LoadingScene.h"
 #include "content/localization/LocalizationFiles.h"
 #include "content/menu/MenuPlaceholderScene.h"
@@ -27,6 +28,7 @@ void RegisterContent(engine::World& world) {
   RegisterLoadingArt(world.resources);
   // Art is drawn on first use (or in the background by a scene load).
   for (auto& entry : art::ArtCatalog()) world.resources.RegisterSprite(entry.path, entry.draw);
+  kit::RegisterUiArt(world.resources);
   table::RegisterTableResources(world.resources);
   audio::RegisterMusic(world.resources);
   const std::pair<int, engine::SceneDefinition (*)()> scenes[] = {

@@ -6,6 +6,7 @@
 #include "content/art/PlateArt.h"
 #include "content/art/ShoeArt.h"
 #include "content/art/TableArt.h"
+#include "content/kit/UiArt.h"
 #include "content/shared/Profile.h"
 #include "content/table/CardClips.h"
 #include "content/table/TableParts.h"
@@ -29,10 +30,10 @@ std::vector<std::string> TableSceneAssets() {
   for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(game::BackgroundSpritePath(i));
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
   for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
-  for (const char* p :
-       {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath, kCardEdgePath,
-        kChipRingPath, kBetRingPath, kPlatePath, kPillPath, kPanelPath, kRoundButtonPath, kDimPath})
+  for (const char* p : {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath, kCardEdgePath,
+                        kChipRingPath, kBetRingPath})
     paths.push_back(p);
+  for (const std::string& p : kit::UiArtPaths()) paths.push_back(p);
   return paths;
 }
 
@@ -43,6 +44,7 @@ engine::SceneDefinition TableSceneDefinition() {
   def.name = "Table";
   def.assets = table::TableSceneAssets;
   def.build = [](engine::World& world) {
+    kit::RegisterUiArt(world.resources);
     table::RegisterTableResources(world.resources);
     AddProfile(world);
     AddSceneCompanions(world, true);

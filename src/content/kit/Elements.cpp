@@ -1,8 +1,8 @@
-#include "content/shared/Build.h"
+#include "content/kit/Elements.h"
 
 #include "engine/Camera.h"
 
-namespace content {
+namespace content::kit {
 
 engine::GameObject* MakeCamera(engine::World& world, engine::Color background) {
   auto* o = world.CreateObject("Main Camera");
@@ -44,4 +44,4 @@ engine::Text* UiLabel(engine::World& world, const std::string& name, engine::Gam
   return t;
 }
 
-}  // namespace content
+}  // namespace content::kit
