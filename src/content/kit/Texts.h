@@ -5,18 +5,12 @@
 
 #include <string>
 
-#include "engine/ui/Ui.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace content::kit {
 
 inline std::string Say(const std::string& key) {
   return game::LocalizationManager::TryGetLocalizedText(key, game::TextType::NORMAL).value_or(key);
-}
-
-// Puts the text of `key` on `text` (nothing without a text).
-inline void SayOn(engine::Text* text, const std::string& key) {
-  if (text) text->text = Say(key);
 }
 
 }  // namespace content::kit

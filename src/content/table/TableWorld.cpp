@@ -6,6 +6,7 @@
 #include "content/art/PlateArt.h"
 #include "content/art/ShoeArt.h"
 #include "content/art/TableArt.h"
+#include "content/kit/Widgets.h"
 #include "content/table/ChipClips.h"
 #include "content/table/TableLayout.h"
 #include "content/table/TableParts.h"
@@ -44,17 +45,13 @@ engine::GameObject* At(engine::World& world, const char* name, engine::Vec2 pos,
   return o;
 }
 
-engine::Animator* Animate(engine::GameObject* o, std::shared_ptr<engine::AnimatorController> ctl) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->controller = std::move(ctl);
-  return a;
-}
-
 engine::AudioSource* Sound(engine::World& world, engine::GameObject* o, const char* path) {
   auto* s = o->AddComponent<engine::AudioSource>();
   s->clip = world.resources.LoadAudio(path);
   return s;
 }
+
+using kit::Animate;
 
 }  // namespace
 
