@@ -9,6 +9,7 @@
 #include "content/loading/LoadingScene.h"
 #include "content/localization/LocalizationFiles.h"
 #include "content/menu/MenuPlaceholderScene.h"
+#include "content/shared/TitleScreen.h"
 #include "content/table/TableScene.h"
 #include "content/table/TableSprites.h"
 #include "engine/Log.h"
@@ -25,7 +26,7 @@ void RegisterContent(engine::World& world) {
     game::LocalizationManager::SetLanguageOverride(platform::SystemLanguage::Turkish);
   else if (world.app.languageOverride == "en")
     game::LocalizationManager::SetLanguageOverride(platform::SystemLanguage::English);
-  RegisterLoadingArt(world.resources);
+  RegisterTitleArt(world.resources);
   // Art is drawn on first use (or in the background by a scene load).
   for (auto& entry : art::ArtCatalog()) world.resources.RegisterSprite(entry.path, entry.draw);
   kit::RegisterUiArt(world.resources);

@@ -2,8 +2,8 @@
 
 #include "content/art/PlateArt.h"
 #include "content/kit/Widgets.h"
-#include "content/loading/LoadingScene.h"
 #include "content/shared/Profile.h"
+#include "content/shared/TitleScreen.h"
 #include "game/profile/UltimateController.h"
 #include "game/scenes/SceneIndex.h"
 

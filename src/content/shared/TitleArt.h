@@ -1,4 +1,4 @@
-// Art of the start-up screen, drawn in code.
+// Art of the title screen (the start-up screen and the menu), drawn in code.
 #pragma once
 
 #include "engine/Image.h"
