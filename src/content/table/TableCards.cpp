@@ -7,8 +7,8 @@
 #include "content/table/TableParts.h"
 #include "content/table/TableSprites.h"
 #include "engine/SpriteRenderer.h"
-#include "game/table/Cards.h"
 #include "game/resources/ResourcePaths.h"
+#include "game/table/Cards.h"
 
 namespace content::table {
 namespace {

@@ -1,9 +1,6 @@
 // The interface over the table, on the animated root `canvas`.
 #include <string>
 
-#include "content/art/AvatarArt.h"
-#include "content/art/CardArt.h"
-#include "content/art/ChipArt.h"
 #include "content/art/PlateArt.h"
 #include "content/kit/Clips.h"
 #include "content/kit/Elements.h"
@@ -15,8 +12,8 @@
 #include "content/table/TableLayout.h"
 #include "content/table/TableParts.h"
 #include "content/table/UiClips.h"
-#include "game/scenes/ThreeDots.h"
 #include "game/resources/ResourcePaths.h"
+#include "game/scenes/ThreeDots.h"
 
 namespace content::table {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "content/art/ChipArt.h"
 #include "content/art/PlateArt.h"
-#include "content/art/ShoeArt.h"
 #include "content/art/TableArt.h"
 #include "content/kit/Widgets.h"
 #include "content/table/ChipClips.h"
