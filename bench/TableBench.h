@@ -13,8 +13,8 @@
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiOrder.h"
-#include "game/scenes/SceneIndex.h"
 #include "game/profile/UltimateController.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/table/GamePlayController.h"
 

@@ -39,7 +39,8 @@ void RegisterContent(engine::World& world) {
   };
   for (const auto& [index, define] : scenes) {
     if (world.sceneCount() != index)
-      engine::LogError("scene " + std::to_string(index) + " registered at " + std::to_string(world.sceneCount()));
+      engine::LogError("scene " + std::to_string(index) + " registered at " +
+                       std::to_string(world.sceneCount()));
     world.AddScene(define());
   }
 }

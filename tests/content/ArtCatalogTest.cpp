@@ -173,8 +173,10 @@ TEST_F(ArtCatalogTest, SpritesHaveTransparentCornersAndBackgroundsNone) {
   auto alpha = [](const engine::Image& img, int x, int y) {
     return img.pixels[size_t(y) * img.width + x] >> 24;
   };
-  for (const std::string& path : {game::CardFaceSpritePath(1, 1, 0), game::CardFaceSpritePath(4, 12, 2), game::CardBackSpritePath(3), game::ChipSpritePath(5),
-                                  game::ChipSpritePath(1000000), game::AvatarSpritePath("g3"), game::BackgroundThumbnailSpritePath(2)}) {
+  for (const std::string& path :
+       {game::CardFaceSpritePath(1, 1, 0), game::CardFaceSpritePath(4, 12, 2), game::CardBackSpritePath(3),
+        game::ChipSpritePath(5), game::ChipSpritePath(1000000), game::AvatarSpritePath("g3"),
+        game::BackgroundThumbnailSpritePath(2)}) {
     const engine::Image& img = ImageOf(path);
     ASSERT_FALSE(img.empty()) << path;
     EXPECT_EQ(alpha(img, 0, 0), 0u) << path;

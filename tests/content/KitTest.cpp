@@ -49,7 +49,8 @@ class KitTest : public ::testing::Test {
 // Tap, popup, tap, popup gone, tap: only the taps without the popup reach the button behind it.
 TEST_F(KitTest, AnOpenPopupTakesTheTouchesOfWhatLiesBehind) {
   int clicks = 0;
-  auto* behind = content::kit::PlateButton(world, "Behind", canvas, {0, 0}, {400, 200}, content::kit::kPlatePath);
+  auto* behind =
+      content::kit::PlateButton(world, "Behind", canvas, {0, 0}, {400, 200}, content::kit::kPlatePath);
   behind->AddListener([&] { ++clicks; });
   auto* holder = content::kit::UiObject(world, "popup", canvas, {0, 0}, {1080, 1920});
   auto popup = content::kit::MakePopup(world, "Root", holder, {600, 600});

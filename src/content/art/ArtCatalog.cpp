@@ -15,12 +15,14 @@ std::vector<ArtEntry> ArtCatalog() {
   for (int design = 1; design <= kCardDesigns; ++design) {
     for (int suit = 0; suit < 4; ++suit)
       for (int rank = 1; rank <= 13; ++rank)
-        entries.push_back({game::CardFaceSpritePath(design, rank, suit), [=] { return DrawCard(design, rank, suit); }});
+        entries.push_back(
+            {game::CardFaceSpritePath(design, rank, suit), [=] { return DrawCard(design, rank, suit); }});
     entries.push_back({game::CardBackSpritePath(design), [=] { return DrawCardBack(design); }});
     entries.push_back({game::ShoeSpritePath(design), [=] { return DrawShoe(design); }});
     entries.push_back({game::DeckThumbnailSpritePath(design), [=] { return DrawDeckThumbnail(design); }});
   }
-  for (int value : kChipValues) entries.push_back({game::ChipSpritePath(value), [=] { return DrawChip(value); }});
+  for (int value : kChipValues)
+    entries.push_back({game::ChipSpritePath(value), [=] { return DrawChip(value); }});
   for (int i = 1; i <= kTableCount; ++i) {
     entries.push_back({game::BackgroundSpritePath(i), [=] { return DrawTableBackground(i); }});
     entries.push_back({game::BackgroundThumbnailSpritePath(i), [=] { return DrawTableThumbnail(i); }});

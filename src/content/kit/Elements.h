@@ -23,8 +23,8 @@ engine::UiImage* UiPicture(engine::World& world, const std::string& name, engine
                            engine::Vec2 pos, engine::Vec2 size, const engine::Sprite& sprite,
                            engine::Color color = {});
 // A text of `fontSize` pixels (also its largest best-fit size), wrapping, as given: not looked up.
-engine::Text* UiLabel(engine::World& world, const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
-                      engine::Vec2 size, const std::string& text, float fontSize, engine::Color color = {},
-                      bool bold = false);
+engine::Text* UiLabel(engine::World& world, const std::string& name, engine::GameObject* parent,
+                      engine::Vec2 pos, engine::Vec2 size, const std::string& text, float fontSize,
+                      engine::Color color = {}, bool bold = false);
 
 }  // namespace content::kit

@@ -20,6 +20,7 @@ struct Popup {
 };
 
 // `panelSize` in canvas pixels of the reference screen.
-Popup MakePopup(engine::World& world, const std::string& name, engine::GameObject* parent, engine::Vec2 panelSize);
+Popup MakePopup(engine::World& world, const std::string& name, engine::GameObject* parent,
+                engine::Vec2 panelSize);
 
 }  // namespace content::kit

@@ -66,6 +66,8 @@ void RegisterUiArt(engine::Resources& resources) {
   resources.RegisterSprite(kDimPath, Dim, 1.0f);
 }
 
-std::vector<std::string> UiArtPaths() { return {kPlatePath, kPillPath, kPanelPath, kRoundButtonPath, kDimPath}; }
+std::vector<std::string> UiArtPaths() {
+  return {kPlatePath, kPillPath, kPanelPath, kRoundButtonPath, kDimPath};
+}
 
 }  // namespace content::kit

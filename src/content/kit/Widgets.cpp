@@ -5,15 +5,16 @@
 
 namespace content::kit {
 
-engine::UiImage* Picture(engine::World& world, const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
-                         engine::Vec2 size, const std::string& sprite, engine::Color color) {
+engine::UiImage* Picture(engine::World& world, const std::string& name, engine::GameObject* parent,
+                         engine::Vec2 pos, engine::Vec2 size, const std::string& sprite,
+                         engine::Color color) {
   auto* img = UiPicture(world, name, parent, pos, size, world.resources.LoadSprite(sprite), color);
   img->raycastTarget = false;
   return img;
 }
 
-engine::Text* Caption(engine::World& world, const std::string& key, engine::GameObject* parent, engine::Vec2 pos,
-                      engine::Vec2 size, float fontSize, engine::Color color, bool bold) {
+engine::Text* Caption(engine::World& world, const std::string& key, engine::GameObject* parent,
+                      engine::Vec2 pos, engine::Vec2 size, float fontSize, engine::Color color, bool bold) {
   auto* t = UiLabel(world, "Label_" + key, parent, pos, size, Say(key), fontSize, color, bold);
   t->outline = true;
   t->bestFit = true;
@@ -23,7 +24,8 @@ engine::Text* Caption(engine::World& world, const std::string& key, engine::Game
 }
 
 engine::Text* WrappingCaption(engine::World& world, const std::string& key, engine::GameObject* parent,
-                              engine::Vec2 pos, engine::Vec2 size, float fontSize, engine::Color color, bool bold) {
+                              engine::Vec2 pos, engine::Vec2 size, float fontSize, engine::Color color,
+                              bool bold) {
   auto* t = UiLabel(world, "Label_" + key, parent, pos, size, Say(key), fontSize, color, bold);
   t->outline = true;
   return t;
@@ -36,8 +38,9 @@ engine::Text* TitleCaption(engine::World& world, const std::string& key, engine:
   return t;
 }
 
-engine::Text* ValueText(engine::World& world, const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
-                        engine::Vec2 size, float fontSize, const std::string& text, engine::Color color) {
+engine::Text* ValueText(engine::World& world, const std::string& name, engine::GameObject* parent,
+                        engine::Vec2 pos, engine::Vec2 size, float fontSize, const std::string& text,
+                        engine::Color color) {
   auto* t = UiLabel(world, name, parent, pos, size, text, fontSize, color, true);
   t->outline = true;
   t->wrap = false;
@@ -46,7 +49,8 @@ engine::Text* ValueText(engine::World& world, const std::string& name, engine::G
 
 ValuePlate MakeValuePlate(engine::World& world, engine::GameObject* parent, const ValuePlateSpec& spec) {
   auto* p = Picture(world, spec.name, parent, spec.plate.at, spec.plate.size, spec.sprite)->gameObject();
-  return {p, ValueText(world, spec.valueName, p, spec.value.at, spec.value.size, spec.fontSize, "0", spec.color)};
+  return {
+      p, ValueText(world, spec.valueName, p, spec.value.at, spec.value.size, spec.fontSize, "0", spec.color)};
 }
 
 engine::Button* PlateButton(engine::World& world, const std::string& name, engine::GameObject* parent,
@@ -61,7 +65,8 @@ engine::GameObject* FullScreenDim(engine::World& world, engine::GameObject* pare
       ->gameObject();
 }
 
-engine::Animator* Animate(engine::GameObject* object, std::shared_ptr<engine::AnimatorController> controller) {
+engine::Animator* Animate(engine::GameObject* object,
+                          std::shared_ptr<engine::AnimatorController> controller) {
   auto* a = object->AddComponent<engine::Animator>();
   a->controller = std::move(controller);
   return a;

@@ -3,7 +3,7 @@
 // plates, the dim behind popups, animators and click handlers.
 //
 // Positions and sizes are canvas pixels of the 1080 x 1920 reference screen
-// from the parent's centre, y up; font sizes are pixels too. Each function
+// from the parent's centre, y up; font sizes are pixels too. Each builder
 // makes its object under `parent` and returns the piece the caller goes on
 // with (the text, the button...); its object is `->gameObject()`.
 //
@@ -31,33 +31,36 @@ struct Place {
 };
 
 // A picture that only decorates: touches go through it to what lies behind.
-engine::UiImage* Picture(engine::World& world, const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
-                         engine::Vec2 size, const std::string& sprite, engine::Color color = {});
+engine::UiImage* Picture(engine::World& world, const std::string& name, engine::GameObject* parent,
+                         engine::Vec2 pos, engine::Vec2 size, const std::string& sprite,
+                         engine::Color color = {});
 
 // The localized text of `key` on one line, named "Label_<key>", outlined,
 // shrinking to fit its rectangle down to half of `fontSize`.
-engine::Text* Caption(engine::World& world, const std::string& key, engine::GameObject* parent, engine::Vec2 pos,
-                      engine::Vec2 size, float fontSize, engine::Color color = kWhite, bool bold = true);
+engine::Text* Caption(engine::World& world, const std::string& key, engine::GameObject* parent,
+                      engine::Vec2 pos, engine::Vec2 size, float fontSize, engine::Color color = kWhite,
+                      bool bold = true);
 // The localized text of `key`, named "Label_<key>", outlined, at `fontSize`,
 // wrapping onto more lines at its rectangle's width (a sentence, a tip).
 engine::Text* WrappingCaption(engine::World& world, const std::string& key, engine::GameObject* parent,
-                              engine::Vec2 pos, engine::Vec2 size, float fontSize, engine::Color color = kWhite,
-                              bool bold = true);
+                              engine::Vec2 pos, engine::Vec2 size, float fontSize,
+                              engine::Color color = kWhite, bool bold = true);
 // A caption in the title font (popup and banner titles).
 engine::Text* TitleCaption(engine::World& world, const std::string& key, engine::GameObject* parent,
                            engine::Vec2 pos, engine::Vec2 size, float fontSize, engine::Color color = kGold);
 
 // A bold, outlined line the code fills in (an amount, a level), at exactly
 // `fontSize` unless the caller turns on best fit.
-engine::Text* ValueText(engine::World& world, const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
-                        engine::Vec2 size, float fontSize, const std::string& text = {}, engine::Color color = kWhite);
+engine::Text* ValueText(engine::World& world, const std::string& name, engine::GameObject* parent,
+                        engine::Vec2 pos, engine::Vec2 size, float fontSize, const std::string& text = {},
+                        engine::Color color = kWhite);
 
 // A number on a plate (the balance, the bet): the plate picture, which takes
 // no touches, and its value text showing "0" until the code sets it. The
 // caller adds an icon or a caption beside the value.
 //
 //   auto balance = kit::MakeValuePlate(world, canvas, {.name = "Balance", .plate = {{0, 888}, {400, 88}},
-//                                      .valueName = "chipText", .value = {{30, 0}, {280, 70}}, .fontSize = 42});
+//                                      .valueName = "chipText", .value = {{30, 0}, {280, 70}}});
 struct ValuePlateSpec {
   std::string name;  // of the plate
   Place plate;

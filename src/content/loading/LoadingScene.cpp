@@ -4,9 +4,9 @@
 #include "content/kit/Look.h"
 #include "content/shared/Profile.h"
 #include "content/shared/TitleScreen.h"
-#include "game/services/AnalyticsManager.h"
 #include "game/scenes/LoadScene.h"
 #include "game/scenes/ThreeDots.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace content {
 

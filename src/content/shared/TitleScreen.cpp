@@ -20,7 +20,8 @@ engine::GameObject* BuildTitleScreen(engine::World& world, float emblemY, float 
   kit::UiPicture(world, "Backdrop", canvas, {0, 0}, {1080, 1920}, res.LoadSprite(kStartupBackdropPath));
   kit::UiPicture(world, "Emblem", canvas, {0, emblemY}, {640, 560}, res.LoadSprite(kStartupEmblemPath));
   // The game's name, the same in every language.
-  auto* title = kit::UiLabel(world, "Title", canvas, {0, titleY}, {1000, 170}, "BLACKJACK", 128, kit::kGold, true);
+  auto* title =
+      kit::UiLabel(world, "Title", canvas, {0, titleY}, {1000, 170}, "BLACKJACK", 128, kit::kGold, true);
   title->font = kit::kTitleFont;
   title->outline = true;
   return canvas;

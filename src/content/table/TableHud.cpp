@@ -72,8 +72,12 @@ void TopBar(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   auto* menu = PlateButton(world, "MenuButton", canvas, {-470, 890}, {100, 100}, kit::kRoundButtonPath);
   menu->AddListener(Calls(gpc, &game::GamePlayController::GoMainMenu));
   auto balance = kit::MakeValuePlate(world, canvas,
-                                     {.name = "Balance", .plate = {{0, 888}, {400, 88}}, .valueName = "chipText",
-                                      .value = {{30, 0}, {280, 70}}, .fontSize = 42, .color = kGold});
+                                     {.name = "Balance",
+                                      .plate = {{0, 888}, {400, 88}},
+                                      .valueName = "chipText",
+                                      .value = {{30, 0}, {280, 70}},
+                                      .fontSize = 42,
+                                      .color = kGold});
   Picture(world, "ChipIcon", balance.plate, {-150, 0}, {64, 64}, game::ChipSpritePath(1000));
   balance.value->bestFit = true;
   balance.value->minSize = 20;
@@ -132,8 +136,11 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
 
 void BetPlate(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   auto bet = kit::MakeValuePlate(world, canvas,
-                                 {.name = "chipCount", .plate = {{0, -190}, {300, 66}}, .valueName = "chipCountValue",
-                                  .value = {{52, 0}, {160, 52}}, .fontSize = 32});
+                                 {.name = "chipCount",
+                                  .plate = {{0, -190}, {300, 66}},
+                                  .valueName = "chipCountValue",
+                                  .value = {{52, 0}, {160, 52}},
+                                  .fontSize = 32});
   Caption(world, "bet", bet.plate, {-72, 0}, {120, 48}, 28, kGold);
   Animate(bet.plate, MakeBetPlateController());
   gpc.chipCountValue = bet.value;
@@ -275,7 +282,7 @@ void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController&
   auto* video = PlateButton(world, "VideoButton", panel, {0, -60}, {660, 130},
                             art::ButtonPlatePath(art::ButtonPlate::Deal));
   auto* videoText = ValueText(world, "chipFinishPopUpTextCont", video->gameObject(), {0, 2}, {600, 100}, 36,
-                          Say("watchAndWin"));
+                              Say("watchAndWin"));
   videoText->bestFit = true;
   videoText->minSize = 18;
   gpc.chipFinishPopUpTextCont = videoText;
@@ -283,8 +290,8 @@ void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController&
 
   auto* leave = PlateButton(world, "LeaveButton", panel, {0, -230}, {660, 130},
                             art::ButtonPlatePath(art::ButtonPlate::Surrender));
-  auto* leaveText =
-      ValueText(world, "chipFinishPopUpLeave", leave->gameObject(), {0, 2}, {600, 100}, 36, Say("continueWith"));
+  auto* leaveText = ValueText(world, "chipFinishPopUpLeave", leave->gameObject(), {0, 2}, {600, 100}, 36,
+                              Say("continueWith"));
   leaveText->bestFit = true;
   leaveText->minSize = 18;
   gpc.chipFinishPopUpLeave = leaveText;

@@ -13,7 +13,9 @@ std::string CardBackSpritePath(int design) { return "Textures/Cards/cardback" + 
 
 std::string CardBackPrefabPath(int design) { return "Prefabs/CardBack" + std::to_string(design); }
 
-std::string ShoeSpritePath(int design) { return "Textures/DealingShoes/DealingShoe" + std::to_string(design); }
+std::string ShoeSpritePath(int design) {
+  return "Textures/DealingShoes/DealingShoe" + std::to_string(design);
+}
 
 std::string DeckThumbnailSpritePath(int design) { return "Textures/Settings/Deck" + std::to_string(design); }
 

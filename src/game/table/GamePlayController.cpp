@@ -79,8 +79,7 @@ void GamePlayController::Start() {
     ChipChooser();
 
   if (kartTutan) {
-    kartTutan->sprite =
-        world().resources.LoadSprite(ShoeSpritePath(profile.currentDeck));
+    kartTutan->sprite = world().resources.LoadSprite(ShoeSpritePath(profile.currentDeck));
     if (cameraOrtho && kartTutanCanvas) {
       engine::Vec3 marker = kartTutanCanvas->position();
       engine::Vec2 screen = engine::CanvasToScreen({marker.x, marker.y});
@@ -123,8 +122,8 @@ void GamePlayController::Update() {
 
   PlaceScoreLabels();
   shownPlayerScore_.Show(scorePlayerValue.get(), Totals(_playerValue, _playerValue2, _hasAce), HandLabel);
-  shownSplitScore_.Show(scoreSplitPlayerValue.get(), Totals(_splitPlayerValue, _splitPlayerValue2, _hasAceSplit),
-                        HandLabel);
+  shownSplitScore_.Show(scoreSplitPlayerValue.get(),
+                        Totals(_splitPlayerValue, _splitPlayerValue2, _hasAceSplit), HandLabel);
 
   auto interactable = [](const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->interactable = on;

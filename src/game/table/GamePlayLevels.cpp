@@ -24,7 +24,8 @@ void GamePlayController::LevelCalculator() {
 
 void GamePlayController::LevelUp() {
   auto& profile = *UltimateController::Instance();
-  if (levelUpAvatar) levelUpAvatar->sprite = world().resources.LoadSprite(AvatarSpritePath(profile.character));
+  if (levelUpAvatar)
+    levelUpAvatar->sprite = world().resources.LoadSprite(AvatarSpritePath(profile.character));
   LevelUpTexts texts = LevelUpPopupTexts(profile.level, LocalizationManager::CurrentCulture());
   if (levelUpChip) levelUpChip->text = texts.chip;
   if (levelUpChipDouble) levelUpChipDouble->text = texts.chipDouble;

@@ -123,8 +123,7 @@ engine::Routine GamePlayController::CardDeal() {
   if (ValueOf(playerCards[0]) == 11 && ValueOf(playerCards[1]) == 11) _isSplittable = true;
   _closedCard = CardArray.empty() ? ObjectRef{} : CardArray[std::size_t(_index) % CardArray.size()];
   auto& profile = *UltimateController::Instance();
-  engine::GameObject* back =
-      world().resources.Instantiate(CardBackPrefabPath(profile.currentDeck), world());
+  engine::GameObject* back = world().resources.Instantiate(CardBackPrefabPath(profile.currentDeck), world());
   _cardBack = ObjectRef(back);
   dealerCards[1] = _cardBack;
   placeComp += 3;

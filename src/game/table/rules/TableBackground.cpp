@@ -1,7 +1,6 @@
 #include "game/table/rules/TableBackground.h"
 
 #include <array>
-
 #include <string>
 
 #include "engine/Log.h"
