@@ -33,6 +33,7 @@
 #include "game/betting/Chip.h"
 #include "game/profile/UltimateController.h"
 #include "game/profile/Wallet.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/rules/Shoe.h"
@@ -86,7 +87,7 @@ class TableDriver {
     profile->chips = content::kStartingChips;
     if (setUp) setUp(*profile);
     game::Wallet(*profile).OpenLedger();
-    world.LoadSceneNow(2);
+    world.LoadSceneNow(game::kTableScene);
     gpc = world.FindObjectOfType<game::GamePlayController>();
     if (!gpc) throw std::runtime_error("no table controller");
     // The deal button and the rack finish coming in.
