@@ -24,6 +24,7 @@
 #include "engine/ui/UiOrder.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/SaveFile.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/table/GamePlayController.h"
 #include "platform/TestTempDir.h"
@@ -108,7 +109,7 @@ class Session {
 
   SessionRecord Play() {
     // The loading screen gives way to the title screen; quick play opens the table.
-    RunUntil([&] { return world_.activeScene() == 1; }, 5.0f);
+    RunUntil([&] { return world_.activeScene() == game::kMenuScene; }, 5.0f);
     Seconds(0.5f);
     engine::GameObject* quickPlay = world_.FindObject("QuickPlayButton");
     if (!quickPlay) {
@@ -116,7 +117,7 @@ class Session {
       return Finish();
     }
     TapCanvasObject(quickPlay);
-    RunUntil([&] { return world_.activeScene() == 2 && world_.FindObjectOfType<game::GamePlayController>(); },
+    RunUntil([&] { return world_.activeScene() == game::kTableScene && world_.FindObjectOfType<game::GamePlayController>(); },
              5.0f);
     gpc_ = world_.FindObjectOfType<game::GamePlayController>();
     if (!gpc_) {

@@ -188,7 +188,7 @@ class SoakBot {
   }
 
   void EnterTable() {
-    if (t_.world.activeScene() != 1) return;
+    if (t_.world.activeScene() != game::kMenuScene) return;
     engine::GameObject* quick = t_.world.FindObject("QuickPlayButton");
     if (!quick) return;
     game::UltimateController& p = *t_.profile;
@@ -205,7 +205,7 @@ class SoakBot {
       p.tableBet3 = stakes[2];
       p.tableBet4 = stakes[3];
       ++figures_.themedVisits;
-      t_.world.LoadScene(2);
+      t_.world.LoadScene(game::kTableScene);
       cooldown_ = 2;
     } else {
       Tap(quick->GetComponent<engine::Button>());
