@@ -57,12 +57,31 @@ void UltimateController::Save() {
     engine::LogError("save: no data folder, the profile is not written");
     return;
   }
-  WriteSaveFile(world().app.persistentDataPath, MakePlayerData(*this));
+  if (!mayWrite_) {
+    engine::LogError("save: not written, so as not to replace the save file this run could not read");
+    NoticeSaveProblem(SaveProblem::Unreadable);
+    return;
+  }
+  int error = 0;
+  if (!WriteSaveFile(world().app.persistentDataPath, MakePlayerData(*this), &error))
+    NoticeSaveProblem(SaveProblemOf(error));
+}
+
+void UltimateController::NoticeSaveProblem(SaveProblem problem) {
+  if (auto* notice = gameObject()->GetComponentInChildren<SaveNotice>(true)) notice->Show(problem);
 }
 
 void UltimateController::Load2() {
   SaveFileReadResult read;
   if (!world().app.persistentDataPath.empty()) read = ReadSaveFile(world().app.persistentDataPath);
+  if (!read.MaySave()) {
+    // The player's save is there but unreadable for now: play on fresh
+    // values, leave the file alone, and read it again at the next launch.
+    mayWrite_ = false;
+    ApplyFirstLaunch(LocalNow(), *this);
+    isFirstSession = false;
+    return;
+  }
   if (read.StartAsFirstLaunch()) {
     ApplyFirstLaunch(LocalNow(), *this);
     return;

@@ -1,13 +1,11 @@
 #include "platform/notifications/LocalNotifications.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "engine/Log.h"
-#include "platform/notifications/AtomicFile.h"
+#include "platform/Files.h"
 #include "platform/notifications/PendingNotificationsFile.h"
 
 namespace platform {
@@ -15,6 +13,8 @@ namespace {
 
 // Longer delays are cut to this, so that adding one to the clock cannot overflow.
 constexpr std::chrono::seconds kLongestDelay = std::chrono::hours(24 * 365 * 10);
+// The game keeps at most one reminder pending; a file far larger is not ours.
+constexpr std::size_t kMaxPendingFileBytes = 64 * 1024;
 
 }  // namespace
 
@@ -64,19 +64,18 @@ int LocalNotifications::ShowDue(NotificationShower& shower) {
 }
 
 void LocalNotifications::Load() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    if (std::filesystem::exists(path_, ec)) engine::LogError("notifications: cannot read " + path_.string());
-    return;  // no file yet: nothing pending
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  std::string error;
-  if (auto pending = PendingNotificationsFromJson(text.str(), error)) {
-    pending_ = std::move(*pending);
+  const FileRead read = ReadRegularFile(path_, kMaxPendingFileBytes);
+  if (read.status == FileReadStatus::Missing) return;  // no file yet: nothing pending
+  if (read.status == FileReadStatus::Failed) {
+    engine::LogError("notifications: " + path_.string() + " " + read.error + "; nothing is pending this run");
     return;
+  }
+  std::string error = read.error;
+  if (read.status == FileReadStatus::Read) {
+    if (auto pending = PendingNotificationsFromJson(read.bytes, error)) {
+      pending_ = std::move(*pending);
+      return;
+    }
   }
   std::filesystem::path aside = path_;
   aside += ".damaged";
