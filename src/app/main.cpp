@@ -1,17 +1,21 @@
 // The game's entry point: reads the command line, sets up the data folder
 // and the log, registers the content and runs the window or headless.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/StopSignals.h"
 #include "content/Content.h"
 #include "engine/Backend.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
+#include "platform/Files.h"
+
+// Far above any real script; a larger (or endless) file is refused.
+constexpr std::size_t kMaxScriptBytes = std::size_t(1) << 20;
 
 #ifndef BLACKJACK_VERSION
 #define BLACKJACK_VERSION "dev"
@@ -37,14 +41,13 @@ int main(int argc, char** argv) {
   options.frames = cl.frames;
   options.screenshot = cl.screenshot;
   if (!cl.script.empty()) {
-    std::ifstream in(cl.script);
-    if (!in) {
-      std::fprintf(stderr, "blackjack: cannot read script \"%s\"\n", cl.script.c_str());
+    const platform::FileRead text = platform::ReadRegularFile(cl.script, kMaxScriptBytes);
+    if (text.status != platform::FileReadStatus::Read) {
+      const std::string why = text.status == platform::FileReadStatus::Missing ? "no such file" : text.error;
+      std::fprintf(stderr, "blackjack: cannot read script \"%s\": %s\n", cl.script.c_str(), why.c_str());
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!engine::ParseScript(text.str(), options.script, error)) {
+    if (!engine::ParseScript(text.bytes, options.script, error)) {
       std::fprintf(stderr, "blackjack: %s: %s\n", cl.script.c_str(), error.c_str());
       return 2;
     }
@@ -52,6 +55,16 @@ int main(int argc, char** argv) {
 
   std::string data = cl.dataDir.empty() ? platform::DefaultDataFolder() : cl.dataDir;
   if (!platform::EnsureFolder(data)) engine::LogError("data folder \"" + data + "\" cannot be created");
+  platform::DataFolderLock lock;
+  switch (lock.Acquire(data, error)) {
+    case platform::DataFolderLock::Result::Locked: break;
+    case platform::DataFolderLock::Result::HeldByAnother:
+      std::fprintf(stderr, "blackjack: another copy of the game is running on the data folder \"%s\"\n", data.c_str());
+      return 2;
+    case platform::DataFolderLock::Result::Unavailable: engine::LogError("data folder lock: " + error); break;
+  }
+  app::InstallStopSignals();
+  options.stopRequested = [] { return app::StopSignal() != 0; };
   if (!engine::SetLogFile(data + "/blackjack.log")) engine::LogError("log file cannot be opened in \"" + data + "\"");
 
   engine::World world;
@@ -59,6 +72,7 @@ int main(int argc, char** argv) {
   world.app.languageOverride = cl.lang;
   content::RegisterContent(world);
   int status = cl.headless ? engine::RunHeadless(world, options) : engine::RunWindow(world, options);
+  if (app::StopSignal() != 0) engine::LogInfo("ended by signal " + std::to_string(app::StopSignal()));
   engine::SetLogFile("");
   return status;
 }
