@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include "platform/TestLogCapture.h"
@@ -79,6 +80,23 @@ TEST(DesktopNotificationShower, WithoutAServiceNothingIsShownAndOneLineIsLogged)
     EXPECT_FALSE(shower.Show(Note("b")));
     EXPECT_EQ(log.Errors().size() + log.Infos().size(), 1u);
   }
+}
+
+// A notification program that never returns is stopped, and the reminder
+// counts as not shown (it stays pending for a later try).
+TEST(DesktopNotificationShower, HangingProgramIsGivenUpOnAndKilled) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "bin");
+  const auto script = dir / "bin" / "notify-send";
+  const auto pidFile = dir / "pid";
+  WriteFile(script, "#!/bin/sh\necho $$ > '" + pidFile.string() + "'\nexec sleep 600\n");
+  ::chmod(script.c_str(), 0755);
+  LogCapture log;
+  DesktopNotificationShower shower("Blackjack", "", (dir / "bin").string());
+  EXPECT_FALSE(shower.Show(Note("a")));
+  const pid_t pid = pid_t(std::stol(ReadFile(pidFile)));
+  EXPECT_NE(::kill(pid, 0), 0) << "the hung program still runs";
+  EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 }  // namespace

@@ -31,36 +31,57 @@ bool LocalNotifications::Schedule(const NotificationRequest& request) {
   p.message = request.message;
   p.smallIconColour = request.smallIconColour;
   p.smallIcon = request.smallIcon;
+  std::lock_guard lock(mutex_);
   pending_.push_back(std::move(p));
   return Save();
 }
 
 bool LocalNotifications::CancelAll() {
+  std::lock_guard lock(mutex_);
   pending_.clear();
   return Save();
 }
 
-int LocalNotifications::ShowDue(NotificationShower& shower) {
-  const auto now = Now();
-  std::vector<const PendingNotification*> due;
-  for (const auto& p : pending_) {
-    if (p.due <= now) due.push_back(&p);
-  }
-  std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due < b->due; });
+std::vector<PendingNotification> LocalNotifications::Pending() const {
+  std::lock_guard lock(mutex_);
+  return pending_;
+}
 
-  std::vector<const PendingNotification*> shown;
-  for (const PendingNotification* p : due) {
-    if (shower.Show(*p)) shown.push_back(p);
+int LocalNotifications::ShowDue(NotificationShower& shower, int most) {
+  std::vector<PendingNotification> due;
+  {
+    std::lock_guard lock(mutex_);
+    const auto now = Now();
+    for (const auto& p : pending_) {
+      if (p.due <= now) due.push_back(p);
+    }
+    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due < b.due; });
+    if (due.size() > std::size_t(std::max(most, 0))) {
+      const std::vector<PendingNotification> dropped(due.begin() + std::max(most, 0), due.end());
+      due.resize(std::size_t(std::max(most, 0)));
+      RemoveOnce(dropped);
+      engine::LogError("notifications: " + std::to_string(dropped.size()) +
+                       " more reminders were due at once; they are dropped");
+      Save();
+    }
+  }
+
+  std::vector<PendingNotification> shown;
+  for (const PendingNotification& p : due) {
+    if (shower.Show(p)) shown.push_back(p);
   }
   if (shown.empty()) return 0;
 
-  std::vector<PendingNotification> keep;
-  for (const auto& p : pending_) {
-    if (std::find(shown.begin(), shown.end(), &p) == shown.end()) keep.push_back(p);
-  }
-  pending_ = std::move(keep);
+  std::lock_guard lock(mutex_);
+  RemoveOnce(shown);
   Save();
   return int(shown.size());
+}
+
+void LocalNotifications::RemoveOnce(const std::vector<PendingNotification>& gone) {
+  for (const PendingNotification& g : gone) {
+    if (auto it = std::find(pending_.begin(), pending_.end(), g); it != pending_.end()) pending_.erase(it);
+  }
 }
 
 void LocalNotifications::Load() {
