@@ -24,7 +24,8 @@ const std::vector<std::string> kCodeKeys = {
     "findYourDeal",     "quickPlay",    "playInDiffThemes", "chooseBet",    "notEnoughChipsTable",
     "spinReady",        "spinNotif",    "dailyBonus",       "watchAndEarn", "notAvail",
     "dealerBusted",     "youAreBusted", "watchAndWin",      "continueWith", "continueWithOtherTables",
-    "missingTextString"};
+    "missingTextString", "saveFailed", "saveFailedDiskFull", "saveFailedReadOnly", "saveFailedPermission",
+    "saveFailedUnreadable"};
 
 // Keys the scenes' text elements name.
 const std::vector<std::string> kSceneKeys = {
