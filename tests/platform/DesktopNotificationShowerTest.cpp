@@ -4,6 +4,8 @@
 
 #include "platform/TestLogCapture.h"
 #include "platform/TestTempDir.h"
+#include "platform/DataFolderLock.h"
+#include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/notifications/DesktopNotificationShower.h"
 
 namespace platform {
@@ -97,6 +99,33 @@ TEST(DesktopNotificationShower, HangingProgramIsGivenUpOnAndKilled) {
   const pid_t pid = pid_t(std::stol(ReadFile(pidFile)));
   EXPECT_NE(::kill(pid, 0), 0) << "the hung program still runs";
   EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+// The program started for a notification inherits none of the game's files:
+// the log, the analytics file and the data folder's lock are close-on-exec.
+TEST(DesktopNotificationShower, StartedProgramInheritsNoFileOfTheGame) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "bin");
+  const auto script = dir / "bin" / "notify-send";
+  const auto listing = dir / "fds";
+  WriteFile(script, "#!/bin/sh\nls -l /proc/$$/fd > '" + listing.string() + "'\n");
+  ::chmod(script.c_str(), 0755);
+  const auto data = dir / "data";
+  std::filesystem::create_directories(data);
+  ASSERT_TRUE(engine::SetLogFile((data / "blackjack.log").string()));
+  DataFolderLock lock;
+  std::string error;
+  ASSERT_EQ(lock.Acquire(data, error), DataFolderLock::Result::Locked) << error;
+  JsonLinesAnalyticsSink sink(data / "analytics.jsonl");
+  sink.Send(DesignEvent{"n", 1.0f});
+  sink.Flush();
+
+  DesktopNotificationShower shower("Blackjack", "", (dir / "bin").string());
+  EXPECT_TRUE(shower.Show(Note("a")));
+  engine::SetLogFile("");
+  const std::string fds = ReadFile(listing);
+  ASSERT_FALSE(fds.empty());
+  EXPECT_EQ(fds.find(data.string()), std::string::npos) << fds;
 }
 
 }  // namespace
