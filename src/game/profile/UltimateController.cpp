@@ -29,7 +29,11 @@ void UltimateController::Awake() {
   world().time.vSyncCount = 1;
 }
 
-void UltimateController::Start() { rateTime = float(world().time.time); }
+void UltimateController::Start() {
+  rateTime = float(world().time.time);
+  // Told at once, not at the first save: nothing of this run will be kept.
+  if (live_ && !mayWrite_) NoticeSaveProblem(SaveProblem::Unreadable);
+}
 
 void UltimateController::Update() {
   if (auto* player = muzik.get(); player && player->enabled() != music) player->SetEnabled(music);

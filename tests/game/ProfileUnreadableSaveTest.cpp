@@ -1,0 +1,66 @@
+// A save that is there but cannot be opened (here: no descriptor left, a
+// real EMFILE) is no damage: the run plays a fresh profile, never saves over
+// the file, and the next launch reads it again.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "game/SaveFixtures.h"
+#include "game/profile/SaveFile.h"
+#include "game/profile/UltimateController.h"
+#include "platform/TestTempDir.h"
+
+namespace {
+
+// Runs the game's profile in a child whose descriptors are used up while it
+// loads; returns the child's exit code (0: every check held).
+int RunWithoutDescriptorsAtLoad(const std::filesystem::path& folder) {
+  const pid_t pid = ::fork();
+  if (pid != 0) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+  }
+  engine::SetLogToStderr(false);
+  rlimit few{64, 64};
+  ::setrlimit(RLIMIT_NOFILE, &few);
+  std::vector<int> filler;
+  for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) filler.push_back(fd);
+
+  engine::World world;
+  world.app.persistentDataPath = folder.string();
+  world.AddScene({"Profile", nullptr, [](engine::World& w) {
+                    auto* profile = w.CreateObject("UltimateController")->AddComponent<game::UltimateController>();
+                    profile->chips = 1000;
+                  }});
+  world.LoadSceneNow(0);
+  for (int fd : filler) ::close(fd);
+  auto* profile = game::UltimateController::Instance();
+  if (!profile) ::_exit(1);
+  if (profile->chips != 1000 || profile->isFirstSession) ::_exit(2);  // a fresh profile, no first launch
+  profile->chips = 5;
+  profile->Save();
+  world.Shutdown();  // the end of the run does not save either
+  ::_exit(0);
+}
+
+TEST(ProfileUnreadableSave, IsLeftAloneAndReadAgainAtTheNextLaunch) {
+  testing_support::TempDir dir;
+  const auto good = nrbf_test::ReadFixture("full.dat");
+  testing_support::WriteFile(game::SaveFilePath(dir.path()), std::string(good.begin(), good.end()));
+
+  EXPECT_EQ(RunWithoutDescriptorsAtLoad(dir.path()), 0);
+  EXPECT_EQ(testing_support::ReadFile(game::SaveFilePath(dir.path())), std::string(good.begin(), good.end()));
+  EXPECT_FALSE(std::filesystem::exists(game::BackupFilePath(dir.path())));
+  const game::SaveFileReadResult next = game::ReadSaveFile(dir.path());
+  ASSERT_EQ(next.state, game::SaveFileState::Loaded);
+  EXPECT_EQ(next.data.chips, 1234567.25);
+}
+
+}  // namespace
