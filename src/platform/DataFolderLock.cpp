@@ -17,7 +17,8 @@ DataFolderLock::~DataFolderLock() {
 DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& folder, std::string& error) {
   const std::filesystem::path file = folder / kLockFileName;
   // Close-on-exec: a program the game starts must not keep the folder locked.
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  const int fd =
+      ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
     error = "cannot open " + file.string() + ": " + std::strerror(errno);
     return Result::Unavailable;

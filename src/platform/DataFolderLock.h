@@ -14,9 +14,9 @@ inline constexpr const char* kLockFileName = "blackjack.lock";
 class DataFolderLock {
  public:
   enum class Result {
-    Locked,           // this process holds the folder
-    HeldByAnother,    // another running copy holds it
-    Unavailable,      // no lock could be taken (read-only folder, no locking): `error` says why
+    Locked,         // this process holds the folder
+    HeldByAnother,  // another running copy holds it
+    Unavailable,    // no lock could be taken (read-only folder, no locking): `error` says why
   };
 
   DataFolderLock() = default;

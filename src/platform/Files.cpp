@@ -99,7 +99,8 @@ FileRead ReadRegularFile(const fs::path& file, std::size_t maxBytes, const FileC
 }
 
 int OpenForAppend(const fs::path& file, std::string& error) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
+  const int fd =
+      ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
   if (fd < 0) {
     error = errno == ELOOP ? "refused to write through the link " + file.string()
                            : Describe("cannot open", file, errno);
@@ -147,8 +148,8 @@ bool SyncFolder(const fs::path& folder) {
   return ok;
 }
 
-bool WriteFileAtomically(const fs::path& file, std::string_view contents, std::string& error, int* errorNumber,
-                         const std::function<void()>& beforeReplace) {
+bool WriteFileAtomically(const fs::path& file, std::string_view contents, std::string& error,
+                         int* errorNumber, const std::function<void()>& beforeReplace) {
   auto failed = [&](std::string message, int number) {
     error = std::move(message);
     if (errorNumber) *errorNumber = number;
@@ -168,7 +169,10 @@ bool WriteFileAtomically(const fs::path& file, std::string_view contents, std::s
   if (!written || !synced || !closed) {
     const int number = (written && synced) ? errno : writeError;
     ::unlink(tmp.c_str());
-    return failed(Describe(!written ? "cannot write" : !synced ? "cannot flush" : "cannot close", tmp, number),
+    return failed(Describe(!written  ? "cannot write"
+                           : !synced ? "cannot flush"
+                                     : "cannot close",
+                           tmp, number),
                   number);
   }
   if (beforeReplace) beforeReplace();

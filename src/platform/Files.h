@@ -25,10 +25,10 @@ struct FileCalls {
 const FileCalls& SystemFileCalls();
 
 enum class FileReadStatus {
-  Read,        // `bytes` holds the whole file
-  Missing,     // nothing at the path (or a folder on the way is missing)
-  Malformed,   // something is there, but not a regular file within the limit: `error` says what
-  Failed,      // it could not be opened or read (permission, I/O, no memory...): `error`, `errorNumber`
+  Read,       // `bytes` holds the whole file
+  Missing,    // nothing at the path (or a folder on the way is missing)
+  Malformed,  // something is there, but not a regular file within the limit: `error` says what
+  Failed,     // it could not be opened or read (permission, I/O, no memory...): `error`, `errorNumber`
 };
 
 struct FileRead {

@@ -1,8 +1,8 @@
 // The real game process under faults: stop signals save, one game per data
 // folder, scripts and flags with odd values, and links and pipes planted at
 // the paths the game reads and writes.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,7 +43,8 @@ class Game {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     if (::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
@@ -104,11 +107,22 @@ std::vector<std::string> Headless(const fs::path& data, std::vector<std::string>
 }
 
 TEST(GameProcessFaults, StopSignalsEndTheRunAsANormalExitDoes) {
-  for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(strsignal(sig));
+  // The window runs on SDL's dummy video driver: no display is needed.
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  struct Case {
+    int sig;
+    bool window;
+  };
+  for (const Case c : {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGHUP, false}, Case{SIGTERM, true},
+                       Case{SIGINT, true}, Case{SIGHUP, true}}) {
+    const int sig = c.sig;
+    SCOPED_TRACE(std::string(strsignal(sig)) + (c.window ? " in the window" : " headless"));
     TempDir dir;
     const fs::path data = dir / "data";
-    Game game(Headless(data, {"--frames", "100000000"}), dir / "out.txt");
+    const std::vector<std::string> args = c.window ? std::vector<std::string>{"--data-dir", data.string()}
+                                                   : Headless(data, {"--frames", "100000000"});
+    Game game(args, dir / "out.txt");
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(WaitForText(data / "blackjack.log", "ultimate awake", 30s)) << ReadFile(dir / "out.txt");
     std::this_thread::sleep_for(100ms);
@@ -196,8 +210,8 @@ TEST(GameProcessFaults, LinksAndPipesAtTheDataPaths) {
   ASSERT_EQ(RunToEnd(dir, Headless(data, {"--frames", "5"})).status, 0);  // a save exists now
   const fs::path victim = dir / "victim";
   WriteFile(victim, "not the game's");
-  for (const std::string name : {"blackjack.log", "analytics.jsonl", "reminders.json.tmp", "playerInfo.dat.tmp",
-                                 "playerInfo.dat.bak.tmp"}) {
+  for (const std::string name : {"blackjack.log", "analytics.jsonl", "reminders.json.tmp",
+                                 "playerInfo.dat.tmp", "playerInfo.dat.bak.tmp"}) {
     fs::remove(data / name);
     fs::create_symlink(victim, data / name);
   }

@@ -1,8 +1,8 @@
 // A save that is there but cannot be opened (here: no descriptor left, a
 // real EMFILE) is no damage: the run plays a fresh profile, never saves over
 // the file, and the next launch reads it again.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,7 +36,8 @@ int RunWithoutDescriptorsAtLoad(const std::filesystem::path& folder) {
   engine::World world;
   world.app.persistentDataPath = folder.string();
   world.AddScene({"Profile", nullptr, [](engine::World& w) {
-                    auto* profile = w.CreateObject("UltimateController")->AddComponent<game::UltimateController>();
+                    auto* profile =
+                        w.CreateObject("UltimateController")->AddComponent<game::UltimateController>();
                     profile->chips = 1000;
                   }});
   world.LoadSceneNow(0);

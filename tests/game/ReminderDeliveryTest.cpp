@@ -50,7 +50,8 @@ TEST(ReminderDelivery, FramesGoOnWhileTheShowerHangsAndPassesDoNotOverlap) {
   world.headless = false;  // headless runs show nothing
   game::ReminderDelivery* delivery = nullptr;
   world.AddScene({"Reminders", nullptr, [&](engine::World& w) {
-                    delivery = w.CreateObject("Reminders")->AddComponent<game::ReminderDelivery>(reminders, shower);
+                    delivery =
+                        w.CreateObject("Reminders")->AddComponent<game::ReminderDelivery>(reminders, shower);
                   }});
   world.LoadSceneNow(0);
   world.Step(1 / 60.0);

@@ -40,7 +40,8 @@ PlayerData GoodRecord(double chips) {
 }
 
 // full.dat with one change made to its root record.
-std::string FullWith(const std::function<void(nrbf::Message&, nrbf::ClassRecord&, nrbf::ClassMetadata&)>& change) {
+std::string FullWith(
+    const std::function<void(nrbf::Message&, nrbf::ClassRecord&, nrbf::ClassMetadata&)>& change) {
   nrbf::ReadResult r = nrbf::Read(ReadFixture("full.dat"));
   nrbf::Message m = std::move(*r.message);
   auto& root = std::get<nrbf::ClassRecord>(m.objects[m.rootId]);
@@ -51,7 +52,8 @@ std::string FullWith(const std::function<void(nrbf::Message&, nrbf::ClassRecord&
 }
 
 std::size_t IndexOf(const nrbf::ClassMetadata& meta, std::string_view name) {
-  return std::size_t(std::find(meta.memberNames.begin(), meta.memberNames.end(), name) - meta.memberNames.begin());
+  return std::size_t(std::find(meta.memberNames.begin(), meta.memberNames.end(), name) -
+                     meta.memberNames.begin());
 }
 
 std::string WithDouble(std::string_view member, double value) {
@@ -97,21 +99,18 @@ struct DamageCase {
 std::vector<DamageCase> ParseableDamage() {
   const double inf = std::numeric_limits<double>::infinity();
   return {
-      {"member renamed",
-       FullWith([](nrbf::Message&, nrbf::ClassRecord&, nrbf::ClassMetadata& meta) {
+      {"member renamed", FullWith([](nrbf::Message&, nrbf::ClassRecord&, nrbf::ClassMetadata& meta) {
          meta.memberNames.at(IndexOf(meta, "chips")) = "chipz";
        }),
        "chips"},
-      {"member missing",
-       FullWith([](nrbf::Message&, nrbf::ClassRecord& root, nrbf::ClassMetadata& meta) {
+      {"member missing", FullWith([](nrbf::Message&, nrbf::ClassRecord& root, nrbf::ClassMetadata& meta) {
          const std::size_t at = IndexOf(meta, "chips");
          meta.memberNames.erase(meta.memberNames.begin() + long(at));
          meta.memberTypes.erase(meta.memberTypes.begin() + long(at));
          root.values.erase(root.values.begin() + long(at));
        }),
        "chips"},
-      {"wrong type",
-       FullWith([](nrbf::Message&, nrbf::ClassRecord& root, nrbf::ClassMetadata& meta) {
+      {"wrong type", FullWith([](nrbf::Message&, nrbf::ClassRecord& root, nrbf::ClassMetadata& meta) {
          const std::size_t at = IndexOf(meta, "chips");
          meta.memberTypes.at(at) = nrbf::MemberType::Of(nrbf::PrimitiveType::Single);
          root.values.at(at) = nrbf::Primitive::Single(5);
@@ -230,9 +229,8 @@ TEST_F(SaveFaults, OpenAndReadErrorsLeaveTheSaveInPlace) {
     int error;
   };
   const std::vector<Case> cases = {
-      {"open", EACCES}, {"open", EPERM},  {"open", EIO},    {"open", EMFILE}, {"open", ENFILE},
-      {"open", ENOMEM}, {"open", EINTR},  {"open", ELOOP},  {"read", EIO},    {"read", ENOMEM},
-      {"read", EINTR},  {"read", EISDIR},
+      {"open", EACCES}, {"open", EPERM}, {"open", EIO}, {"open", EMFILE}, {"open", ENFILE}, {"open", ENOMEM},
+      {"open", EINTR},  {"open", ELOOP}, {"read", EIO}, {"read", ENOMEM}, {"read", EINTR},  {"read", EISDIR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.call) + " " + std::strerror(c.error));

@@ -21,8 +21,8 @@ void AddSaveNotice(engine::World& world, engine::GameObject* profileObject) {
   auto* band = UiPicture(world, "SaveNoticeBand", canvas, kBandPosition, kBandSize, engine::Sprite{},
                          engine::Color{0.08f, 0.08f, 0.1f, 0.88f});
   band->raycastTarget = false;
-  auto* label = UiLabel(world, "SaveNoticeText", band->gameObject(), {0.0f, 0.0f}, {960.0f, 110.0f}, "", 40.0f,
-                        engine::Color{1.0f, 0.92f, 0.8f, 1.0f});
+  auto* label = UiLabel(world, "SaveNoticeText", band->gameObject(), {0.0f, 0.0f}, {960.0f, 110.0f}, "",
+                        40.0f, engine::Color{1.0f, 0.92f, 0.8f, 1.0f});
   label->bestFit = true;
   label->minSize = 24.0f;
   band->gameObject()->SetActive(false);

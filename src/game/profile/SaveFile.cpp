@@ -201,8 +201,8 @@ bool WriteSaveFile(const fs::path& folder, const PlayerData& data, int* errorNum
   }
   std::string error;
   const bool written = platform::WriteFileAtomically(
-      SaveFilePath(folder), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error,
-      errorNumber, [&] { KeepBackup(folder, bytes); });
+      SaveFilePath(folder), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+      error, errorNumber, [&] { KeepBackup(folder, bytes); });
   if (!written) engine::LogError("save: " + error + "; the previous save is unchanged");
   return written;
 }

@@ -59,7 +59,9 @@ struct SaveFileReadResult {
   std::string error;  // Unreadable: what failed
   int errorNumber = 0;
 
-  bool StartAsFirstLaunch() const { return state == SaveFileState::Missing || state == SaveFileState::Damaged; }
+  bool StartAsFirstLaunch() const {
+    return state == SaveFileState::Missing || state == SaveFileState::Damaged;
+  }
   // False when saving would overwrite a save this run could not read.
   bool MaySave() const { return state != SaveFileState::Unreadable; }
 };

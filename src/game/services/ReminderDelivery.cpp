@@ -30,8 +30,9 @@ void ReminderDelivery::ShowDue() {
   nextCheck_ = world().time.unscaledTime + kIntervalSeconds;
   if (!reminders_ || !shower_) return;
   // The worker holds its own references, so it never outlives what it uses.
-  pass_ = std::async(std::launch::async, [reminders = reminders_, shower = shower_] { reminders->ShowDue(*shower); })
-              .share();
+  pass_ = std::async(std::launch::async, [reminders = reminders_, shower = shower_] {
+            reminders->ShowDue(*shower);
+          }).share();
 }
 
 }  // namespace game
