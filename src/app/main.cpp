@@ -57,11 +57,15 @@ int main(int argc, char** argv) {
   if (!platform::EnsureFolder(data)) engine::LogError("data folder \"" + data + "\" cannot be created");
   platform::DataFolderLock lock;
   switch (lock.Acquire(data, error)) {
-    case platform::DataFolderLock::Result::Locked: break;
+    case platform::DataFolderLock::Result::Locked:
+      break;
     case platform::DataFolderLock::Result::HeldByAnother:
-      std::fprintf(stderr, "blackjack: another copy of the game is running on the data folder \"%s\"\n", data.c_str());
+      std::fprintf(stderr, "blackjack: another copy of the game is running on the data folder \"%s\"\n",
+                   data.c_str());
       return 2;
-    case platform::DataFolderLock::Result::Unavailable: engine::LogError("data folder lock: " + error); break;
+    case platform::DataFolderLock::Result::Unavailable:
+      engine::LogError("data folder lock: " + error);
+      break;
   }
   app::InstallStopSignals();
   options.stopRequested = [] { return app::StopSignal() != 0; };

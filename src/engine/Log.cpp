@@ -29,7 +29,8 @@ Logger& TheLogger() {
 // Appends without following a link planted at the path, never waits on a
 // pipe there, and is not inherited by programs the game starts.
 std::FILE* OpenAppending(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) return nullptr;
   struct stat info {};
   std::FILE* file = nullptr;

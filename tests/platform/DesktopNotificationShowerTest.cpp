@@ -2,9 +2,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include "platform/DataFolderLock.h"
 #include "platform/TestLogCapture.h"
 #include "platform/TestTempDir.h"
-#include "platform/DataFolderLock.h"
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/notifications/DesktopNotificationShower.h"
 

@@ -32,7 +32,8 @@ bool Plausible(std::string_view m, const PlayerData& d) {
   if (m == "currentDeck") return InRange(d.currentDeck, 1, 4);
   if (m == "currentBg") return InRange(d.currentBg, 1, 6);
   if (m == "lastTablePlayed") return InRange(d.lastTablePlayed, 0, 6);
-  if (m == "deckCount") return std::find(kDeckCounts.begin(), kDeckCounts.end(), d.deckCount) != kDeckCounts.end();
+  if (m == "deckCount")
+    return std::find(kDeckCounts.begin(), kDeckCounts.end(), d.deckCount) != kDeckCounts.end();
   if (m == "character")
     return d.character && std::find(kAvatars.begin(), kAvatars.end(), *d.character) != kAvatars.end();
   if (m == "totalPlayTimeFloat")

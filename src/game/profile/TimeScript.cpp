@@ -12,7 +12,8 @@ namespace game {
 
 std::string FormatPlayTime(double wholeSeconds) {
   // Clamped before the conversion: a value past 64 bits (or NaN) would be undefined.
-  const double clamped = std::isnan(wholeSeconds) ? 0.0 : std::clamp(std::trunc(wholeSeconds), 0.0, kMaxPlayTimeSeconds);
+  const double clamped =
+      std::isnan(wholeSeconds) ? 0.0 : std::clamp(std::trunc(wholeSeconds), 0.0, kMaxPlayTimeSeconds);
   auto total = static_cast<long long>(clamped);
   char text[64];
   std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld:%02lld", total / 86400, total / 3600 % 24, total / 60 % 60,

@@ -125,7 +125,8 @@ bool DesktopNotificationShower::Show(const PendingNotification& notification) {
       if (!hangLogged_) {
         hangLogged_ = true;
         engine::LogError("notifications: notify-send did not answer within " +
-                         std::to_string(kLongestWait.count()) + " s and was stopped; the reminder stays pending");
+                         std::to_string(kLongestWait.count()) +
+                         " s and was stopped; the reminder stays pending");
       }
       return false;
     }
