@@ -52,8 +52,9 @@ TEST(SaveNotice, FirstFailedSaveShowsOneNoticeForAFewSeconds) {
   const std::string text = world.FindObject("SaveNoticeText")->GetComponent<engine::Text>()->text;
   EXPECT_EQ(text, game::LocalizationManager::GetLocalizedText("saveFailed", game::TextType::NORMAL));
   EXPECT_NE(text, "saveFailed");
-  if (const char* shot = std::getenv("BLACKJACK_NOTICE_SHOT"))
+  if (const char* shot = std::getenv("BLACKJACK_NOTICE_SHOT")) {
     EXPECT_TRUE(engine::SaveScreenshot(world, shot));
+  }
 
   // Play goes on; the notice leaves by itself and does not come back.
   for (int i = 0; i < 6 * 60; ++i) world.Step(1 / 60.0);

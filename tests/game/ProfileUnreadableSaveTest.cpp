@@ -1,13 +1,12 @@
-// A save that is there but cannot be opened (here: no descriptor left, a
-// real EMFILE) is no damage: the run plays a fresh profile, never saves over
-// the file, and the next launch reads it again.
+// A save that is there but cannot be opened (here: permission denied, a real
+// EACCES) is no damage: the run plays a fresh profile, never saves over the
+// file, and the next launch reads it again.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <vector>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -18,9 +17,10 @@
 
 namespace {
 
-// Runs the game's profile in a child whose descriptors are used up while it
-// loads; returns the child's exit code (0: every check held).
-int RunWithoutDescriptorsAtLoad(const std::filesystem::path& folder) {
+// Runs the game's profile in a child that may not read the save but could
+// replace it (the folder is open to all); returns the child's exit code (0:
+// every check held).
+int RunWithoutReadPermission(const std::filesystem::path& folder) {
   const pid_t pid = ::fork();
   if (pid != 0) {
     int status = 0;
@@ -28,20 +28,16 @@ int RunWithoutDescriptorsAtLoad(const std::filesystem::path& folder) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
   }
   engine::SetLogToStderr(false);
-  rlimit few{64, 64};
-  ::setrlimit(RLIMIT_NOFILE, &few);
-  std::vector<int> filler;
-  for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) filler.push_back(fd);
+  // Root reads everything: the child becomes "nobody" for the run.
+  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
 
   engine::World world;
   world.app.persistentDataPath = folder.string();
   world.AddScene({"Profile", nullptr, [](engine::World& w) {
-                    auto* profile =
-                        w.CreateObject("UltimateController")->AddComponent<game::UltimateController>();
+                    auto* profile = w.CreateObject("UltimateController")->AddComponent<game::UltimateController>();
                     profile->chips = 1000;
                   }});
   world.LoadSceneNow(0);
-  for (int fd : filler) ::close(fd);
   auto* profile = game::UltimateController::Instance();
   if (!profile) ::_exit(1);
   if (profile->chips != 1000 || profile->isFirstSession) ::_exit(2);  // a fresh profile, no first launch
@@ -54,9 +50,15 @@ int RunWithoutDescriptorsAtLoad(const std::filesystem::path& folder) {
 TEST(ProfileUnreadableSave, IsLeftAloneAndReadAgainAtTheNextLaunch) {
   testing_support::TempDir dir;
   const auto good = nrbf_test::ReadFixture("full.dat");
-  testing_support::WriteFile(game::SaveFilePath(dir.path()), std::string(good.begin(), good.end()));
+  const auto save = game::SaveFilePath(dir.path());
+  testing_support::WriteFile(save, std::string(good.begin(), good.end()));
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(save, ::geteuid() == 0 ? std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_write
+                                                      : std::filesystem::perms::none);
 
-  EXPECT_EQ(RunWithoutDescriptorsAtLoad(dir.path()), 0);
+  EXPECT_EQ(RunWithoutReadPermission(dir.path()), 0);
+  std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(testing_support::ReadFile(game::SaveFilePath(dir.path())), std::string(good.begin(), good.end()));
   EXPECT_FALSE(std::filesystem::exists(game::BackupFilePath(dir.path())));
   const game::SaveFileReadResult next = game::ReadSaveFile(dir.path());

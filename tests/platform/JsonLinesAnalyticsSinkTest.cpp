@@ -131,7 +131,7 @@ TEST(JsonLinesAnalyticsSink, StuckFileDoesNotHoldUpTheCaller) {
 // A file left with a torn last line (a crash mid-write, an editor) gets a
 // new line before the first event; whole and empty files get none.
 TEST(JsonLinesAnalyticsSink, AppendingAfterALineWithoutNewlineStartsANewLine) {
-  for (const std::string before :
+  for (const std::string& before :
        {std::string("{\"torn\": 1"), std::string("{\"whole\": 1}\n"), std::string()}) {
     SCOPED_TRACE(before);
     TempDir dir;
