@@ -104,35 +104,40 @@ PlayerData MakePlayerData(const ProfileValues& p) {
   return d;
 }
 
-void ApplyPlayerData(const PlayerData& d, DateTime now, ProfileValues& p) {
-  p.vibrate = d.vibrate;
-  Take("currentDeck", d, d.currentDeck, p.currentDeck);
-  p.sound = d.sound;
-  p.music = d.music;
-  p.gameCount = d.gameCount;
-  Take("currentBg", d, d.currentBg, p.currentBg);
-  Take("character", d, d.character.value_or(""), p.character);
-  Take("chips", d, d.chips, p.chips);
-  Take("exp", d, d.exp, p.exp);
-  Take("level", d, d.level, p.level);
-  p.lastDay = d.lastDay;
-  Take("totalPush", d, d.totalPush, p.totalPush);
-  Take("totalWin", d, d.totalWin, p.totalWin);
-  Take("totalLose", d, d.totalLose, p.totalLose);
-  p.giftTaken = d.giftTaken;
-  p.time = d.time;
-  Take("lastTablePlayed", d, d.lastTablePlayed, p.lastTablePlayed);
+void ApplyPlayerData(const PlayerData& d, DateTime now, ProfileValues& p, std::span<const std::string> defaulted) {
+  // A member the file lost keeps the profile's own value: a new player's
+  // balance, not a new record's zero.
+  auto kept = [&](std::string_view name) {
+    return std::find(defaulted.begin(), defaulted.end(), name) == defaulted.end();
+  };
+  if (kept("vibrate")) p.vibrate = d.vibrate;
+  if (kept("currentDeck")) Take("currentDeck", d, d.currentDeck, p.currentDeck);
+  if (kept("sound")) p.sound = d.sound;
+  if (kept("music")) p.music = d.music;
+  if (kept("gameCount")) p.gameCount = d.gameCount;
+  if (kept("currentBg")) Take("currentBg", d, d.currentBg, p.currentBg);
+  if (kept("character")) Take("character", d, d.character.value_or(""), p.character);
+  if (kept("chips")) Take("chips", d, d.chips, p.chips);
+  if (kept("exp")) Take("exp", d, d.exp, p.exp);
+  if (kept("level")) Take("level", d, d.level, p.level);
+  if (kept("lastDay")) p.lastDay = d.lastDay;
+  if (kept("totalPush")) Take("totalPush", d, d.totalPush, p.totalPush);
+  if (kept("totalWin")) Take("totalWin", d, d.totalWin, p.totalWin);
+  if (kept("totalLose")) Take("totalLose", d, d.totalLose, p.totalLose);
+  if (kept("giftTaken")) p.giftTaken = d.giftTaken;
+  if (kept("time")) p.time = d.time;
+  if (kept("lastTablePlayed")) Take("lastTablePlayed", d, d.lastTablePlayed, p.lastTablePlayed);
 
   if (Present(d.totalTime)) {
     p.totalTime = *d.totalTime;
-    Take("highestBet", d, d.highestBet, p.highestBet);
-    Take("highestGain", d, d.highestGain, p.highestGain);
-    Take("totalBJ", d, d.totalBJ, p.totalBJ);
-    Take("totalBust", d, d.totalBust, p.totalBust);
-    Take("totalPlayTimeFloat", d, d.totalPlayTimeFloat, p.totalPlayTimeFloat);
-    Take("deckCount", d, d.deckCount, p.deckCount);
-    p.rateUs = d.rateUs;
-    Take("dayCount", d, d.dayCount + 1, p.dayCount);
+    if (kept("highestBet")) Take("highestBet", d, d.highestBet, p.highestBet);
+    if (kept("highestGain")) Take("highestGain", d, d.highestGain, p.highestGain);
+    if (kept("totalBJ")) Take("totalBJ", d, d.totalBJ, p.totalBJ);
+    if (kept("totalBust")) Take("totalBust", d, d.totalBust, p.totalBust);
+    if (kept("totalPlayTimeFloat")) Take("totalPlayTimeFloat", d, d.totalPlayTimeFloat, p.totalPlayTimeFloat);
+    if (kept("deckCount")) Take("deckCount", d, d.deckCount, p.deckCount);
+    if (kept("rateUs")) p.rateUs = d.rateUs;
+    if (kept("dayCount")) Take("dayCount", d, d.dayCount + 1, p.dayCount);
   } else {
     p.highestBet = 0;
     p.highestGain = 0;

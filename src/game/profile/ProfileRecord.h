@@ -25,7 +25,10 @@ PlayerData MakePlayerData(const ProfileValues& profile);
 // A value the game never writes (a card design, background, table or deck
 // count out of its range, an unknown avatar, a non-finite number) is not
 // taken: the profile keeps what it had, and the member is logged.
-void ApplyPlayerData(const PlayerData& data, DateTime now, ProfileValues& profile);
+// Members named in `defaulted` (lost by the file, see SaveFile.h) are not
+// taken: the profile keeps its own value for them.
+void ApplyPlayerData(const PlayerData& data, DateTime now, ProfileValues& profile,
+                     std::span<const std::string> defaulted = {});
 
 // The balance, highest bet and highest gain never go beyond this.
 inline constexpr double kMaxMoney = 1.79769313486232e307;

@@ -253,6 +253,7 @@ SaveFileReadResult ReadSaveFile(const fs::path& folder, const platform::FileCall
   if (!v.Parsed()) {
     const std::string error = read.status == platform::FileReadStatus::Read ? v.read.error : read.error;
     result.keptAs = KeepAside(file, nullptr);
+    result.originalNotKept = result.keptAs.empty();
     const std::string kept = result.keptAs.empty() ? std::string() : "; kept as " + Quoted(result.keptAs);
     if (fromBackup()) {
       engine::LogError("save: " + Quoted(file) + " is not a readable save (" + error + ")" + kept +
@@ -272,6 +273,7 @@ SaveFileReadResult ReadSaveFile(const fs::path& folder, const platform::FileCall
   if (!v.Whole()) {
     // What a later save would drop or replace is kept, before anything can.
     result.keptAs = KeepAside(file, &read.bytes);
+    result.originalNotKept = result.keptAs.empty();
     const std::string kept =
         result.keptAs.empty() ? std::string() : "; the original is kept as " + Quoted(result.keptAs);
     if (!v.lost.empty() && fromBackup()) {

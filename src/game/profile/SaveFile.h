@@ -56,14 +56,17 @@ struct SaveFileReadResult {
   std::filesystem::path keptAs;
   // Members of the loaded record that were taken from a new record's values.
   std::vector<std::string> defaulted;
+  // The original needed keeping aside but could not be: saving would replace it.
+  bool originalNotKept = false;
   std::string error;  // Unreadable: what failed
   int errorNumber = 0;
 
   bool StartAsFirstLaunch() const {
     return state == SaveFileState::Missing || state == SaveFileState::Damaged;
   }
-  // False when saving would overwrite a save this run could not read.
-  bool MaySave() const { return state != SaveFileState::Unreadable; }
+  // False when saving would overwrite a save this run could not read, or one
+  // that could not be kept aside.
+  bool MaySave() const { return state != SaveFileState::Unreadable && !originalNotKept; }
 };
 
 // Reads the save file of the folder as described above. Kept-aside files are

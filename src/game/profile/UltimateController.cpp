@@ -78,7 +78,7 @@ void UltimateController::NoticeSaveProblem(SaveProblem problem) {
 void UltimateController::Load2() {
   SaveFileReadResult read;
   if (!world().app.persistentDataPath.empty()) read = ReadSaveFile(world().app.persistentDataPath);
-  if (!read.MaySave()) {
+  if (read.state == SaveFileState::Unreadable) {
     // The player's save is there but unreadable for now: play on fresh
     // values, leave the file alone, and read it again at the next launch.
     mayWrite_ = false;
@@ -86,11 +86,13 @@ void UltimateController::Load2() {
     isFirstSession = false;
     return;
   }
+  // A damaged save that could not be kept aside is never saved over either.
+  mayWrite_ = read.MaySave();
   if (read.StartAsFirstLaunch()) {
     ApplyFirstLaunch(LocalNow(), *this);
     return;
   }
-  ApplyPlayerData(read.data, LocalNow(), *this);
+  ApplyPlayerData(read.data, LocalNow(), *this, read.defaulted);
   if (DailyReminderDue(*this) && notifications_) {
     RemindDailyBonus(giftTaken, notifications, *notifications_, [](std::string_view key) {
       return LocalizationManager::GetLocalizedText(key, TextType::NORMAL);
