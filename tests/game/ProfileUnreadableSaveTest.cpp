@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/SaveFixtures.h"
@@ -34,7 +33,8 @@ int RunWithoutReadPermission(const std::filesystem::path& folder) {
   engine::World world;
   world.app.persistentDataPath = folder.string();
   world.AddScene({"Profile", nullptr, [](engine::World& w) {
-                    auto* profile = w.CreateObject("UltimateController")->AddComponent<game::UltimateController>();
+                    auto* profile =
+                        w.CreateObject("UltimateController")->AddComponent<game::UltimateController>();
                     profile->chips = 1000;
                   }});
   world.LoadSceneNow(0);
@@ -53,12 +53,13 @@ TEST(ProfileUnreadableSave, IsLeftAloneAndReadAgainAtTheNextLaunch) {
   const auto save = game::SaveFilePath(dir.path());
   testing_support::WriteFile(save, std::string(good.begin(), good.end()));
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-  std::filesystem::permissions(save, ::geteuid() == 0 ? std::filesystem::perms::owner_read |
-                                                            std::filesystem::perms::owner_write
-                                                      : std::filesystem::perms::none);
+  std::filesystem::permissions(
+      save, ::geteuid() == 0 ? std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                             : std::filesystem::perms::none);
 
   EXPECT_EQ(RunWithoutReadPermission(dir.path()), 0);
-  std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(save,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(testing_support::ReadFile(game::SaveFilePath(dir.path())), std::string(good.begin(), good.end()));
   EXPECT_FALSE(std::filesystem::exists(game::BackupFilePath(dir.path())));
   const game::SaveFileReadResult next = game::ReadSaveFile(dir.path());

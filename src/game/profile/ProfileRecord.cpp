@@ -104,7 +104,8 @@ PlayerData MakePlayerData(const ProfileValues& p) {
   return d;
 }
 
-void ApplyPlayerData(const PlayerData& d, DateTime now, ProfileValues& p, std::span<const std::string> defaulted) {
+void ApplyPlayerData(const PlayerData& d, DateTime now, ProfileValues& p,
+                     std::span<const std::string> defaulted) {
   // A member the file lost keeps the profile's own value: a new player's
   // balance, not a new record's zero.
   auto kept = [&](std::string_view name) {
