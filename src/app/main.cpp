@@ -5,17 +5,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/StartupFiles.h"
 #include "app/StopSignals.h"
 #include "content/Content.h"
 #include "engine/Backend.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/DataFolder.h"
-#include "platform/DataFolderLock.h"
-#include "platform/Files.h"
-
-// Far above any real script; a larger (or endless) file is refused.
-constexpr std::size_t kMaxScriptBytes = std::size_t(1) << 20;
 
 #ifndef BLACKJACK_VERSION
 #define BLACKJACK_VERSION "dev"
@@ -40,32 +36,17 @@ int main(int argc, char** argv) {
   engine::RunOptions options;
   options.frames = cl.frames;
   options.screenshot = cl.screenshot;
-  if (!cl.script.empty()) {
-    const platform::FileRead text = platform::ReadRegularFile(cl.script, kMaxScriptBytes);
-    if (text.status != platform::FileReadStatus::Read) {
-      const std::string why = text.status == platform::FileReadStatus::Missing ? "no such file" : text.error;
-      std::fprintf(stderr, "blackjack: cannot read script \"%s\": %s\n", cl.script.c_str(), why.c_str());
-      return 2;
-    }
-    if (!engine::ParseScript(text.bytes, options.script, error)) {
-      std::fprintf(stderr, "blackjack: %s: %s\n", cl.script.c_str(), error.c_str());
-      return 2;
-    }
+  if (!cl.script.empty() && !app::LoadScript(cl.script, options.script, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
   }
 
   std::string data = cl.dataDir.empty() ? platform::DefaultDataFolder() : cl.dataDir;
   if (!platform::EnsureFolder(data)) engine::LogError("data folder \"" + data + "\" cannot be created");
   platform::DataFolderLock lock;
-  switch (lock.Acquire(data, error)) {
-    case platform::DataFolderLock::Result::Locked:
-      break;
-    case platform::DataFolderLock::Result::HeldByAnother:
-      std::fprintf(stderr, "blackjack: another copy of the game is running on the data folder \"%s\"\n",
-                   data.c_str());
-      return 2;
-    case platform::DataFolderLock::Result::Unavailable:
-      engine::LogError("data folder lock: " + error);
-      break;
+  if (!app::ClaimDataFolder(data, lock, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
   }
   app::InstallStopSignals();
   options.stopRequested = [] { return app::StopSignal() != 0; };
