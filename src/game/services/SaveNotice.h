@@ -31,6 +31,10 @@ class SaveNotice : public engine::Component<SaveNotice> {
   bool WasShown() const { return shown_; }
 
   void Update() override;
+  void OnCloned(const engine::CloneMap& map) override {
+    map.Remap(panel);
+    map.Remap(label);
+  }
 
  private:
   bool shown_ = false;
