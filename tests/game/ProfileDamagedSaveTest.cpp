@@ -1,4 +1,4 @@
-// The issue's own case end to end: a save whose "chips" member name was
+// A damaged member name, end to end: a save whose "chips" member name was
 // damaged. With a backup the profile plays on the backup's balance; without
 // one it keeps a new player's balance, never 0; the original is kept aside.
 #include <gtest/gtest.h>
