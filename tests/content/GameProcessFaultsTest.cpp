@@ -224,6 +224,12 @@ TEST(GameProcessFaults, LinksAndPipesAtTheDataPaths) {
   EXPECT_TRUE(fs::is_fifo(data / "reminders.json.damaged"));
   EXPECT_TRUE(fs::is_regular_file(data / "reminders.json"));  // the daily reminder, written anew
   EXPECT_EQ(game::ReadSaveFile(data).state, game::SaveFileState::Loaded);
+
+  // A pipe at the log's path is not waited on either.
+  fs::remove(data / "blackjack.log");
+  ASSERT_EQ(::mkfifo((data / "blackjack.log").c_str(), 0600), 0);
+  EXPECT_EQ(RunToEnd(dir, Headless(data, {"--frames", "5"})).status, 0);
+  EXPECT_TRUE(fs::is_fifo(data / "blackjack.log"));
 }
 
 }  // namespace
