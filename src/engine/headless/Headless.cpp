@@ -58,6 +58,7 @@ class HeadlessRun {
   void Frame() {
     world_.Step(opt_.fixedDeltaTime);
     ++frames_;
+    if (opt_.stopRequested && opt_.stopRequested()) world_.app.Quit();
   }
 
   void Frames(int n) {

@@ -164,6 +164,7 @@ class WindowRun {
     int frames = 0;
     while (!world_.app.quitRequested) {
       Events();
+      if (opt_.stopRequested && opt_.stopRequested()) world_.app.Quit();
       if (world_.app.quitRequested) break;
       auto now = clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
