@@ -140,7 +140,7 @@ class SoakBot {
           << ", deal button " << Usable(g->dealButton) << ", question " << Shown(g->insurancePanel.get())
           << " touches " << g->insurancePanel->GetComponent<engine::UiImage>()->raycastTarget << " no "
           << Usable(g->insuranceNoButton) << " canvas " << TableDriver::StateOf(g->canvas.get());
-    out << ", chips " << t_.profile->chips << ", bet " << t_.profile->bet << ", side " << t_.profile->sideBet
+    out << ", holding " << t_.profile->istouched << ", chips " << t_.profile->chips << ", bet " << t_.profile->bet << ", side " << t_.profile->sideBet
         << ", themed " << t_.profile->isTableGame;
     return out.str();
   }

@@ -50,6 +50,12 @@ void Chip::Start() {
 void Chip::OnDisable() {
   CancelInvoke();
   StopAllCoroutines();
+  // A chip that goes while held (the table left mid-drag) lets go of the
+  // one-chip-at-a-time hold, or no chip could ever be picked up again.
+  if (touchFlag || flag) {
+    touchFlag = flag = false;
+    if (auto* profile = UltimateController::Instance()) profile->istouched = false;
+  }
 }
 
 int Chip::SortingOrder() const { return SortingOrderOf(gameObject()); }

@@ -94,6 +94,7 @@ void GamePlayController::Start() {
   }
 
   _gameState = GameState::Start;
+  profile.istouched = false;  // no chip is held at a table that has just opened
   Wallet(profile).OpenBets();
   place = placeComp = _index = _splitHitCount = 0;
   _isSplittable = _splitted = false;
