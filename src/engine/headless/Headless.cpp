@@ -7,7 +7,6 @@
 #include "engine/World.h"
 #include "engine/headless/Offscreen.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiOrder.h"
 
 namespace engine {
 namespace {

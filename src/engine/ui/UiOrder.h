@@ -20,8 +20,4 @@ struct UiNode {
 
 void CollectUi(World& world, std::vector<UiNode>& out);
 
-// Canvas space (origin at the centre, y up) from and to screen pixels (origin lower left).
-inline Vec2 ScreenToCanvas(Vec2 s) { return {s.x - 540.0f, s.y - 960.0f}; }
-inline Vec2 CanvasToScreen(Vec2 c) { return {c.x + 540.0f, c.y + 960.0f}; }
-
 }  // namespace engine
