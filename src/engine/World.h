@@ -62,6 +62,9 @@ struct Application {
   std::string persistentDataPath;  // the per-user data folder
   std::string languageOverride;    // "tr" or "en" from the command line; empty: the system's
   bool quitRequested = false;
+  // Whether reminders can be shown through the desktop's notification
+  // service; the app sets it (on in the window, off in headless runs).
+  bool desktopNotifications = false;
   // Opens an http(s) address in the desktop's browser; set by the backend.
   std::function<bool(const std::string&)> openUrl;
   bool OpenURL(const std::string& url);
@@ -80,7 +83,6 @@ class World {
   Random random;
   Resources resources;
   Application app;
-  bool headless = true;
   // Background loads finish their preparation by the end of the frame that
   // started them, so that a headless run plays the same every time.
   bool deterministicLoads = true;

@@ -68,7 +68,6 @@ class WindowRun {
     SDL_RenderPresent(renderer_);
     LogInfo("window shown");
 
-    world_.headless = false;
     world_.deterministicLoads = false;
     world_.app.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     if (auto audio = OpenSdlAudio()) world_.SetAudioDevice(std::move(audio));

@@ -1,6 +1,6 @@
 // Puts due reminders on the desktop: once when the game starts (one may have
-// come due while the game was closed) and then every half minute. Headless
-// runs show nothing.
+// come due while the game was closed) and then every half minute. Shows
+// nothing where the app has no desktop notifications (headless runs).
 #pragma once
 
 #include <memory>
