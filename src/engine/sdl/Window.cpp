@@ -7,9 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
-#include "engine/headless/Offscreen.h"
+#include "engine/raster/SdlRasterizer.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlRasterizer.h"
 
 namespace engine {
 namespace {
@@ -189,11 +188,7 @@ class WindowRun {
           next = after;
       }
     }
-    if (!opt_.screenshot.empty()) {
-      OffscreenRenderer off;
-      off.Render(world_);
-      off.WritePng(opt_.screenshot);
-    }
+    if (!opt_.screenshot.empty()) SaveScreenshot(world_, opt_.screenshot);
   }
 
   World& world_;
