@@ -79,12 +79,14 @@ class Animator : public Component<Animator> {
   bool isPlaying() const { return clip_ && (clip_->loop || t_ < clip_->Duration()); }
   bool HasState(const std::string& state) const;
 
-  // Advances the current state by `dt` seconds and applies it (called by the world).
-  void Advance(float dt);
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  friend class World;
+  // Advances the current state by `dt` seconds and applies it; the world
+  // calls it once a frame.
+  void Advance(float dt);
   struct Bound {
     const AnimTrack* track;
     Ref<GameObject> target;

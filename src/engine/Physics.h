@@ -59,13 +59,15 @@ class PhysicsWorld {
  public:
   PhysicsWorld();
   ~PhysicsWorld();
-  void Step(World& world, float scaledDt);
   BoxCollider2D* OverlapPoint(Vec2 worldPoint) const;
   std::vector<BoxCollider2D*> OverlapPointAll(Vec2 worldPoint) const;
 
  private:
+  friend class World;
   friend class BoxCollider2D;
   friend class RigidBody2D;
+  // Advances the bodies by `scaledDt` seconds of game time in fixed steps; once a frame.
+  void Step(World& world, float scaledDt);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<BoxCollider2D*> colliders_;

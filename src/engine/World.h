@@ -137,11 +137,13 @@ class World {
   // Ends the run as a normal exit does: every object is destroyed (OnDestroy).
   void Shutdown();
 
-  // How many frames have changed something that is drawn; backends redraw
-  // only when this moves (see DrawList).
-  bool sceneBuilding() const { return building_ > 0; }
+ private:
+  // The engine's own parts keep the world's books; game code cannot.
+  friend class Behaviour;
+  friend class GameObject;
+  friend class Camera;
+  friend class Animator;
 
-  // Called by the engine's own parts.
   void StartRoutine(Behaviour* owner, Routine routine);
   void StopRoutines(Behaviour* owner);
   void AddInvoke(Behaviour* owner, std::string name, double delay, double interval);
@@ -154,8 +156,9 @@ class World {
   void NoteAwake(Behaviour* c);
   void AttachRoot(std::shared_ptr<GameObject> object);
   void DetachRoot(GameObject* object);
+  // A scene or a copy is being built: components wake once it is whole.
+  bool sceneBuilding() const { return building_ > 0; }
 
- private:
   struct RoutineEntry {
     Behaviour* owner;
     Routine::Handle handle;

@@ -147,16 +147,16 @@ class ScrollView : public Component<ScrollView> {
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
   bool dragging() const { return dragging_; }
-
-  void BeginDrag(Vec2 pos);
-  void Drag(Vec2 pos, Vec2 delta);
-  void EndDrag(Vec2 pos);
   void StopMovement() { velocity = {}; }
 
   void Update() override;
   void OnCloned(const CloneMap& map) override { map.Remap(content); }
 
  private:
+  friend class EventSystem;  // drags arrive from touches only
+  void BeginDrag(Vec2 pos);
+  void Drag(Vec2 pos, Vec2 delta);
+  void EndDrag(Vec2 pos);
   // How far the content may move (content position range) on each axis.
   void Range(Vec2& min, Vec2& max) const;
   void Notify();
