@@ -29,7 +29,7 @@ bool Application::OpenURL(const std::string& url) {
 
 World::World()
     : audio_(std::make_unique<AudioDevice>()),
-      physics_(std::make_unique<PhysicsWorld>()),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
       events_(std::make_unique<EventSystem>(*this)) {}
 
 World::~World() { Shutdown(); }
@@ -439,6 +439,7 @@ void World::Step(float realSeconds) {
   time.time += time.deltaTime;
 
   input.BeginFrame();
+  physics_->ForgetTouchHits();
   events_->Process();
   RunStarts();
   RunUpdates();
