@@ -13,10 +13,12 @@
 // Objects are destroyed at the end of the frame in which Destroy is called.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -103,6 +105,13 @@ class Behaviour : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend struct FrameLists;
+  // Whether the class has an Update of its own; only those are put on the
+  // frame's update list. Unknown here: assume it does.
+  virtual bool HasOwnUpdate() const { return true; }
+  // What the frame lists need to know of the class (drawn, canvas, ...),
+  // worked out on first need; see FrameLists.cpp.
+  mutable std::uint8_t kinds_ = 0;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -117,6 +126,16 @@ class Component : public Base {
  public:
   using Base::Base;
   std::shared_ptr<Behaviour> Clone() const override { return std::make_shared<D>(static_cast<const D&>(*this)); }
+
+ private:
+  // An Update that D (or a class between it and Behaviour) declares. One D
+  // keeps out of reach from here counts as its own, to be safe.
+  bool HasOwnUpdate() const override {
+    if constexpr (requires { &D::Update; })
+      return !std::is_same_v<decltype(&D::Update), void (Behaviour::*)()>;
+    else
+      return true;
+  }
 };
 
 class GameObject : public Object {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/FrameLists.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -143,6 +144,9 @@ class World {
   friend class GameObject;
   friend class Camera;
   friend class Animator;
+  friend class SceneRenderer;
+  friend class EventSystem;
+  friend class Selectable;
 
   void StartRoutine(Behaviour* owner, Routine routine);
   void StopRoutines(Behaviour* owner);
@@ -158,6 +162,10 @@ class World {
   void DetachRoot(GameObject* object);
   // A scene or a copy is being built: components wake once it is whole.
   bool sceneBuilding() const { return building_ > 0; }
+  // Something the frame lists follow has changed (see FrameLists.h).
+  void TreeChanged() { ++treeVersion_; }
+  // The frame lists, made again first if the tree changed since.
+  const FrameLists& frameLists();
 
   struct RoutineEntry {
     Behaviour* owner;
@@ -201,7 +209,13 @@ class World {
   // Kept as lists so a frame does not search every component for them.
   std::vector<std::weak_ptr<Behaviour>> unstarted_;
   std::vector<std::weak_ptr<Behaviour>> animators_;
+  // The waiting components were all looked at, at this tree version.
+  bool startsChecked_ = false;
+  std::uint64_t startsCheckedAt_ = 0;
   int building_ = 0;
+  std::uint64_t treeVersion_ = 0;
+  FrameLists lists_;
+  std::vector<Behaviour*> updating_;  // this frame's update list, as it was when the updates began
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<EventSystem> events_;

@@ -19,7 +19,7 @@ Selectable* SelectableOf(GameObject* o) {
 
 GameObject* EventSystem::RaycastUi(Vec2 screen) const {
   std::vector<UiNode> nodes;
-  CollectUi(world_, nodes);
+  CollectUi(world_.frameLists(), nodes);
   Vec2 p = ScreenToCanvas(screen);
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
     GameObject* o = it->object;

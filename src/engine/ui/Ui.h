@@ -6,6 +6,7 @@
 // then their rectangle is in world units.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,12 +83,22 @@ class Text : public Component<Text>, public Graphic {
 
 class Selectable {
  public:
+  Selectable() = default;
+  // A copy looks its graphics up anew.
+  Selectable(const Selectable& o)
+      : interactable(o.interactable), pressedTint(o.pressedTint), disabledTint(o.disabledTint), pressed(o.pressed) {}
   virtual ~Selectable() = default;
   bool interactable = true;
   Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledTint{0.6f, 0.6f, 0.6f, 0.55f};
   bool pressed = false;  // set by the event system while a finger holds it
+  // Tints the object's graphics for the current state; once a frame.
   void UpdateLook(GameObject& self);
+
+ private:
+  // The object's graphics, found again only when the world's tree has changed.
+  std::vector<Graphic*> graphics_;
+  std::uint64_t graphicsTree_ = ~std::uint64_t(0);
 };
 
 class Button : public Component<Button>, public Selectable {

@@ -5,19 +5,22 @@
 
 #include <vector>
 
+#include "engine/FrameLists.h"
 #include "engine/Math.h"
 
 namespace engine {
 
-class World;
 class GameObject;
 
 struct UiNode {
   GameObject* object;
   bool clipped;
   Rect clip;  // canvas space
+  const FrameLists::UiEntry* entry;
 };
 
-void CollectUi(World& world, std::vector<UiNode>& out);
+// This frame's UI from the frame lists: the clips are worked out from where
+// the masks stand now.
+void CollectUi(const FrameLists& lists, std::vector<UiNode>& out);
 
 }  // namespace engine
