@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Colored.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -94,6 +95,9 @@ class Behaviour : public Object {
   virtual std::shared_ptr<Behaviour> Clone() const = 0;
   // Called on a copy, after the whole object tree was copied.
   virtual void OnCloned(const CloneMap& map) {}
+  // The component's colour, which animation states fade and tint; nullptr
+  // when it has none. Components made with Component<> answer without a cast.
+  virtual Colored* AsColored() { return dynamic_cast<Colored*>(this); }
 
  protected:
   // Registers a method for Invoke and animation events, by name.
@@ -126,6 +130,12 @@ class Component : public Base {
  public:
   using Base::Base;
   std::shared_ptr<Behaviour> Clone() const override { return std::make_shared<D>(static_cast<const D&>(*this)); }
+  Colored* AsColored() override {
+    if constexpr (std::is_base_of_v<Colored, D>)
+      return static_cast<D*>(this);
+    else
+      return nullptr;
+  }
 
  private:
   // An Update that D (or a class between it and Behaviour) declares. One D
