@@ -404,12 +404,12 @@ void World::NoteAwake(Behaviour* c) {
 
 void World::RegisterAnimator(Animator* animator, bool on) {
   if (on) {
-    animators_.push_back(std::static_pointer_cast<Behaviour>(animator->shared_from_this()));
+    animators_.push_back(Ref<Animator>(animator));
     return;
   }
   // Only emptied here: Step may be walking the list; it drops empty slots after.
   for (auto& a : animators_)
-    if (a.lock().get() == animator) a.reset();
+    if (a.get() == animator) a.reset();
 }
 
 void World::RunStarts() {
@@ -472,10 +472,10 @@ void World::Step(float realSeconds) {
   // disable animators meanwhile.
   const std::size_t playing = animators_.size();
   for (std::size_t i = 0; i < playing; ++i) {
-    auto a = animators_[i].lock();
-    if (a && !a->destroyed() && a->isActiveAndEnabled()) static_cast<Animator*>(a.get())->Advance(time.deltaTime);
+    Animator* a = animators_[i].get();
+    if (a && a->isActiveAndEnabled()) a->Advance(time.deltaTime);
   }
-  std::erase_if(animators_, [](const std::weak_ptr<Behaviour>& a) { return a.expired(); });
+  std::erase_if(animators_, [](const Ref<Animator>& a) { return !a.get(); });
   EndOfFrame();
   ++time.frameCount;
 }

@@ -208,7 +208,7 @@ class World {
   std::vector<Camera*> cameras_;
   // Kept as lists so a frame does not search every component for them.
   std::vector<std::weak_ptr<Behaviour>> unstarted_;
-  std::vector<std::weak_ptr<Behaviour>> animators_;
+  std::vector<Ref<Animator>> animators_;
   // The waiting components were all looked at, at this tree version.
   bool startsChecked_ = false;
   std::uint64_t startsCheckedAt_ = 0;
