@@ -102,6 +102,7 @@ void Animator::Play(const std::string& state) {
   }
   state_ = state;
   clip_ = std::move(clip);
+  duration_ = clip_->Duration();
   t_ = 0.0f;
   firstFrame_ = true;
   bound_.clear();
@@ -155,7 +156,7 @@ void Animator::FireEvents(float from, float to) {
 
 void Animator::Advance(float dt) {
   if (!clip_) return;
-  float dur = clip_->Duration();
+  float dur = duration_;
   float from = t_;
   float to = t_ + dt * speed;
   if (clip_->loop && dur > 0.0f) {

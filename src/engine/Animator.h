@@ -76,7 +76,7 @@ class Animator : public Component<Animator> {
   const std::string& currentState() const { return state_; }
   float stateTime() const { return t_; }
   // True while a non-looping state has not reached its end.
-  bool isPlaying() const { return clip_ && (clip_->loop || t_ < clip_->Duration()); }
+  bool isPlaying() const { return clip_ && (clip_->loop || t_ < duration_); }
   bool HasState(const std::string& state) const;
 
   void OnEnable() override;
@@ -98,6 +98,7 @@ class Animator : public Component<Animator> {
 
   std::string state_;
   std::shared_ptr<const AnimationClip> clip_;
+  float duration_ = 0.0f;  // clip_'s, worked out once when it is played
   std::vector<Bound> bound_;
   float t_ = 0.0f;
   bool firstFrame_ = false;
