@@ -41,8 +41,8 @@ struct FrameLists {
   // each canvas's objects in hierarchy order.
   struct UiEntry {
     GameObject* object;
-    int clipFrom;   // the nearest mask above it (an index in `ui`), or -1
-    bool mask;      // its own rectangle clips what is below it
+    int clipFrom;  // the nearest mask above it (an index in `ui`), or -1
+    bool mask;     // its own rectangle clips what is below it
     RectTransform* rect;
     std::size_t graphicsBegin, graphicsEnd;  // its enabled images and texts in `graphics`
   };

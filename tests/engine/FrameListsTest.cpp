@@ -63,7 +63,8 @@ TEST_F(FrameListsTest, UpdatesFollowTheHierarchyAfterEveryChange) {
       {"switched off", [&] { a->SetActive(false); }, {"b"}},
       {"switched on again", [&] { a->SetActive(true); }, {"a", "c", "a1", "b"}},
       {"component disabled", [&] { tc->SetEnabled(false); }, {"a", "a1", "b"}},
-      {"kept across scenes: after the scene's roots", [&] {
+      {"kept across scenes: after the scene's roots",
+       [&] {
          tc->SetEnabled(true);
          world.DontDestroyOnLoad(a);
        },
@@ -164,10 +165,12 @@ TEST_F(FrameListsTest, DrawOrderFollowsTheHierarchyAndSettingsCountAtOnce) {
   (void)backPanel;
   ids();
   ASSERT_EQ(list.items.size(), 3u);
-  EXPECT_EQ(list.items[1].textureId, back->gameObject()->GetComponentInChildren<engine::UiImage>()->sprite->id);
+  EXPECT_EQ(list.items[1].textureId,
+            back->gameObject()->GetComponentInChildren<engine::UiImage>()->sprite->id);
   back->sortingOrder = 5;
   ids();
-  EXPECT_EQ(list.items[2].textureId, back->gameObject()->GetComponentInChildren<engine::UiImage>()->sprite->id)
+  EXPECT_EQ(list.items[2].textureId,
+            back->gameObject()->GetComponentInChildren<engine::UiImage>()->sprite->id)
       << "the higher order draws last";
   const auto& frontItem = list.items[1];
   EXPECT_TRUE(frontItem.clipped);

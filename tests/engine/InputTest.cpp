@@ -79,9 +79,13 @@ TEST_F(InputTest, TouchHitIsWorkedOutOncePerFrame) {
   };
   Case cases[] = {
       {"nothing changes", [] {}, high, high, high},
-      {"the top area moves away", [&] { high->localPosition = {5, 0, 0}; }, high, high, low},
-      {"the top area is switched off", [&] { high->GetComponent<engine::BoxCollider2D>()->SetEnabled(false); }, high,
-       low, low},
+      {"the top area moves away",
+       [&] {
+         high->localPosition = {5, 0, 0};
+       },
+       high, high, low},
+      {"the top area is switched off",
+       [&] { high->GetComponent<engine::BoxCollider2D>()->SetEnabled(false); }, high, low, low},
   };
   for (const Case& c : cases) {
     high->localPosition = {0, 0, 0};
@@ -93,7 +97,8 @@ TEST_F(InputTest, TouchHitIsWorkedOutOncePerFrame) {
     Frames(1);
     probe->between = nullptr;
     Frames(1);
-    EXPECT_EQ(probe->seen, (std::vector<engine::GameObject*>{c.first, c.second, c.nextFrame, c.nextFrame})) << c.what;
+    EXPECT_EQ(probe->seen, (std::vector<engine::GameObject*>{c.first, c.second, c.nextFrame, c.nextFrame}))
+        << c.what;
     world.input.PointerUp(0, {540, 960});
     Frames(2);
   }

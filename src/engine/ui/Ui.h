@@ -86,7 +86,10 @@ class Selectable {
   Selectable() = default;
   // A copy looks its graphics up anew.
   Selectable(const Selectable& o)
-      : interactable(o.interactable), pressedTint(o.pressedTint), disabledTint(o.disabledTint), pressed(o.pressed) {}
+      : interactable(o.interactable),
+        pressedTint(o.pressedTint),
+        disabledTint(o.disabledTint),
+        pressed(o.pressed) {}
   virtual ~Selectable() = default;
   bool interactable = true;
   Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
