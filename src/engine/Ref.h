@@ -43,7 +43,7 @@ class Ref {
   }
   template <class U>
     requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& o) : ptr_(o.weak()), raw_(o.weak().expired() ? nullptr : o.raw()) {}
+  Ref(const Ref<U>& o) : ptr_(o.weak()), raw_(o.ptr_.expired() ? nullptr : o.raw_) {}
 
   // The target, or nullptr when there is none or it has been destroyed.
   // The pointer stays valid until the end of the current frame.

@@ -4,6 +4,8 @@
 // A frame (Step) runs, in order: input and UI events, Start of new
 // components, Update, physics, timed sequences, delayed calls, animation
 // states, then the end of the frame: destruction and scene activation.
+// What updates and what draws is kept in lists in hierarchy order
+// (FrameLists.h), made again only when the tree has changed.
 #pragma once
 
 #include <atomic>
