@@ -15,6 +15,7 @@ enum Kind : std::uint8_t {
   kCanvas = 8,
   kRect = 16,
   kMask = 32,
+  kUpdates = 64,
   kKnown = 128,
 };
 
@@ -30,6 +31,7 @@ std::uint8_t FrameLists::KindsOf(const Behaviour& c) {
   if (dynamic_cast<const Canvas*>(&c)) k |= kCanvas;
   if (dynamic_cast<const RectTransform*>(&c)) k |= kRect;
   if (dynamic_cast<const RectMask*>(&c)) k |= kMask;
+  if (c.HasOwnUpdate()) k |= kUpdates;
   c.kinds_ = k;
   return k;
 }
@@ -62,9 +64,9 @@ void FrameLists::Walk(GameObject& o, bool canvasAbove, int clipFrom, bool inUi) 
   // A world text is one with no canvas on its object or above it.
   const bool underCanvas = canvasAbove || ownCanvas;
   for (auto& c : o.components()) {
-    if (c->started_ && c->enabled() && !c->destroyed() && c->HasOwnUpdate()) updates.push_back(c.get());
     if (!c->enabled() || c->destroyed()) continue;
     const std::uint8_t k = KindsOf(*c);
+    if (c->started_ && (k & kUpdates)) updates.push_back(c.get());
     if (k & kSprite)
       worldDraws.push_back({&o, static_cast<SpriteRenderer*>(c.get()), nullptr, nullptr});
     else if ((k & kText) && !underCanvas)

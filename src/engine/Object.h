@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -139,8 +140,10 @@ class Component : public Base {
 
  private:
   // An Update that D (or a class between it and Behaviour) declares. One D
-  // keeps out of reach from here counts as its own, to be safe.
+  // keeps out of reach from here counts as its own, to be safe, and so does
+  // any class derived from D, which may add one.
   bool HasOwnUpdate() const override {
+    if (typeid(*this) != typeid(D)) return true;
     if constexpr (requires { &D::Update; })
       return !std::is_same_v<decltype(&D::Update), void (Behaviour::*)()>;
     else

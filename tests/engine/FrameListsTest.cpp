@@ -39,6 +39,11 @@ struct Counter : engine::Component<Counter> {
   void Update() override { ++updates; }
 };
 struct DerivedCounter : engine::Component<DerivedCounter, Counter> {};
+// A class made from a component that has no Update of its own.
+struct SpinningSprite : engine::SpriteRenderer {
+  int updates = 0;
+  void Update() override { ++updates; }
+};
 
 TEST_F(FrameListsTest, UpdatesFollowTheHierarchyAfterEveryChange) {
   auto make = [&](const char* name, engine::GameObject* parent = nullptr) {
@@ -109,7 +114,9 @@ TEST_F(FrameListsTest, EveryKindOfUpdateRuns) {
   auto* hidden = o->AddComponent<Hidden>();
   auto* counter = o->AddComponent<Counter>();
   auto* derived = o->AddComponent<DerivedCounter>();
+  auto* spinning = o->AddComponent<SpinningSprite>();
   Frames(3);
+  EXPECT_EQ(spinning->updates, 3);
   EXPECT_EQ(hidden->updates, 3);
   EXPECT_EQ(counter->updates, 3);
   EXPECT_EQ(derived->updates, 3);
