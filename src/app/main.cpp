@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
   engine::World world;
   world.app.persistentDataPath = data;
   world.app.languageOverride = cl.lang;
+  world.app.desktopNotifications = !cl.headless;
   content::RegisterContent(world);
   int status = cl.headless ? engine::RunHeadless(world, options) : engine::RunWindow(world, options);
   if (app::StopSignal() != 0) engine::LogInfo("ended by signal " + std::to_string(app::StopSignal()));

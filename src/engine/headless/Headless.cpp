@@ -7,7 +7,6 @@
 #include "engine/World.h"
 #include "engine/headless/Offscreen.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiOrder.h"
 
 namespace engine {
 namespace {
@@ -38,7 +37,6 @@ class HeadlessRun {
   HeadlessRun(World& w, const RunOptions& o) : world_(w), opt_(o) {}
 
   int Run() {
-    world_.headless = true;
     world_.LoadSceneNow(opt_.startScene);
     for (const ScriptStep& s : opt_.script.steps) {
       if (Done()) break;

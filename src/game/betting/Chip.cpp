@@ -100,7 +100,7 @@ void Chip::HandleTouch() {
   // only while bets are open: once the deal is pressed the stake is the hand's.
   bool mayPickUp = (touch.phase == engine::TouchPhase::Began || touchFlag) && !world().events().IsPointerOverUi() &&
                    (!gamePlayController || gamePlayController->BetsOpen());
-  auto* hit = mayPickUp ? world().physics().OverlapPoint({realWorldPos.x, realWorldPos.y}) : nullptr;
+  auto* hit = mayPickUp ? world().physics().TopHitAtTouch(0) : nullptr;
   if (hit && hit->gameObject() == gameObject() && !flag) {
     if (check && lastControl && IsRackName(gameObject()->name)) {
       lastControl = false;

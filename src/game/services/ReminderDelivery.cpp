@@ -7,7 +7,7 @@
 namespace game {
 
 void ReminderDelivery::Start() {
-  if (world().headless) {
+  if (!world().app.desktopNotifications) {
     SetEnabled(false);
     return;
   }

@@ -2,7 +2,8 @@
 // come due while the game was closed) and then every half minute. Showing
 // runs the desktop's notification program, which may be slow or hang, so each
 // pass runs on a worker thread and the frame never waits for it; a pass still
-// running when the next is due delays that one. Headless runs show nothing.
+// running when the next is due delays that one. Shows nothing where
+// the app has no desktop notifications (headless runs).
 #pragma once
 
 #include <future>

@@ -6,7 +6,6 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Log.h"
-#include "engine/ui/UiOrder.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
 #include "game/profile/Wallet.h"
