@@ -19,6 +19,7 @@
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiOrder.h"
@@ -117,8 +118,12 @@ class Session {
       return Finish();
     }
     TapCanvasObject(quickPlay);
-    RunUntil([&] { return world_.activeScene() == game::kTableScene && world_.FindObjectOfType<game::GamePlayController>(); },
-             5.0f);
+    RunUntil(
+        [&] {
+          return world_.activeScene() == game::kTableScene &&
+                 world_.FindObjectOfType<game::GamePlayController>();
+        },
+        5.0f);
     gpc_ = world_.FindObjectOfType<game::GamePlayController>();
     if (!gpc_) {
       ADD_FAILURE() << "quick play did not open the table";

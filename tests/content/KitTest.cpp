@@ -12,6 +12,7 @@
 #include "content/kit/Widgets.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiOrder.h"

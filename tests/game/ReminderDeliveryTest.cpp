@@ -47,7 +47,7 @@ TEST(ReminderDelivery, FramesGoOnWhileTheShowerHangsAndPassesDoNotOverlap) {
   auto shower = std::make_shared<StuckShower>();
 
   engine::World world;
-  world.headless = false;  // headless runs show nothing
+  world.app.desktopNotifications = true;  // headless runs show nothing
   game::ReminderDelivery* delivery = nullptr;
   world.AddScene({"Reminders", nullptr, [&](engine::World& w) {
                     delivery =
