@@ -10,11 +10,12 @@
 #include "content/shared/Profile.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiOrder.h"
 #include "game/profile/UltimateController.h"
 #include "game/profile/Wallet.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/table/GamePlayController.h"
 
@@ -36,7 +37,7 @@ struct Table {
     profile = game::UltimateController::Instance();
     if (!profile) throw std::runtime_error("no live profile");
     profile->chips = chips;
-    world.LoadSceneNow(2);
+    world.LoadSceneNow(game::kTableScene);
     gpc = world.FindObjectOfType<game::GamePlayController>();
     if (!gpc) throw std::runtime_error("no table controller");
     for (int i = 0; i < 60; ++i) world.Step(kFrame);

@@ -26,6 +26,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         error = "blackjack: " + a + " needs a value";
         return false;
       }
+      // "--data-dir --frames 10" is a forgotten value, not a folder named "--frames".
+      if (args[i + 1].rfind("--", 0) == 0) {
+        error = "blackjack: " + a + " needs a value, not the option \"" + args[i + 1] + "\"";
+        return false;
+      }
       v = args[++i];
       return true;
     };

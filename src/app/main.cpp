@@ -1,13 +1,13 @@
 // The game's entry point: reads the command line, sets up the data folder
 // and the log, registers the content and runs the window or headless.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/StartupFiles.h"
+#include "app/StopSignals.h"
 #include "content/Content.h"
 #include "engine/Backend.h"
 #include "engine/Log.h"
@@ -44,30 +44,30 @@ int main(int argc, char** argv) {
   engine::RunOptions options;
   options.frames = cl.frames;
   options.screenshot = cl.screenshot;
-  if (!cl.script.empty()) {
-    std::ifstream in(cl.script);
-    if (!in) {
-      std::fprintf(stderr, "blackjack: cannot read script \"%s\"\n", cl.script.c_str());
-      return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!engine::ParseScript(text.str(), options.script, error)) {
-      std::fprintf(stderr, "blackjack: %s: %s\n", cl.script.c_str(), error.c_str());
-      return 2;
-    }
+  if (!cl.script.empty() && !app::LoadScript(cl.script, options.script, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
   }
 
   std::string data = cl.dataDir.empty() ? platform::DefaultDataFolder() : cl.dataDir;
   if (!platform::EnsureFolder(data)) engine::LogError("data folder \"" + data + "\" cannot be created");
+  platform::DataFolderLock lock;
+  if (!app::ClaimDataFolder(data, lock, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  app::InstallStopSignals();
+  options.stopRequested = [] { return app::StopSignal() != 0; };
   if (!engine::SetLogFile(data + "/blackjack.log")) engine::LogError("log file cannot be opened in \"" + data + "\"");
 
   engine::World world;
   world.app.persistentDataPath = data;
   world.app.languageOverride = cl.lang;
+  world.app.desktopNotifications = !cl.headless;
   if (cl.seed) world.random.Seed(*cl.seed);
   content::RegisterContent(world);
   int status = cl.headless ? engine::RunHeadless(world, options) : engine::RunWindow(world, options);
+  if (app::StopSignal() != 0) engine::LogInfo("ended by signal " + std::to_string(app::StopSignal()));
   engine::SetLogFile("");
   return status;
 }

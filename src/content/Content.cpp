@@ -1,14 +1,21 @@
 #include "content/Content.h"
 
+#include <string>
+#include <utility>
+
 #include "content/art/ArtCatalog.h"
 #include "content/audio/Music.h"
+#include "content/kit/UiArt.h"
 #include "content/loading/LoadingScene.h"
 #include "content/localization/LocalizationFiles.h"
 #include "content/menu/MenuPlaceholderScene.h"
+#include "content/shared/TitleScreen.h"
 #include "content/table/TableScene.h"
 #include "content/table/TableSprites.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/scenes/SceneIndex.h"
 
 namespace content {
 
@@ -19,14 +26,23 @@ void RegisterContent(engine::World& world) {
     game::LocalizationManager::SetLanguageOverride(platform::SystemLanguage::Turkish);
   else if (world.app.languageOverride == "en")
     game::LocalizationManager::SetLanguageOverride(platform::SystemLanguage::English);
-  RegisterLoadingArt(world.resources);
+  RegisterTitleArt(world.resources);
   // Art is drawn on first use (or in the background by a scene load).
   for (auto& entry : art::ArtCatalog()) world.resources.RegisterSprite(entry.path, entry.draw);
+  kit::RegisterUiArt(world.resources);
   table::RegisterTableResources(world.resources);
   audio::RegisterMusic(world.resources);
-  world.AddScene(LoadingSceneDefinition());  // 0
-  world.AddScene(MenuSceneDefinition());     // 1
-  world.AddScene(TableSceneDefinition());    // 2
+  const std::pair<int, engine::SceneDefinition (*)()> scenes[] = {
+      {game::kLoadingScene, LoadingSceneDefinition},
+      {game::kMenuScene, MenuSceneDefinition},
+      {game::kTableScene, TableSceneDefinition},
+  };
+  for (const auto& [index, define] : scenes) {
+    if (world.sceneCount() != index)
+      engine::LogError("scene " + std::to_string(index) + " registered at " +
+                       std::to_string(world.sceneCount()));
+    world.AddScene(define());
+  }
 }
 
 }  // namespace content

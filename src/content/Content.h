@@ -1,4 +1,5 @@
-// Everything the game shows: its scenes (0 loading, 1 main menu, 2 table)
+// Everything the game shows: its scenes (game/scenes/SceneIndex.h: loading,
+// main menu, table)
 // and the resources they load by path.
 #pragma once
 

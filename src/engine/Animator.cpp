@@ -52,7 +52,9 @@ float GetAnimProperty(GameObject& o, AnimProperty p) {
     case AnimProperty::Active: return o.activeSelf() ? 1.0f : 0.0f;
     default: break;
   }
-  auto* c = o.GetComponent<Colored>();
+  Colored* c = nullptr;
+  for (auto& comp : o.components())
+    if (!comp->destroyed() && (c = comp->AsColored())) break;
   if (!c) return 1.0f;
   switch (p) {
     case AnimProperty::ColorR: return c->color.r;
@@ -77,7 +79,7 @@ void SetAnimProperty(GameObject& o, AnimProperty p, float v) {
   }
   // Every coloured component of the object follows, as a sprite with a label would.
   for (auto& comp : o.components()) {
-    auto* c = dynamic_cast<Colored*>(comp.get());
+    Colored* c = comp->AsColored();
     if (!c) continue;
     switch (p) {
       case AnimProperty::ColorR: c->color.r = v; break;
@@ -100,6 +102,7 @@ void Animator::Play(const std::string& state) {
   }
   state_ = state;
   clip_ = std::move(clip);
+  duration_ = clip_->Duration();
   t_ = 0.0f;
   firstFrame_ = true;
   bound_.clear();
@@ -153,7 +156,7 @@ void Animator::FireEvents(float from, float to) {
 
 void Animator::Advance(float dt) {
   if (!clip_) return;
-  float dur = clip_->Duration();
+  float dur = duration_;
   float from = t_;
   float to = t_ + dt * speed;
   if (clip_->loop && dur > 0.0f) {

@@ -76,15 +76,17 @@ class Animator : public Component<Animator> {
   const std::string& currentState() const { return state_; }
   float stateTime() const { return t_; }
   // True while a non-looping state has not reached its end.
-  bool isPlaying() const { return clip_ && (clip_->loop || t_ < clip_->Duration()); }
+  bool isPlaying() const { return clip_ && (clip_->loop || t_ < duration_); }
   bool HasState(const std::string& state) const;
 
-  // Advances the current state by `dt` seconds and applies it (called by the world).
-  void Advance(float dt);
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  friend class World;
+  // Advances the current state by `dt` seconds and applies it; the world
+  // calls it once a frame.
+  void Advance(float dt);
   struct Bound {
     const AnimTrack* track;
     Ref<GameObject> target;
@@ -96,6 +98,7 @@ class Animator : public Component<Animator> {
 
   std::string state_;
   std::shared_ptr<const AnimationClip> clip_;
+  float duration_ = 0.0f;  // clip_'s, worked out once when it is played
   std::vector<Bound> bound_;
   float t_ = 0.0f;
   bool firstFrame_ = false;

@@ -3,6 +3,7 @@
 // one; nothing else knows which one runs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct RunOptions {
   std::string title = "Blackjack";
   int startScene = 0;
   bool render = true;            // headless: draw frames (only needed for screenshots)
+  // Polled once a frame; true ends the run as the app's Quit does.
+  std::function<bool()> stopRequested;
 };
 
 // Runs until the app quits (or the frame count); returns the exit status.

@@ -103,6 +103,7 @@ ImagePtr SceneRenderer::TextImage(const Text& t, float pixelScale, int w, int h,
 void SceneRenderer::Build(World& world, DrawList& out) {
   ++frame_;
   out.items.clear();
+  const FrameLists& lists = world.frameLists();
   Camera* cam = world.mainCamera();
   out.background = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
 
@@ -119,34 +120,31 @@ void SceneRenderer::Build(World& world, DrawList& out) {
     };
     std::vector<Pending> pending;
     std::size_t seq = 0;
-    world.ForEachActive([&](GameObject& o) {
-      for (auto& c : o.components()) {
-        if (!c->enabled() || c->destroyed()) continue;
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
-          if (!sr->sprite || sr->sprite->empty() || sr->color.a <= 0.0f) continue;
-          DrawItem it;
-          it.image = sr->sprite->image;
-          it.textureId = sr->sprite->id;
-          it.color = sr->color;
-          it.flipX = sr->flipX;
-          Vec2 size = (sr->size.x > 0 && sr->size.y > 0) ? sr->size : sr->sprite->size();
-          PlaceQuad(it, o.WorldMatrix(), ts, size.x, size.y, sr->sprite->pivot);
-          pending.push_back({sr->sortingOrder, o.position().z, seq++, std::move(it)});
-        } else if (auto* tx = dynamic_cast<Text*>(c.get())) {
-          if (tx->GetComponentInParentCanvas()) continue;
-          auto* rt = o.GetComponent<RectTransform>();
-          Vec2 size = rt ? rt->size : Vec2{4, 1};
-          Affine m = o.WorldMatrix();
-          int w = int(std::ceil(size.x * ppu * m.ScaleX())), h = int(std::ceil(size.y * ppu * m.ScaleY()));
-          if (tx->text.empty() || tx->color.a <= 0 || w <= 0 || h <= 0) continue;
-          DrawItem it;
-          it.image = TextImage(*tx, ppu * m.ScaleY(), w, h, it.textureId);
-          it.color = Color{1, 1, 1, tx->color.a} * tx->stateTint;
-          PlaceQuad(it, m, ts, size.x, size.y, rt ? rt->pivot : Vec2{0.5f, 0.5f});
-          pending.push_back({tx->sortingOrder, o.position().z, seq++, std::move(it)});
-        }
+    for (const FrameLists::WorldDraw& d : lists.worldDraws) {
+      GameObject& o = *d.object;
+      if (SpriteRenderer* sr = d.sprite) {
+        if (!sr->sprite || sr->sprite->empty() || sr->color.a <= 0.0f) continue;
+        DrawItem it;
+        it.image = sr->sprite->image;
+        it.textureId = sr->sprite->id;
+        it.color = sr->color;
+        it.flipX = sr->flipX;
+        Vec2 size = (sr->size.x > 0 && sr->size.y > 0) ? sr->size : sr->sprite->size();
+        PlaceQuad(it, o.WorldMatrix(), ts, size.x, size.y, sr->sprite->pivot);
+        pending.push_back({sr->sortingOrder, o.position().z, seq++, std::move(it)});
+      } else if (Text* tx = d.text) {
+        RectTransform* rt = d.rect;
+        Vec2 size = rt ? rt->size : Vec2{4, 1};
+        Affine m = o.WorldMatrix();
+        int w = int(std::ceil(size.x * ppu * m.ScaleX())), h = int(std::ceil(size.y * ppu * m.ScaleY()));
+        if (tx->text.empty() || tx->color.a <= 0 || w <= 0 || h <= 0) continue;
+        DrawItem it;
+        it.image = TextImage(*tx, ppu * m.ScaleY(), w, h, it.textureId);
+        it.color = Color{1, 1, 1, tx->color.a} * tx->stateTint;
+        PlaceQuad(it, m, ts, size.x, size.y, rt ? rt->pivot : Vec2{0.5f, 0.5f});
+        pending.push_back({tx->sortingOrder, o.position().z, seq++, std::move(it)});
       }
-    });
+    }
     std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
       if (a.order != b.order) return a.order < b.order;
       if (a.z != b.z) return a.z > b.z;
@@ -156,17 +154,17 @@ void SceneRenderer::Build(World& world, DrawList& out) {
   }
 
   // Screen space: every canvas over the world.
-  std::vector<UiNode> nodes;
-  CollectUi(world, nodes);
+  nodes_.clear();
+  CollectUi(lists, nodes_);
   ToScreen cs{1.0f, {kScreenWidth * 0.5f, kScreenHeight * 0.5f}};
-  for (const UiNode& n : nodes) {
+  for (const UiNode& n : nodes_) {
     GameObject& o = *n.object;
-    auto* rt = o.GetComponent<RectTransform>();
-    if (!rt) continue;
+    RectTransform* rt = n.entry->rect;
+    if (!rt || n.entry->graphicsBegin == n.entry->graphicsEnd) continue;
     Affine m = o.WorldMatrix();
-    for (auto& c : o.components()) {
-      if (!c->enabled() || c->destroyed()) continue;
-      if (auto* img = dynamic_cast<UiImage*>(c.get())) {
+    for (std::size_t g = n.entry->graphicsBegin; g < n.entry->graphicsEnd; ++g) {
+      const FrameLists::UiGraphic& graphic = lists.graphics[g];
+      if (UiImage* img = graphic.image) {
         Color col = img->color * img->stateTint;
         if (col.a <= 0.0f) continue;
         DrawItem it;
@@ -193,7 +191,7 @@ void SceneRenderer::Build(World& world, DrawList& out) {
         PlaceQuad(it, m, cs, w, h, pivot);
         ApplyClip(it, n);
         out.items.push_back(std::move(it));
-      } else if (auto* tx = dynamic_cast<Text*>(c.get())) {
+      } else if (Text* tx = graphic.text) {
         if (tx->text.empty() || tx->color.a <= 0) continue;
         int w = int(std::ceil(rt->size.x * m.ScaleX())), h = int(std::ceil(rt->size.y * m.ScaleY()));
         if (w <= 0 || h <= 0) continue;

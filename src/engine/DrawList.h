@@ -11,6 +11,7 @@
 
 #include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/ui/UiOrder.h"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ class SceneRenderer {
     std::uint64_t lastFrame;
   };
   std::unordered_map<std::string, CachedText> texts_;
+  std::vector<UiNode> nodes_;  // kept to spare the allocation each frame
   std::uint64_t frame_ = 0;
 };
 

@@ -32,17 +32,20 @@ class Input {
   // The last known position of finger 0 (the mouse), even when not pressed.
   Vec2 pointerPosition() const { return pointer_; }
 
-  // Backend side: queue raw events, then call BeginFrame once per frame.
+  // Backend side: queue raw events; the world turns them into touches at the
+  // start of each frame.
   void PointerDown(int finger, Vec2 pos) { events_.push_back({Event::Down, finger, pos, Key::Count}); }
   void PointerMove(int finger, Vec2 pos) { events_.push_back({Event::Move, finger, pos, Key::Count}); }
   void PointerUp(int finger, Vec2 pos) { events_.push_back({Event::Up, finger, pos, Key::Count}); }
   void PointerCancel(int finger) { events_.push_back({Event::Cancel, finger, {}, Key::Count}); }
   void KeyPress(Key k) { events_.push_back({Event::KeyDown, 0, {}, k}); }
   void KeyRelease(Key k) { events_.push_back({Event::KeyUp, 0, {}, k}); }
-  void BeginFrame();
   bool idle() const { return events_.empty() && touches_.empty(); }
 
  private:
+  friend class World;
+  void BeginFrame();
+
   struct Event {
     enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp } kind;
     int finger;

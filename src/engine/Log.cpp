@@ -1,5 +1,9 @@
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -20,6 +24,19 @@ struct Logger {
 Logger& TheLogger() {
   static Logger logger;
   return logger;
+}
+
+// Appends without following a link planted at the path, never waits on a
+// pipe there, and is not inherited by programs the game starts.
+std::FILE* OpenAppending(const std::string& path) {
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  std::FILE* file = nullptr;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) file = ::fdopen(fd, "a");
+  if (!file) ::close(fd);
+  return file;
 }
 
 void Write(bool error, std::string_view line) {
@@ -46,7 +63,7 @@ bool SetLogFile(const std::string& path) {
   Logger& log = TheLogger();
   std::lock_guard lock(log.mutex);
   if (log.file) std::fclose(log.file);
-  log.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  log.file = path.empty() ? nullptr : OpenAppending(path);
   return path.empty() || log.file != nullptr;
 }
 

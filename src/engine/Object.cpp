@@ -20,6 +20,7 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (gameObject_) world().TreeChanged();
   if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
   if (on && !live_) {
     live_ = true;
@@ -101,7 +102,8 @@ void GameObject::SetAsLastSibling() {
   if (!parent_) return;
   auto& sib = parent_->children_;
   auto it = std::find_if(sib.begin(), sib.end(), [&](auto& c) { return c.get() == this; });
-  if (it == sib.end()) return;
+  if (it == sib.end() || it + 1 == sib.end()) return;
+  world_->TreeChanged();
   auto keep = *it;
   sib.erase(it);
   sib.push_back(std::move(keep));
@@ -163,6 +165,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   float worldAngle = worldM.AngleDeg();
 
   std::shared_ptr<GameObject> self = std::static_pointer_cast<GameObject>(shared_from_this());
+  world_->TreeChanged();
   if (parent_) {
     std::erase_if(parent_->children_, [&](auto& c) { return c.get() == this; });
   } else {
@@ -190,13 +193,15 @@ void GameObject::SetActive(bool on) {
   if (active_ == on) return;
   bool wasActive = activeInHierarchy();
   active_ = on;
+  world_->TreeChanged();
   bool nowActive = activeInHierarchy();
-  if (wasActive != nowActive) SetActiveRecursive(nowActive);
+  if (wasActive != nowActive) SetActiveRecursive(nowActive, true);
 }
 
-void GameObject::SetActiveRecursive(bool becameActive) {
-  // Only objects whose own flag is on change state with their parent.
-  if (!active_ || destroyed()) return;
+void GameObject::SetActiveRecursive(bool becameActive, bool self) {
+  // Only objects whose own flag is on change state with their parent; the
+  // object switched off itself still tells its components.
+  if ((!active_ && !self) || destroyed()) return;
   auto comps = components_;
   for (auto& c : comps) {
     if (c->destroyed()) continue;
@@ -225,6 +230,7 @@ void GameObject::Attach(std::shared_ptr<Behaviour> c) {
   c->gameObject_ = this;
   Behaviour* raw = c.get();
   components_.push_back(std::move(c));
+  world_->TreeChanged();
   world_->ComponentAttached(raw);
 }
 

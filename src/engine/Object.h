@@ -13,14 +13,18 @@
 // Objects are destroyed at the end of the frame in which Destroy is called.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/Colored.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -92,6 +96,9 @@ class Behaviour : public Object {
   virtual std::shared_ptr<Behaviour> Clone() const = 0;
   // Called on a copy, after the whole object tree was copied.
   virtual void OnCloned(const CloneMap& map) {}
+  // The component's colour, which animation states fade and tint; nullptr
+  // when it has none. Components made with Component<> answer without a cast.
+  virtual Colored* AsColored() { return dynamic_cast<Colored*>(this); }
 
  protected:
   // Registers a method for Invoke and animation events, by name.
@@ -103,6 +110,13 @@ class Behaviour : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend struct FrameLists;
+  // Whether the class has an Update of its own; only those are put on the
+  // frame's update list. Unknown here: assume it does.
+  virtual bool HasOwnUpdate() const { return true; }
+  // What the frame lists need to know of the class (drawn, canvas, ...),
+  // worked out on first need; see FrameLists.cpp.
+  mutable std::uint8_t kinds_ = 0;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -117,6 +131,24 @@ class Component : public Base {
  public:
   using Base::Base;
   std::shared_ptr<Behaviour> Clone() const override { return std::make_shared<D>(static_cast<const D&>(*this)); }
+  Colored* AsColored() override {
+    if constexpr (std::is_base_of_v<Colored, D>)
+      return static_cast<D*>(this);
+    else
+      return nullptr;
+  }
+
+ private:
+  // An Update that D (or a class between it and Behaviour) declares. One D
+  // keeps out of reach from here counts as its own, to be safe, and so does
+  // any class derived from D, which may add one.
+  bool HasOwnUpdate() const override {
+    if (typeid(*this) != typeid(D)) return true;
+    if constexpr (requires { &D::Update; })
+      return !std::is_same_v<decltype(&D::Update), void (Behaviour::*)()>;
+    else
+      return true;
+  }
 };
 
 class GameObject : public Object {
@@ -202,7 +234,9 @@ class GameObject : public Object {
   friend class World;
   friend class Behaviour;
   void Attach(std::shared_ptr<Behaviour> c);
-  void SetActiveRecursive(bool becameActive);
+  // `self`: this object's own flag just changed (it is then walked even though
+  // it is now off); children follow only while their own flag is on.
+  void SetActiveRecursive(bool becameActive, bool self = false);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     for (auto& c : components_)

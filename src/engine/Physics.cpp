@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 
@@ -14,7 +15,7 @@ struct PhysicsWorld::Impl {
   std::vector<RigidBody2D*> bodies;
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 // ---- touch areas ----
@@ -38,9 +39,17 @@ Rect BoxCollider2D::bounds() const {
   return {minx, miny, maxx - minx, maxy - miny};
 }
 
-void BoxCollider2D::OnEnable() { world().physics().colliders_.push_back(this); }
+void BoxCollider2D::OnEnable() {
+  auto& physics = world().physics();
+  physics.colliders_.push_back(this);
+  physics.ForgetTouchHits();
+}
 
-void BoxCollider2D::OnDisable() { std::erase(world().physics().colliders_, this); }
+void BoxCollider2D::OnDisable() {
+  auto& physics = world().physics();
+  std::erase(physics.colliders_, this);
+  physics.ForgetTouchHits();
+}
 
 std::vector<BoxCollider2D*> PhysicsWorld::OverlapPointAll(Vec2 p) const {
   struct Hit {
@@ -69,6 +78,22 @@ std::vector<BoxCollider2D*> PhysicsWorld::OverlapPointAll(Vec2 p) const {
 BoxCollider2D* PhysicsWorld::OverlapPoint(Vec2 p) const {
   auto all = OverlapPointAll(p);
   return all.empty() ? nullptr : all.front();
+}
+
+BoxCollider2D* PhysicsWorld::TopHitAtTouch(int index) const {
+  const Input& input = world_.input;
+  if (index < 0 || index >= input.touchCount()) return nullptr;
+  const auto slot = std::size_t(index);
+  if (slot < touchHits_.size() && touchHits_[slot].known) return touchHits_[slot].hit;
+  BoxCollider2D* hit = nullptr;
+  if (Camera* camera = world_.mainCamera()) {
+    Vec2 screen = input.GetTouch(index).position;
+    Vec3 at = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    hit = OverlapPoint({at.x, at.y});
+  }
+  if (touchHits_.size() <= slot) touchHits_.resize(slot + 1);
+  touchHits_[slot] = {true, hit};
+  return hit;
 }
 
 // ---- rigid body ----

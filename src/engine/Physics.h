@@ -3,7 +3,8 @@
 // BoxCollider2D is a touch area: a box on an object, tested against points.
 // OverlapPoint finds the top-most enabled area under a point: the one whose
 // object draws highest (sprite sorting order), then the nearest (smaller z),
-// then the latest in the hierarchy.
+// then the latest in the hierarchy. TopHitAtTouch asks the same for a
+// finger, once a frame for everyone who asks.
 //
 // RigidBody2D is a body over Box2D with torque, angular drag and a rotation
 // freeze; its rotation drives the object's z rotation. Physics steps at the
@@ -57,18 +58,35 @@ class RigidBody2D : public Component<RigidBody2D> {
 
 class PhysicsWorld {
  public:
-  PhysicsWorld();
+  explicit PhysicsWorld(World& world);
   ~PhysicsWorld();
-  void Step(World& world, float scaledDt);
   BoxCollider2D* OverlapPoint(Vec2 worldPoint) const;
   std::vector<BoxCollider2D*> OverlapPointAll(Vec2 worldPoint) const;
+  // The top-most area under touch `index` of this frame, where the main
+  // camera puts that touch in the world; nullptr without such a touch or a
+  // camera. Worked out on the first ask in a frame and kept for the frame,
+  // so that many objects asking cost one point test; it is worked out again
+  // only when an area is enabled or disabled meanwhile. Areas that move or
+  // change order later in the frame count from the next frame.
+  BoxCollider2D* TopHitAtTouch(int index) const;
 
  private:
+  friend class World;
   friend class BoxCollider2D;
   friend class RigidBody2D;
+  // Advances the bodies by `scaledDt` seconds of game time in fixed steps; once a frame.
+  void Step(World& world, float scaledDt);
+  // This frame's touches have arrived: hits worked out before are stale.
+  void ForgetTouchHits() { touchHits_.clear(); }
+  struct TouchHit {
+    bool known = false;
+    BoxCollider2D* hit = nullptr;
+  };
+  World& world_;
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<BoxCollider2D*> colliders_;
+  mutable std::vector<TouchHit> touchHits_;  // by touch index
   float accumulator_ = 0.0f;
 };
 

@@ -29,7 +29,7 @@ bool Application::OpenURL(const std::string& url) {
 
 World::World()
     : audio_(std::make_unique<AudioDevice>()),
-      physics_(std::make_unique<PhysicsWorld>()),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
       events_(std::make_unique<EventSystem>(*this)) {}
 
 World::~World() { Shutdown(); }
@@ -54,6 +54,7 @@ void World::RegisterCamera(Camera* cam, bool on) {
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
   auto obj = std::make_shared<GameObject>(this, std::move(name));
   GameObject* raw = obj.get();
+  TreeChanged();
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(obj));
@@ -64,6 +65,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 }
 
 void World::AttachRoot(std::shared_ptr<GameObject> object) {
+  TreeChanged();
   if (object->persistent_)
     keptRoots_.push_back(std::move(object));
   else
@@ -71,6 +73,7 @@ void World::AttachRoot(std::shared_ptr<GameObject> object) {
 }
 
 void World::DetachRoot(GameObject* object) {
+  TreeChanged();
   std::erase_if(sceneRoots_, [&](auto& r) { return r.get() == object; });
   std::erase_if(keptRoots_, [&](auto& r) { return r.get() == object; });
 }
@@ -100,6 +103,7 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
   GameObject* raw = root.get();
 
   ++building_;
+  TreeChanged();
   if (parent) {
     root->parent_ = parent;
     parent->children_.push_back(std::move(root));
@@ -180,6 +184,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
   auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [&](auto& r) { return r.get() == object; });
   if (it == sceneRoots_.end()) return;
   object->persistent_ = true;
+  TreeChanged();
   keptRoots_.push_back(*it);
   sceneRoots_.erase(it);
 }
@@ -259,10 +264,12 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int index) {
 }
 
 void World::ClearScene() {
+  TreeChanged();
   auto roots = sceneRoots_;
   for (auto& r : roots) DestroyNow(r.get());
   sceneRoots_.clear();
   std::erase_if(destroyQueue_, [](auto& w) { auto o = w.lock(); return !o || o->destroyed(); });
+  TreeChanged();
 }
 
 void World::BuildScene(int index) {
@@ -390,20 +397,27 @@ void World::RunInvokes() {
 // ---- the frame ----
 
 void World::NoteAwake(Behaviour* c) {
-  if (!c->destroyed()) unstarted_.push_back(std::static_pointer_cast<Behaviour>(c->shared_from_this()));
+  if (c->destroyed()) return;
+  unstarted_.push_back(std::static_pointer_cast<Behaviour>(c->shared_from_this()));
+  startsChecked_ = false;
 }
 
 void World::RegisterAnimator(Animator* animator, bool on) {
   if (on) {
-    animators_.push_back(std::static_pointer_cast<Behaviour>(animator->shared_from_this()));
+    animators_.push_back(Ref<Animator>(animator));
     return;
   }
   // Only emptied here: Step may be walking the list; it drops empty slots after.
   for (auto& a : animators_)
-    if (a.lock().get() == animator) a.reset();
+    if (a.get() == animator) a.reset();
 }
 
 void World::RunStarts() {
+  // Those left waiting (on inactive objects, or disabled) can only start
+  // once the tree has changed: until then the list is not walked again.
+  if (startsChecked_ && startsCheckedAt_ == treeVersion_) return;
+  startsChecked_ = true;
+  startsCheckedAt_ = treeVersion_;
   // Components woken during these Starts begin next frame, as before.
   std::vector<std::weak_ptr<Behaviour>> waiting = std::move(unstarted_);
   unstarted_.clear();
@@ -416,19 +430,27 @@ void World::RunStarts() {
       continue;
     }
     c->started_ = true;
+    TreeChanged();
     c->Start();
   }
   unstarted_.insert(unstarted_.begin(), later.begin(), later.end());
 }
 
+const FrameLists& World::frameLists() {
+  if (lists_.version != treeVersion_) lists_.Rebuild(*this, treeVersion_);
+  return lists_;
+}
+
 void World::RunUpdates() {
-  std::vector<Behaviour*> todo;
-  ForEachActive([&](GameObject& o) {
-    for (auto& c : o.components_)
-      if (c->started_ && c->enabled_ && !c->destroyed()) todo.push_back(c.get());
-  });
-  for (Behaviour* c : todo)
-    if (c->isActiveAndEnabled()) c->Update();
+  // Those on the list when the updates begin, in hierarchy order. One may
+  // switch off another meanwhile: once the tree has changed, each is asked
+  // again before its turn.
+  const FrameLists& lists = frameLists();
+  const std::uint64_t listed = lists.version;
+  updating_.assign(lists.updates.begin(), lists.updates.end());
+  for (Behaviour* c : updating_)
+    if (treeVersion_ == listed || c->isActiveAndEnabled()) c->Update();
+  updating_.clear();
 }
 
 void World::Step(float realSeconds) {
@@ -439,6 +461,7 @@ void World::Step(float realSeconds) {
   time.time += time.deltaTime;
 
   input.BeginFrame();
+  physics_->ForgetTouchHits();
   events_->Process();
   RunStarts();
   RunUpdates();
@@ -449,15 +472,16 @@ void World::Step(float realSeconds) {
   // disable animators meanwhile.
   const std::size_t playing = animators_.size();
   for (std::size_t i = 0; i < playing; ++i) {
-    auto a = animators_[i].lock();
-    if (a && !a->destroyed() && a->isActiveAndEnabled()) static_cast<Animator*>(a.get())->Advance(time.deltaTime);
+    Animator* a = animators_[i].get();
+    if (a && a->isActiveAndEnabled()) a->Advance(time.deltaTime);
   }
-  std::erase_if(animators_, [](const std::weak_ptr<Behaviour>& a) { return a.expired(); });
+  std::erase_if(animators_, [](const Ref<Animator>& a) { return !a.get(); });
   EndOfFrame();
   ++time.frameCount;
 }
 
 void World::DetachAndNotify(GameObject* o) {
+  TreeChanged();
   // Children first, as their parent goes with them.
   auto kids = o->children_;
   for (auto& ch : kids) DetachAndNotify(ch.get());
@@ -503,6 +527,7 @@ void World::DestroyComponentNow(Behaviour* c) {
   CancelInvokes(c, {}, true);
   if (c->awoken_) c->OnDestroy();
   c->destroyed_ = true;
+  TreeChanged();
   std::erase_if(o->components_, [&](auto& p) { return p.get() == c; });
 }
 
@@ -557,6 +582,7 @@ void World::SetPaused(bool paused) {
 }
 
 void World::Shutdown() {
+  TreeChanged();
   for (auto& op : loads_)
     if (op->worker_.joinable()) op->worker_.join();
   loads_.clear();
@@ -566,6 +592,7 @@ void World::Shutdown() {
   for (auto& r : kept) DestroyNow(r.get());
   sceneRoots_.clear();
   keptRoots_.clear();
+  TreeChanged();
   for (auto& e : routines_) e.handle.destroy();
   routines_.clear();
   invokes_.clear();

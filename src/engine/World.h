@@ -4,6 +4,8 @@
 // A frame (Step) runs, in order: input and UI events, Start of new
 // components, Update, physics, timed sequences, delayed calls, animation
 // states, then the end of the frame: destruction and scene activation.
+// What updates and what draws is kept in lists in hierarchy order
+// (FrameLists.h), made again only when the tree has changed.
 #pragma once
 
 #include <atomic>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/FrameLists.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -62,6 +65,9 @@ struct Application {
   std::string persistentDataPath;  // the per-user data folder
   std::string languageOverride;    // "tr" or "en" from the command line; empty: the system's
   bool quitRequested = false;
+  // Whether reminders can be shown through the desktop's notification
+  // service; the app sets it (on in the window, off in headless runs).
+  bool desktopNotifications = false;
   // Opens an http(s) address in the desktop's browser; set by the backend.
   std::function<bool(const std::string&)> openUrl;
   bool OpenURL(const std::string& url);
@@ -80,7 +86,6 @@ class World {
   Random random;
   Resources resources;
   Application app;
-  bool headless = true;
   // Background loads finish their preparation by the end of the frame that
   // started them, so that a headless run plays the same every time.
   bool deterministicLoads = true;
@@ -135,11 +140,16 @@ class World {
   // Ends the run as a normal exit does: every object is destroyed (OnDestroy).
   void Shutdown();
 
-  // How many frames have changed something that is drawn; backends redraw
-  // only when this moves (see DrawList).
-  bool sceneBuilding() const { return building_ > 0; }
+ private:
+  // The engine's own parts keep the world's books; game code cannot.
+  friend class Behaviour;
+  friend class GameObject;
+  friend class Camera;
+  friend class Animator;
+  friend class SceneRenderer;
+  friend class EventSystem;
+  friend class Selectable;
 
-  // Called by the engine's own parts.
   void StartRoutine(Behaviour* owner, Routine routine);
   void StopRoutines(Behaviour* owner);
   void AddInvoke(Behaviour* owner, std::string name, double delay, double interval);
@@ -152,8 +162,13 @@ class World {
   void NoteAwake(Behaviour* c);
   void AttachRoot(std::shared_ptr<GameObject> object);
   void DetachRoot(GameObject* object);
+  // A scene or a copy is being built: components wake once it is whole.
+  bool sceneBuilding() const { return building_ > 0; }
+  // Something the frame lists follow has changed (see FrameLists.h).
+  void TreeChanged() { ++treeVersion_; }
+  // The frame lists, made again first if the tree changed since.
+  const FrameLists& frameLists();
 
- private:
   struct RoutineEntry {
     Behaviour* owner;
     Routine::Handle handle;
@@ -195,8 +210,14 @@ class World {
   std::vector<Camera*> cameras_;
   // Kept as lists so a frame does not search every component for them.
   std::vector<std::weak_ptr<Behaviour>> unstarted_;
-  std::vector<std::weak_ptr<Behaviour>> animators_;
+  std::vector<Ref<Animator>> animators_;
+  // The waiting components were all looked at, at this tree version.
+  bool startsChecked_ = false;
+  std::uint64_t startsCheckedAt_ = 0;
   int building_ = 0;
+  std::uint64_t treeVersion_ = 0;
+  FrameLists lists_;
+  std::vector<Behaviour*> updating_;  // this frame's update list, as it was when the updates began
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<EventSystem> events_;

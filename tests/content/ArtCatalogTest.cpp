@@ -19,6 +19,7 @@
 #include "content/art/PlateArt.h"
 #include "content/art/ShoeArt.h"
 #include "content/art/TableArt.h"
+#include "game/resources/ResourcePaths.h"
 
 namespace content::art {
 namespace {
@@ -128,14 +129,14 @@ TEST_F(ArtCatalogTest, HoldsEveryResourceTheGameLoadsOnce) {
     wanted.push_back("Textures/Cards/cardback" + std::to_string(d));
     wanted.push_back("Textures/DealingShoes/DealingShoe" + std::to_string(d));
     for (int suit = 0; suit < 4; ++suit)
-      for (int rank = 1; rank <= 13; ++rank) wanted.push_back(CardPath(d, rank, suit));
+      for (int rank = 1; rank <= 13; ++rank) wanted.push_back(game::CardFaceSpritePath(d, rank, suit));
   }
   for (int i = 1; i <= 6; ++i) wanted.push_back("Textures/InPlay/BackGrounds/Bg" + std::to_string(i));
   for (const char* id : {"b1", "g1", "b2", "g2", "b3", "g3", "b4", "g4", "b5", "g5", "b6", "g6"})
     wanted.push_back(std::string("Textures/Avatar/") + id);
   for (const std::string& p : wanted) EXPECT_EQ(paths.count(p), 1u) << "missing: " << p;
-  EXPECT_EQ(CardPath(1, 1, 0), "Textures/Cards/Deck1/spades_1");
-  EXPECT_EQ(CardPath(4, 13, 3), "Textures/Cards/Deck4/diamonds_13");
+  EXPECT_EQ(game::CardFaceSpritePath(1, 1, 0), "Textures/Cards/Deck1/spades_1");
+  EXPECT_EQ(game::CardFaceSpritePath(4, 13, 3), "Textures/Cards/Deck4/diamonds_13");
 }
 
 TEST_F(ArtCatalogTest, EveryPictureHasItsSizeAndSomethingVisible) {
@@ -172,8 +173,10 @@ TEST_F(ArtCatalogTest, SpritesHaveTransparentCornersAndBackgroundsNone) {
   auto alpha = [](const engine::Image& img, int x, int y) {
     return img.pixels[size_t(y) * img.width + x] >> 24;
   };
-  for (const std::string& path : {CardPath(1, 1, 0), CardPath(4, 12, 2), CardBackPath(3), ChipPath(5),
-                                  ChipPath(1000000), AvatarPath("g3"), TableThumbnailPath(2)}) {
+  for (const std::string& path :
+       {game::CardFaceSpritePath(1, 1, 0), game::CardFaceSpritePath(4, 12, 2), game::CardBackSpritePath(3),
+        game::ChipSpritePath(5), game::ChipSpritePath(1000000), game::AvatarSpritePath("g3"),
+        game::BackgroundThumbnailSpritePath(2)}) {
     const engine::Image& img = ImageOf(path);
     ASSERT_FALSE(img.empty()) << path;
     EXPECT_EQ(alpha(img, 0, 0), 0u) << path;
@@ -181,7 +184,7 @@ TEST_F(ArtCatalogTest, SpritesHaveTransparentCornersAndBackgroundsNone) {
     EXPECT_EQ(alpha(img, img.width / 2, img.height / 2), 255u) << path;
   }
   for (int i = 1; i <= kTableCount; ++i) {
-    const engine::Image& img = ImageOf(TableBackgroundPath(i));
+    const engine::Image& img = ImageOf(game::BackgroundSpritePath(i));
     ASSERT_FALSE(img.empty());
     EXPECT_TRUE(
         std::all_of(img.pixels.begin(), img.pixels.end(), [](std::uint32_t p) { return (p >> 24) == 255; }))
@@ -214,27 +217,27 @@ TEST_F(ArtCatalogTest, WritesContactSheetsWhenAsked) {
     const double card = 200.0 / kCardWidth, chip = 0.85;
     const int bg = d == 1 ? 3 : d == 2 ? 2 : d == 3 ? 4 : 6;
     std::vector<Placed> items = {
-        {&ImageOf(ShoePath(d)), 900, 300, 0.9},
-        {&ImageOf(CardPath(d, 13, 2)), 430, 470, card},
-        {&ImageOf(CardBackPath(d)), 560, 470, card},
+        {&ImageOf(game::ShoeSpritePath(d)), 900, 300, 0.9},
+        {&ImageOf(game::CardFaceSpritePath(d, 13, 2)), 430, 470, card},
+        {&ImageOf(game::CardBackSpritePath(d)), 560, 470, card},
         {&ImageOf(kSideBetSpotPath), kSideBetSpot.x, kSideBetSpot.y,
          2 * kSideBetSpot.radius / kSideBetSpotSize},
-        {&ImageOf(ChipPath(100)), 540, 960, chip * 0.8},
-        {&ImageOf(ChipPath(50)), 546, 950, chip * 0.8},
-        {&ImageOf(ChipPath(10)), kSideBetSpot.x, kSideBetSpot.y, chip * 0.7},
-        {&ImageOf(CardPath(d, 1, 0)), 470, 1190, card, -0.06},
-        {&ImageOf(CardPath(d, 10, 3)), 600, 1180, card, 0.06},
-        {&ImageOf(ChipPath(5)), 98, kChipTrayY, chip},
-        {&ImageOf(ChipPath(10)), 396, kChipTrayY, chip},
-        {&ImageOf(ChipPath(50)), 684, kChipTrayY, chip},
-        {&ImageOf(ChipPath(100)), 982, kChipTrayY, chip},
+        {&ImageOf(game::ChipSpritePath(100)), 540, 960, chip * 0.8},
+        {&ImageOf(game::ChipSpritePath(50)), 546, 950, chip * 0.8},
+        {&ImageOf(game::ChipSpritePath(10)), kSideBetSpot.x, kSideBetSpot.y, chip * 0.7},
+        {&ImageOf(game::CardFaceSpritePath(d, 1, 0)), 470, 1190, card, -0.06},
+        {&ImageOf(game::CardFaceSpritePath(d, 10, 3)), 600, 1180, card, 0.06},
+        {&ImageOf(game::ChipSpritePath(5)), 98, kChipTrayY, chip},
+        {&ImageOf(game::ChipSpritePath(10)), 396, kChipTrayY, chip},
+        {&ImageOf(game::ChipSpritePath(50)), 684, kChipTrayY, chip},
+        {&ImageOf(game::ChipSpritePath(100)), 982, kChipTrayY, chip},
         {&ImageOf(ButtonPlatePath(ButtonPlate::Hit)), 160, 1790, 1},
         {&ImageOf(ButtonPlatePath(ButtonPlate::Stand)), 410, 1790, 1},
         {&ImageOf(ButtonPlatePath(ButtonPlate::Double)), 670, 1790, 1},
         {&ImageOf(ButtonPlatePath(ButtonPlate::Split)), 920, 1790, 1},
-        {&ImageOf(AvatarPath("g2")), 80, 70, 0.4},
+        {&ImageOf(game::AvatarSpritePath("g2")), 80, 70, 0.4},
     };
-    EXPECT_TRUE(WritePng(Compose(ImageOf(TableBackgroundPath(bg)), items),
+    EXPECT_TRUE(WritePng(Compose(ImageOf(game::BackgroundSpritePath(bg)), items),
                          std::string(dir) + "/mockup-deck" + std::to_string(d) + ".png"));
   }
 }

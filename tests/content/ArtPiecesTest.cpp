@@ -11,6 +11,7 @@
 #include "content/art/ShoeArt.h"
 #include "content/art/TableArt.h"
 #include "engine/Log.h"
+#include "game/resources/ResourcePaths.h"
 
 namespace content::art {
 namespace {
@@ -26,7 +27,7 @@ TEST(ChipLabel, PrintsShortForms) {
       {1000000, "1M"}, {2500, "2.5K"},   {1500000, "1.5M"}, {1234, "1234"},
   };
   for (const auto& c : kCases) EXPECT_EQ(ChipLabel(c.value), c.label) << c.value;
-  EXPECT_EQ(ChipPath(250000), "Textures/chips/250000");
+  EXPECT_EQ(game::ChipSpritePath(250000), "Textures/chips/250000");
 }
 
 struct LogCapture {

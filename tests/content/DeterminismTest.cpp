@@ -19,11 +19,13 @@
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiOrder.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/SaveFile.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/table/GamePlayController.h"
 #include "platform/TestTempDir.h"
@@ -108,7 +110,7 @@ class Session {
 
   SessionRecord Play() {
     // The loading screen gives way to the title screen; quick play opens the table.
-    RunUntil([&] { return world_.activeScene() == 1; }, 5.0f);
+    RunUntil([&] { return world_.activeScene() == game::kMenuScene; }, 5.0f);
     Seconds(0.5f);
     engine::GameObject* quickPlay = world_.FindObject("QuickPlayButton");
     if (!quickPlay) {
@@ -116,8 +118,12 @@ class Session {
       return Finish();
     }
     TapCanvasObject(quickPlay);
-    RunUntil([&] { return world_.activeScene() == 2 && world_.FindObjectOfType<game::GamePlayController>(); },
-             5.0f);
+    RunUntil(
+        [&] {
+          return world_.activeScene() == game::kTableScene &&
+                 world_.FindObjectOfType<game::GamePlayController>();
+        },
+        5.0f);
     gpc_ = world_.FindObjectOfType<game::GamePlayController>();
     if (!gpc_) {
       ADD_FAILURE() << "quick play did not open the table";

@@ -15,6 +15,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
+#include "game/LogCapture.h"
+#include "game/scenes/SceneIndex.h"
 
 namespace {
 
@@ -22,18 +24,18 @@ TEST(StartupTest, LoadingScreenGivesWayToTheMenuBeforeItsFirstDot) {
   engine::SetLogToStderr(false);
   engine::World world;
   content::RegisterContent(world);
-  world.LoadSceneNow(0);
+  world.LoadSceneNow(game::kLoadingScene);
   auto* dots = world.FindObject("Dots")->GetComponent<engine::Text>();
   ASSERT_NE(dots, nullptr);
   int frames = 0;
-  while (world.activeScene() == 0 && frames < 600) {
+  while (world.activeScene() == game::kLoadingScene && frames < 600) {
     world.Step(1.0f / 60.0f);
     ++frames;
-    if (world.activeScene() == 0) {
+    if (world.activeScene() == game::kLoadingScene) {
       EXPECT_EQ(dots->text, "") << "a dot showed at frame " << frames;
     }
   }
-  EXPECT_EQ(world.activeScene(), 1);
+  EXPECT_EQ(world.activeScene(), game::kMenuScene);
   EXPECT_LE(frames, 5) << "the loading screen lasts as long as the menu takes, plus two frames";
   world.Shutdown();
   engine::SetLogToStderr(true);
@@ -119,6 +121,26 @@ TEST(ContentTest, ArtIsReachableByItsResourcePaths) {
     EXPECT_FALSE(world.resources.LoadSprite(path)->empty()) << path;
   }
   engine::SetLogToStderr(true);
+}
+
+// Each named index opens the scene it names, and registering them logs no error.
+TEST(ContentTest, SceneIndicesOpenTheScenesTheyName) {
+  testsupport::LogCapture log;
+  engine::World world;
+  content::RegisterContent(world);
+  ASSERT_EQ(world.sceneCount(), 3);
+  struct Case {
+    int index;
+    const char* object;  // an object only that scene builds
+  };
+  for (const Case& c : {Case{game::kLoadingScene, "LoadScene"}, Case{game::kMenuScene, "QuickPlayButton"},
+                        Case{game::kTableScene, "GamePlayController"}}) {
+    world.LoadSceneNow(c.index);
+    EXPECT_EQ(world.activeScene(), c.index);
+    EXPECT_NE(world.FindObject(c.object), nullptr) << "scene " << c.index << " has no " << c.object;
+  }
+  world.Shutdown();
+  EXPECT_EQ(log.ErrorsWith("scene"), 0u);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(TableBackKeyTest, WithNothingOpenItLeavesTheTable) {
   PressBack(t);
   t.Seconds(0.5f);
   EXPECT_FALSE(table) << "the menu replaced the table";
-  EXPECT_EQ(t.world.activeScene(), 1);
+  EXPECT_EQ(t.world.activeScene(), game::kMenuScene);
 }
 
 }  // namespace

@@ -279,3 +279,24 @@ TEST(TableChipAffordTest, AChipWorthMoreThanTheFreeChipsStaysInTheRack) {
 }
 
 }  // namespace
+
+// Leaving the table with a chip in the hand must not leave the hold behind:
+// at the next table every chip can still be picked up.
+TEST(TableChipHoldTest, AChipHeldWhenTheTableGoesLetsGo) {
+  tabletest::TableDriver t;
+  t.TapRackChip(2);
+  t.Seconds(0.6f);
+  auto staked = tabletest::TableDriver::ChipsIn(t.gpc->parentChip.get());
+  ASSERT_FALSE(staked.empty());
+  engine::Vec2 chip = t.ScreenOf(staked.back()->gameObject());
+  t.world.input.PointerDown(0, chip);
+  t.Frames(1);
+  t.world.input.PointerMove(0, chip + engine::Vec2{0, -40});
+  t.Frames(3);
+  ASSERT_TRUE(t.profile->istouched) << "the staked chip is in the hand";
+  t.PressKey(engine::Key::Escape);  // leaves with the finger still down
+  t.world.input.PointerUp(0, chip);
+  t.Frames(30);
+  ASSERT_EQ(t.world.activeScene(), game::kMenuScene);
+  EXPECT_FALSE(t.profile->istouched);
+}

@@ -26,13 +26,14 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiOrder.h"
 #include "game/CapturingAnalyticsSink.h"
 #include "game/betting/Chip.h"
 #include "game/profile/UltimateController.h"
 #include "game/profile/Wallet.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/rules/Shoe.h"
@@ -86,7 +87,7 @@ class TableDriver {
     profile->chips = content::kStartingChips;
     if (setUp) setUp(*profile);
     game::Wallet(*profile).OpenLedger();
-    world.LoadSceneNow(2);
+    world.LoadSceneNow(game::kTableScene);
     gpc = world.FindObjectOfType<game::GamePlayController>();
     if (!gpc) throw std::runtime_error("no table controller");
     // The deal button and the rack finish coming in.

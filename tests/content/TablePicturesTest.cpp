@@ -64,4 +64,46 @@ TEST(TablePicturesTest, HandsInProgress) {
   }
 }
 
+// The interface's popups and banners, each at a moment it stands still.
+TEST(TablePicturesTest, PopupsAndBanners) {
+  if (!std::getenv("BLACKJACK_TABLE_SHOT")) GTEST_SKIP() << "set BLACKJACK_TABLE_SHOT to a folder";
+  {
+    TableDriver t;
+    Shot(t, "betting");
+    t.PlaceBet(100);
+    t.StackShoe({"AS", "6H", "KD", "10C"});
+    t.gpc->StartGame();
+    t.Seconds(3.0f);
+    Shot(t, "blackjack");
+  }
+  {
+    TableDriver t;
+    t.PlaceBet(100);
+    t.StackShoe({"10S", "6H", "6D", "10C", "KH"});
+    t.gpc->StartGame();
+    ASSERT_TRUE(t.RunUntilState(GameState::FirstDeal, 4.0f));
+    t.Seconds(0.3f);
+    t.gpc->Hit();
+    t.Seconds(1.6f);
+    Shot(t, "busted");
+  }
+  {
+    TableDriver t;
+    t.gpc->shuffle->GetComponent<engine::Animator>()->Play("Shuffle");
+    t.Seconds(1.0f);
+    Shot(t, "shuffle");
+  }
+  {
+    TableDriver t;
+    t.gpc->LevelUp();
+    t.Seconds(0.8f);
+    Shot(t, "level-up");
+  }
+  {
+    TableDriver t([](game::UltimateController& p) { p.chips = 0; });
+    t.Seconds(0.8f);
+    Shot(t, "out-of-chips");
+  }
+}
+
 }  // namespace

@@ -21,6 +21,8 @@
 #include "engine/headless/Offscreen.h"
 #include "engine/ui/Ui.h"
 #include "game/betting/Chip.h"
+#include "game/profile/UltimateController.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/table/Cards.h"
 #include "game/table/GamePlayController.h"
 #include "game/widgets/SceneRefs.h"
@@ -36,7 +38,7 @@ class TableSceneTest : public ::testing::Test {
     world_ = new engine::World;
     content::RegisterContent(*world_);
     world_->resources.Warm(content::table::TableSceneAssets(), {});
-    world_->LoadSceneNow(2);
+    world_->LoadSceneNow(game::kTableScene);
     world_->Step(1.0f / 60.0f);
   }
   static void TearDownTestSuite() {
@@ -297,7 +299,7 @@ TEST_F(TableSceneTest, ADealtHandRestsInItsSlots) {
     g.scoreDealer->SetActive(true);
     g.scoreDealerValue->text = "10";
     g.scoreDealer->localPosition = {5 + 90, 576 + 10, 0};
-    g.chipText->text = "2,450";
+    game::UltimateController::Instance()->chips = 2450;  // the balance label follows the profile
     g.chipCount->GetComponent<engine::Animator>()->Play("Go");
     g.dealButton->gameObject()->GetComponent<engine::Animator>()->Play("FadeAwayDeal");
     for (auto* b : {g.hitButton.get(), g.standButton.get(), g.doubleButton.get(), g.splitButton.get(),
@@ -549,7 +551,7 @@ TEST_F(TableSceneTest, SplitAndInsurancePicturesWhenAsked) {
     chip->GetComponent<engine::Animator>()->SetEnabled(true);  // as the controller's AnimActive leaves it
   }
   for (int i = 0; i < 4; ++i) g.chips[std::size_t(i)]->SetActive(false);  // the rack is away during a hand
-  g.chipText->text = "2,400";
+  game::UltimateController::Instance()->chips = 2400;
   g.chipCount->GetComponent<engine::Animator>()->Play("Go");
   g.dealButton->gameObject()->GetComponent<engine::Animator>()->Play("FadeAwayDeal");
   Run(1.0f);

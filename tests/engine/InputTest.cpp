@@ -1,4 +1,7 @@
 // Touch areas, buttons and scroll views driven by touches as the backends send them.
+#include <functional>
+#include <vector>
+
 #include "WorldFixture.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
@@ -33,6 +36,72 @@ TEST_F(InputTest, TopMostTouchAreaWins) {
   low->localScale = {0, 1, 1};  // squashed flat, as in the middle of a turn: covers nothing
   EXPECT_EQ(physics.OverlapPoint({0, 0}), nullptr);
   EXPECT_EQ(physics.OverlapPoint({40, -7}), nullptr);
+}
+
+// What many objects ask of one finger in a frame is worked out once: moving
+// an area counts from the next frame, while an area switched on or off
+// counts at once (no disabled area is ever the answer).
+class TouchHitProbe : public engine::Component<TouchHitProbe> {
+ public:
+  std::vector<engine::GameObject*> seen;
+  std::function<void()> between;  // runs after the first ask of the frame
+  void Update() override {
+    auto* hit = world().physics().TopHitAtTouch(0);
+    seen.push_back(hit ? hit->gameObject() : nullptr);
+    if (between) between();
+    hit = world().physics().TopHitAtTouch(0);
+    seen.push_back(hit ? hit->gameObject() : nullptr);
+  }
+};
+
+TEST_F(InputTest, TouchHitIsWorkedOutOncePerFrame) {
+  world.CreateObject("cam")->AddComponent<engine::Camera>();
+  auto area = [&](const char* name, int order, engine::Vec3 pos) {
+    auto* o = world.CreateObject(name);
+    o->localPosition = pos;
+    o->AddComponent<engine::SpriteRenderer>()->sortingOrder = order;
+    o->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
+    return o;
+  };
+  auto* low = area("low", 1, {0, 0, 0});
+  auto* high = area("high", 5, {0, 0, 0});
+  auto* probe = world.CreateObject("probe")->AddComponent<TouchHitProbe>();
+  Frames(1);
+  EXPECT_EQ(probe->seen, (std::vector<engine::GameObject*>{nullptr, nullptr})) << "no finger, no hit";
+  EXPECT_EQ(world.physics().TopHitAtTouch(3), nullptr);
+
+  struct Case {
+    const char* what;
+    std::function<void()> between;
+    engine::GameObject* first;
+    engine::GameObject* second;
+    engine::GameObject* nextFrame;
+  };
+  Case cases[] = {
+      {"nothing changes", [] {}, high, high, high},
+      {"the top area moves away",
+       [&] {
+         high->localPosition = {5, 0, 0};
+       },
+       high, high, low},
+      {"the top area is switched off",
+       [&] { high->GetComponent<engine::BoxCollider2D>()->SetEnabled(false); }, high, low, low},
+  };
+  for (const Case& c : cases) {
+    high->localPosition = {0, 0, 0};
+    high->GetComponent<engine::BoxCollider2D>()->SetEnabled(true);
+    // The screen's centre is the world's origin, under both areas.
+    world.input.PointerDown(0, {540, 960});
+    probe->seen.clear();
+    probe->between = c.between;
+    Frames(1);
+    probe->between = nullptr;
+    Frames(1);
+    EXPECT_EQ(probe->seen, (std::vector<engine::GameObject*>{c.first, c.second, c.nextFrame, c.nextFrame}))
+        << c.what;
+    world.input.PointerUp(0, {540, 960});
+    Frames(2);
+  }
 }
 
 TEST_F(InputTest, TapClicksAButtonOnceAndReleasingOutsideDoesNot) {

@@ -48,6 +48,23 @@ TEST_F(ObjectTest, HandleReadsEmptyAfterDestroyAtEndOfFrame) {
   world.Destroy(h.get());  // destroying nothing is harmless
 }
 
+TEST_F(ObjectTest, ComponentHandlesConvertAndReadEmptyOnceGone) {
+  auto* o = world.CreateObject("chip");
+  engine::Ref<LifeLog> log(o->AddComponent<LifeLog>(&events));
+  engine::Ref<engine::Behaviour> asBase = log;
+  EXPECT_EQ(asBase.get(), log.get());
+  world.Destroy(log.get());
+  EXPECT_TRUE(asBase) << "a component too lasts until the end of the frame";
+  Frames(1);
+  EXPECT_FALSE(log);
+  EXPECT_FALSE(asBase);
+  engine::Ref<engine::Behaviour> fromGone = log;
+  EXPECT_EQ(fromGone.get(), nullptr) << "a handle made from a dead one is empty";
+  engine::Ref<engine::Behaviour> reset = asBase;
+  reset.reset();
+  EXPECT_FALSE(reset);
+}
+
 TEST_F(ObjectTest, CopyKeepsComponentsAndPointsInnerHandlesAtTheCopy) {
   auto& log = events;
   auto* pile = world.CreateObject("pile");

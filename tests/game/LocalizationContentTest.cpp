@@ -20,11 +20,31 @@ const std::filesystem::path kFolder =
 const char* const kCultures[] = {"tr-TR", "en-US"};
 
 // Keys the code looks up, and the fallback entry.
-const std::vector<std::string> kCodeKeys = {
-    "findYourDeal",     "quickPlay",    "playInDiffThemes", "chooseBet",    "notEnoughChipsTable",
-    "spinReady",        "spinNotif",    "dailyBonus",       "watchAndEarn", "notAvail",
-    "dealerBusted",     "youAreBusted", "watchAndWin",      "continueWith", "continueWithOtherTables",
-    "missingTextString", "dealerBlackjack", "bothBlackjack", "insurancePays", "surrendered"};
+const std::vector<std::string> kCodeKeys = {"findYourDeal",
+                                            "quickPlay",
+                                            "playInDiffThemes",
+                                            "chooseBet",
+                                            "notEnoughChipsTable",
+                                            "spinReady",
+                                            "spinNotif",
+                                            "dailyBonus",
+                                            "watchAndEarn",
+                                            "notAvail",
+                                            "dealerBusted",
+                                            "youAreBusted",
+                                            "watchAndWin",
+                                            "continueWith",
+                                            "continueWithOtherTables",
+                                            "missingTextString",
+                                            "saveFailed",
+                                            "saveFailedDiskFull",
+                                            "saveFailedReadOnly",
+                                            "saveFailedPermission",
+                                            "saveFailedUnreadable",
+                                            "dealerBlackjack",
+                                            "bothBlackjack",
+                                            "insurancePays",
+                                            "surrendered"};
 
 // Keys the scenes' text elements name.
 const std::vector<std::string> kSceneKeys = {

@@ -174,6 +174,25 @@ TEST_F(ProfileRecord, ValuesTheGameNeverWritesAreNotTaken) {
   }
 }
 
+// Members the file lost keep the profile's own values (the scene's starting
+// balance, not a new record's zero); the rest comes through.
+TEST_F(ProfileRecord, MembersTheFileLostKeepTheProfilesValues) {
+  PlayerData data = Load("full");
+  data.chips = 0;  // what a lost member reads as
+  data.level = 0;
+  data.vibrate = false;
+  ProfileValues profile;
+  profile.chips = 100;
+  const std::vector<std::string> lost = {"chips", "level", "vibrate"};
+  ApplyPlayerData(data, kNow, profile, lost);
+  EXPECT_EQ(profile.chips, 100);
+  EXPECT_EQ(profile.level, 1);
+  EXPECT_TRUE(profile.vibrate);  // the initial value
+  EXPECT_EQ(profile.exp, 202000);
+  EXPECT_EQ(profile.totalTime, "01:02:03:04");
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(ProfileRecord, FirstLaunchKeepsInitialValues) {
   ProfileValues profile;
   ApplyFirstLaunch(kNow, profile);

@@ -97,9 +97,10 @@ TEST_F(SaveFile, WriteThenReadGivesTheRecordBack) {
   second.chips = 5;
   second.character = "b2";
   ASSERT_TRUE(WriteSaveFile(folder, first));
-  ASSERT_TRUE(WriteSaveFile(folder, second));  // replaces the first
+  ASSERT_TRUE(WriteSaveFile(folder, second));  // replaces the first, which becomes the backup
   EXPECT_EQ(FileBytes(Save()), PlayerDataToBytes(second));
-  EXPECT_TRUE(Others().empty());
+  EXPECT_EQ(Others(), std::vector<fs::path>{BackupFilePath(folder)});
+  EXPECT_EQ(FileBytes(BackupFilePath(folder)), PlayerDataToBytes(first));
 
   SaveFileReadResult read = ReadSaveFile(folder);
   ASSERT_EQ(read.state, SaveFileState::Loaded);
@@ -123,7 +124,7 @@ TEST_F(SaveFile, LoadsOlderAndForeignLayouts) {
   padded.resize(padded.size() + 100, 0);  // bytes after the message's end are ignored
   WriteBytes(Save(), padded);
   EXPECT_EQ(ReadSaveFile(folder).state, SaveFileState::Loaded);
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(SaveFile, DamagedFilesAreKeptAsideAndTheGameStartsAfresh) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,22 @@ TEST_F(FolderLoader, ServesOnlyLocalizationFilesInsideItsFolder) {
   EXPECT_EQ(load("Localization/.."), std::nullopt);
   EXPECT_EQ(load("Localization/"), std::nullopt);
   EXPECT_EQ(load(std::string_view("Localization/tr-TR\0x", 20)), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// A device, a pipe or a huge file in place of a text file is refused at once.
+TEST_F(FolderLoader, EndlessOrHugeFilesAreRefusedAtOnce) {
+  fs::remove_all(folder_ / "en-US.json");
+  fs::create_symlink("/dev/zero", folder_ / "en-US.json");
+  ASSERT_EQ(::mkfifo((folder_ / "de-DE.json").c_str(), 0600), 0);
+  { std::ofstream(folder_ / "fr-FR.json") << "{}"; }
+  fs::resize_file(folder_ / "fr-FR.json", 4 << 20);
+  game::TextLoader load = game::MakeLocalizationFolderLoader(folder_);
+  for (const char* name : {"Localization/en-US", "Localization/de-DE", "Localization/fr-FR"})
+    EXPECT_EQ(load(name), std::nullopt) << name;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include "platform/DataFolderLock.h"
 #include "platform/TestLogCapture.h"
 #include "platform/TestTempDir.h"
+#include "platform/analytics/JsonLinesAnalyticsSink.h"
 #include "platform/notifications/DesktopNotificationShower.h"
 
 namespace platform {
@@ -79,6 +82,50 @@ TEST(DesktopNotificationShower, WithoutAServiceNothingIsShownAndOneLineIsLogged)
     EXPECT_FALSE(shower.Show(Note("b")));
     EXPECT_EQ(log.Errors().size() + log.Infos().size(), 1u);
   }
+}
+
+// A notification program that never returns is stopped, and the reminder
+// counts as not shown (it stays pending for a later try).
+TEST(DesktopNotificationShower, HangingProgramIsGivenUpOnAndKilled) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "bin");
+  const auto script = dir / "bin" / "notify-send";
+  const auto pidFile = dir / "pid";
+  WriteFile(script, "#!/bin/sh\necho $$ > '" + pidFile.string() + "'\nexec sleep 600\n");
+  ::chmod(script.c_str(), 0755);
+  LogCapture log;
+  DesktopNotificationShower shower("Blackjack", "", (dir / "bin").string());
+  EXPECT_FALSE(shower.Show(Note("a")));
+  const pid_t pid = pid_t(std::stol(ReadFile(pidFile)));
+  EXPECT_NE(::kill(pid, 0), 0) << "the hung program still runs";
+  EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+// The program started for a notification inherits none of the game's files:
+// the log, the analytics file and the data folder's lock are close-on-exec.
+TEST(DesktopNotificationShower, StartedProgramInheritsNoFileOfTheGame) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "bin");
+  const auto script = dir / "bin" / "notify-send";
+  const auto listing = dir / "fds";
+  WriteFile(script, "#!/bin/sh\nls -l /proc/$$/fd > '" + listing.string() + "'\n");
+  ::chmod(script.c_str(), 0755);
+  const auto data = dir / "data";
+  std::filesystem::create_directories(data);
+  ASSERT_TRUE(engine::SetLogFile((data / "blackjack.log").string()));
+  DataFolderLock lock;
+  std::string error;
+  ASSERT_EQ(lock.Acquire(data, error), DataFolderLock::Result::Locked) << error;
+  JsonLinesAnalyticsSink sink(data / "analytics.jsonl");
+  sink.Send(DesignEvent{"n", 1.0f});
+  sink.Flush();
+
+  DesktopNotificationShower shower("Blackjack", "", (dir / "bin").string());
+  EXPECT_TRUE(shower.Show(Note("a")));
+  engine::SetLogFile("");
+  const std::string fds = ReadFile(listing);
+  ASSERT_FALSE(fds.empty());
+  EXPECT_EQ(fds.find(data.string()), std::string::npos) << fds;
 }
 
 }  // namespace

@@ -128,5 +128,41 @@ TEST(JsonLinesAnalyticsSink, StuckFileDoesNotHoldUpTheCaller) {
   EXPECT_NE(errors[0].find("behind"), std::string::npos) << errors[0];
 }
 
+// A file left with a torn last line (a crash mid-write, an editor) gets a
+// new line before the first event; whole and empty files get none.
+TEST(JsonLinesAnalyticsSink, AppendingAfterALineWithoutNewlineStartsANewLine) {
+  for (const std::string& before :
+       {std::string("{\"torn\": 1"), std::string("{\"whole\": 1}\n"), std::string()}) {
+    SCOPED_TRACE(before);
+    TempDir dir;
+    const auto file = dir / "analytics.jsonl";
+    testing_support::WriteFile(file, before);
+    {
+      JsonLinesAnalyticsSink sink(file);
+      sink.Send(Numbered(1));
+    }
+    const std::string text = ReadFile(file);
+    const std::string start = before.empty() || before.back() == '\n' ? before : before + "\n";
+    ASSERT_EQ(text.rfind(start, 0), 0u) << text;
+    EXPECT_EQ(nlohmann::json::parse(text.substr(start.size()))["value"], 1.0f);
+  }
+}
+
+// A link planted at the path is never written through.
+TEST(JsonLinesAnalyticsSink, LinkAtThePathIsRefused) {
+  TempDir dir;
+  const auto victim = dir / "victim";
+  testing_support::WriteFile(victim, "keep");
+  const auto file = dir / "analytics.jsonl";
+  std::filesystem::create_symlink(victim, file);
+  LogCapture log;
+  {
+    JsonLinesAnalyticsSink sink(file);
+    sink.Send(Numbered(1));
+  }
+  EXPECT_EQ(ReadFile(victim), "keep");
+  EXPECT_EQ(log.Errors().size(), 1u);
+}
+
 }  // namespace
 }  // namespace platform

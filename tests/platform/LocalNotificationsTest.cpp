@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/FakeNotificationShower.h"
 #include "platform/TestLogCapture.h"
@@ -89,6 +90,36 @@ TEST_F(LocalNotificationsTest, OneThatCannotBeShownStaysPending) {
   EXPECT_EQ(run.ShowDue(shower), 0);
   EXPECT_EQ(shower.asked.size(), 1u);
   EXPECT_EQ(Messages(Open().Pending()), std::vector<std::string>{"now"});
+}
+
+TEST_F(LocalNotificationsTest, APileOfDueOnesShowsAFewAndDropsTheRest) {
+  auto run = Open();
+  for (int i = 0; i < 10; ++i) run.Schedule(Request(std::chrono::seconds(i), "n" + std::to_string(i)));
+  now_ += 1h;
+  FakeNotificationShower shower;
+  LogCapture log;
+  EXPECT_EQ(run.ShowDue(shower), LocalNotifications::kMostShownAtOnce);
+  EXPECT_EQ(Messages(shower.asked), (std::vector<std::string>{"n0", "n1", "n2"}));
+  EXPECT_TRUE(Open().Pending().empty());
+  EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+// Reads refuse what is not a regular file of a reminder file's size at once.
+TEST_F(LocalNotificationsTest, PipeOrHugeFileIsRefusedAtOnceAndKeptAside) {
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "pipe" : "huge");
+    std::filesystem::remove(file_);
+    std::filesystem::remove(std::filesystem::path(file_.string() + ".damaged"));
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+    } else {
+      WriteFile(file_, std::string(1 << 20, ' '));
+    }
+    LogCapture log;
+    EXPECT_TRUE(Open().Pending().empty());
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(file_.string() + ".damaged")));
+  }
 }
 
 TEST_F(LocalNotificationsTest, FailedWriteLeavesTheFileAsItWas) {

@@ -6,6 +6,7 @@
 #include "content/art/PlateArt.h"
 #include "content/art/ShoeArt.h"
 #include "content/art/TableArt.h"
+#include "game/resources/ResourcePaths.h"
 
 namespace content::art {
 
@@ -14,20 +15,22 @@ std::vector<ArtEntry> ArtCatalog() {
   for (int design = 1; design <= kCardDesigns; ++design) {
     for (int suit = 0; suit < 4; ++suit)
       for (int rank = 1; rank <= 13; ++rank)
-        entries.push_back({CardPath(design, rank, suit), [=] { return DrawCard(design, rank, suit); }});
-    entries.push_back({CardBackPath(design), [=] { return DrawCardBack(design); }});
-    entries.push_back({ShoePath(design), [=] { return DrawShoe(design); }});
-    entries.push_back({DeckThumbnailPath(design), [=] { return DrawDeckThumbnail(design); }});
+        entries.push_back(
+            {game::CardFaceSpritePath(design, rank, suit), [=] { return DrawCard(design, rank, suit); }});
+    entries.push_back({game::CardBackSpritePath(design), [=] { return DrawCardBack(design); }});
+    entries.push_back({game::ShoeSpritePath(design), [=] { return DrawShoe(design); }});
+    entries.push_back({game::DeckThumbnailSpritePath(design), [=] { return DrawDeckThumbnail(design); }});
   }
-  for (int value : kChipValues) entries.push_back({ChipPath(value), [=] { return DrawChip(value); }});
+  for (int value : kChipValues)
+    entries.push_back({game::ChipSpritePath(value), [=] { return DrawChip(value); }});
   for (int i = 1; i <= kTableCount; ++i) {
-    entries.push_back({TableBackgroundPath(i), [=] { return DrawTableBackground(i); }});
-    entries.push_back({TableThumbnailPath(i), [=] { return DrawTableThumbnail(i); }});
+    entries.push_back({game::BackgroundSpritePath(i), [=] { return DrawTableBackground(i); }});
+    entries.push_back({game::BackgroundThumbnailSpritePath(i), [=] { return DrawTableThumbnail(i); }});
   }
   for (ButtonPlate plate : kButtonPlates)
     entries.push_back({ButtonPlatePath(plate), [=] { return DrawButtonPlate(plate); }});
   for (const std::string& id : AvatarIds())
-    entries.push_back({AvatarPath(id), [=] { return DrawAvatar(id); }});
+    entries.push_back({game::AvatarSpritePath(id), [=] { return DrawAvatar(id); }});
   entries.push_back({kBannerPath, DrawBannerPlate});
   entries.push_back({kGlowPath, DrawGlow});
   entries.push_back({kSideBetSpotPath, DrawSideBetSpot});

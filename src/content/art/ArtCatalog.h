@@ -1,6 +1,8 @@
 // Every picture the game's art provides, by resource path, with the function
 // that draws it. The game rasterizes these at start-up (on worker threads:
-// every draw function is safe to call from several threads at once).
+// every draw function is safe to call from several threads at once). The
+// paths the game loads too are built by game/resources/ResourcePaths.h; the
+// interface plates' by PlateArt.h.
 //
 //   Textures/Cards/Deck<1..4>/<spades|clubs|hearts|diamonds>_<1..13>  card faces
 //   Textures/Cards/cardback<1..4>              card backs (also the shuffle banner's)

@@ -13,9 +13,7 @@ inline constexpr int kAvatarSize = 256;
 
 // The avatar ids in the order of the avatar strip.
 const std::vector<std::string>& AvatarIds();
-// An unknown id is logged and gives an empty image.
+// An unknown id is logged and gives an empty image. Drawn at game::AvatarSpritePath.
 engine::Image DrawAvatar(std::string_view id);
-// "Textures/Avatar/<id>".
-std::string AvatarPath(std::string_view id);
 
 }  // namespace content::art

@@ -382,6 +382,4 @@ engine::Image DrawAvatar(std::string_view id) {
   return canvas.Finish();
 }
 
-std::string AvatarPath(std::string_view id) { return "Textures/Avatar/" + std::string(id); }
-
 }  // namespace content::art

@@ -2,8 +2,6 @@
 // pictures of the designs for the settings panel.
 #pragma once
 
-#include <string>
-
 #include "engine/Image.h"
 
 namespace content::art {
@@ -19,17 +17,12 @@ inline constexpr int kCardDesigns = 4;  // 1 classic red, 2 royal blue, 3 emeral
 engine::Image DrawCard(int design, int rank, int suit);
 engine::Image DrawCardBack(int design);
 
-// "Textures/Cards/Deck<design>/<suit>_<rank>", suit named spades, clubs, hearts, diamonds.
-std::string CardPath(int design, int rank, int suit);
-// "Textures/Cards/cardback<design>".
-std::string CardBackPath(int design);
+// Their resource paths: game::CardFaceSpritePath, game::CardBackSpritePath.
 
 // A fan of three cards of the design (back, ace of spades, king of hearts)
 // for the card-design strip of the settings panel.
 inline constexpr int kDeckThumbWidth = 400;
 inline constexpr int kDeckThumbHeight = 320;
-engine::Image DrawDeckThumbnail(int design);
-// "Textures/Settings/Deck<design>".
-std::string DeckThumbnailPath(int design);
+engine::Image DrawDeckThumbnail(int design);  // at game::DeckThumbnailSpritePath
 
 }  // namespace content::art

@@ -321,11 +321,4 @@ engine::Image DrawCardBack(int design) {
   return canvas.Finish();
 }
 
-std::string CardPath(int design, int rank, int suit) {
-  static const char* const kSuits[] = {"spades", "clubs", "hearts", "diamonds"};
-  return "Textures/Cards/Deck" + std::to_string(design) + "/" + kSuits[suit & 3] + "_" + std::to_string(rank);
-}
-
-std::string CardBackPath(int design) { return "Textures/Cards/cardback" + std::to_string(design); }
-
 }  // namespace content::art

@@ -55,8 +55,6 @@ std::string ChipLabel(int value) {
   return std::to_string(value);
 }
 
-std::string ChipPath(int value) { return "Textures/chips/" + std::to_string(value); }
-
 engine::Image DrawChip(int value) {
   if (value < 1) {
     engine::LogError("art: no chip of value " + std::to_string(value));

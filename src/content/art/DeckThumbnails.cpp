@@ -37,6 +37,4 @@ engine::Image DrawDeckThumbnail(int design) {
   return canvas.Finish();
 }
 
-std::string DeckThumbnailPath(int design) { return "Textures/Settings/Deck" + std::to_string(design); }
-
 }  // namespace content::art

@@ -64,21 +64,28 @@ engine::Image DrawButtonPlate(ButtonPlate plate) {
 }
 
 std::string ButtonPlatePath(ButtonPlate plate) {
+  const char* name = "Hit";
   switch (plate) {
     case ButtonPlate::Hit:
-      return "Textures/UI/Buttons/Hit";
+      name = "Hit";
+      break;
     case ButtonPlate::Stand:
-      return "Textures/UI/Buttons/Stand";
+      name = "Stand";
+      break;
     case ButtonPlate::Double:
-      return "Textures/UI/Buttons/Double";
+      name = "Double";
+      break;
     case ButtonPlate::Split:
-      return "Textures/UI/Buttons/Split";
+      name = "Split";
+      break;
     case ButtonPlate::Surrender:
-      return "Textures/UI/Buttons/Surrender";
+      name = "Surrender";
+      break;
     case ButtonPlate::Deal:
-      return "Textures/UI/Buttons/Deal";
+      name = "Deal";
+      break;
   }
-  return "Textures/UI/Buttons/Hit";
+  return std::string("Textures/UI/Buttons/") + name;
 }
 
 engine::Image DrawBannerPlate() {

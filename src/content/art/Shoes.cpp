@@ -166,6 +166,4 @@ engine::Image DrawShoe(int design) {
   return canvas.Finish();
 }
 
-std::string ShoePath(int design) { return "Textures/DealingShoes/DealingShoe" + std::to_string(design); }
-
 }  // namespace content::art

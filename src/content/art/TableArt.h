@@ -2,8 +2,6 @@
 // small copies of them for the pickers.
 #pragma once
 
-#include <string>
-
 #include "engine/Image.h"
 
 namespace content::art {
@@ -15,13 +13,10 @@ inline constexpr int kTableThumbWidth = 270;
 inline constexpr int kTableThumbHeight = 480;
 
 // index 1..6, the background number; the felt colour follows the bet glow
-// colour of that background. Out of range: logged, empty image.
+// colour of that background. Out of range: logged, empty image. Drawn at
+// game::BackgroundSpritePath and game::BackgroundThumbnailSpritePath.
 engine::Image DrawTableBackground(int index);
 engine::Image DrawTableThumbnail(int index);
-
-// "Textures/InPlay/BackGrounds/Bg<index>" and ".../BgThumb<index>".
-std::string TableBackgroundPath(int index);
-std::string TableThumbnailPath(int index);
 
 // Where the table art puts things, in pixels of the 1080 × 1920 picture. The
 // art assumes 192 px per table unit with the table origin at the picture's

@@ -449,11 +449,4 @@ engine::Image DrawTableThumbnail(int index) {
   return canvas.Finish();
 }
 
-std::string TableBackgroundPath(int index) {
-  return "Textures/InPlay/BackGrounds/Bg" + std::to_string(index);
-}
-std::string TableThumbnailPath(int index) {
-  return "Textures/InPlay/BackGrounds/BgThumb" + std::to_string(index);
-}
-
 }  // namespace content::art

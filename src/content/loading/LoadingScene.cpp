@@ -1,45 +1,25 @@
 #include "content/loading/LoadingScene.h"
 
-#include "content/loading/LoadingArt.h"
-#include "content/shared/Build.h"
+#include "content/kit/Elements.h"
+#include "content/kit/Look.h"
 #include "content/shared/Profile.h"
-#include "game/services/AnalyticsManager.h"
+#include "content/shared/TitleScreen.h"
 #include "game/scenes/LoadScene.h"
 #include "game/scenes/ThreeDots.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace content {
-
-namespace {
-constexpr engine::Color kGold = engine::Color::Hex(0xF2C66D);
-}
-
-void RegisterLoadingArt(engine::Resources& resources) {
-  resources.RegisterSprite("Textures/Startup/Backdrop", DrawStartupBackdrop, 1.0f);
-  resources.RegisterSprite("Textures/Startup/Emblem", DrawStartupEmblem, 1.0f);
-}
-
-engine::GameObject* BuildTitleScreen(engine::World& world, float emblemY, float titleY) {
-  MakeCamera(world, engine::Color::Hex(0x06140C));
-  auto* canvas = MakeCanvas(world, "Canvas");
-  auto& res = world.resources;
-  UiPicture(world, "Backdrop", canvas, {0, 0}, {1080, 1920}, res.LoadSprite("Textures/Startup/Backdrop"));
-  UiPicture(world, "Emblem", canvas, {0, emblemY}, {640, 560}, res.LoadSprite("Textures/Startup/Emblem"));
-  auto* title = UiLabel(world, "Title", canvas, {0, titleY}, {1000, 170}, "BLACKJACK", 128, kGold, true);
-  title->font = "DejaVu Serif";
-  title->outline = true;
-  return canvas;
-}
 
 engine::SceneDefinition LoadingSceneDefinition() {
   engine::SceneDefinition def;
   def.name = "Loading";
-  def.assets = [] { return std::vector<std::string>{"Textures/Startup/Backdrop", "Textures/Startup/Emblem"}; };
+  def.assets = TitleScreenAssets;
   def.build = [](engine::World& world) {
     AddProfile(world);
     world.CreateObject("AnalyticsManager")->AddComponent<game::AnalyticsManager>();
     AddSceneCompanions(world, false);
     auto* canvas = BuildTitleScreen(world, 180, -230);
-    auto* dots = UiLabel(world, "Dots", canvas, {0, -420}, {300, 120}, "", 96, kGold, true);
+    auto* dots = kit::UiLabel(world, "Dots", canvas, {0, -420}, {300, 120}, "", 96, kit::kGold, true);
 
     auto* loader = world.CreateObject("LoadScene");
     loader->AddComponent<game::LoadScene>();

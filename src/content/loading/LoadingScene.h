@@ -1,13 +1,11 @@
+// The loading scene (game::kLoadingScene): the title screen with three dots,
+// while the menu loads behind it.
 #pragma once
 
 #include "engine/World.h"
 
 namespace content {
 
-// Scene 0: the start-up loading screen.
 engine::SceneDefinition LoadingSceneDefinition();
-void RegisterLoadingArt(engine::Resources& resources);
-// The felt, the card fan and the gold title, with the fan and title at the given heights.
-engine::GameObject* BuildTitleScreen(engine::World& world, float emblemY, float titleY);
 
 }  // namespace content

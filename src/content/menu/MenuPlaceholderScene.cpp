@@ -1,11 +1,11 @@
 #include "content/menu/MenuPlaceholderScene.h"
 
 #include "content/art/PlateArt.h"
-#include "content/loading/LoadingScene.h"
-#include "content/shared/Build.h"
+#include "content/kit/Widgets.h"
 #include "content/shared/Profile.h"
+#include "content/shared/TitleScreen.h"
 #include "game/profile/UltimateController.h"
-#include "game/localization/LocalizationManager.h"
+#include "game/scenes/SceneIndex.h"
 
 namespace content {
 
@@ -13,26 +13,22 @@ engine::SceneDefinition MenuSceneDefinition() {
   engine::SceneDefinition def;
   def.name = "Menu";
   def.assets = [] {
-    return std::vector<std::string>{"Textures/Startup/Backdrop", "Textures/Startup/Emblem",
-                                    art::ButtonPlatePath(art::ButtonPlate::Deal)};
+    auto paths = TitleScreenAssets();
+    paths.push_back(art::ButtonPlatePath(art::ButtonPlate::Deal));
+    return paths;
   };
   def.build = [](engine::World& world) {
     AddProfile(world);
     AddSceneCompanions(world, true);
     auto* canvas = BuildTitleScreen(world, 420, 10);
     // Quick play: straight to the table.
-    auto* button = UiObject(world, "QuickPlayButton", canvas, {0, -420}, {560, 170});
-    button->AddComponent<engine::UiImage>(
-        world.resources.LoadSprite(art::ButtonPlatePath(art::ButtonPlate::Deal)));
-    auto* text = UiLabel(world, "Label_quickPlay", button, {0, 4}, {500, 120},
-                         game::LocalizationManager::TryGetLocalizedText("quickPlay", game::TextType::NORMAL)
-                             .value_or("quickPlay"),
-                         60, engine::Color{1, 1, 1, 1}, true);
-    text->outline = true;
+    auto* button = kit::PlateButton(world, "QuickPlayButton", canvas, {0, -420}, {560, 170},
+                                    art::ButtonPlatePath(art::ButtonPlate::Deal));
+    kit::WrappingCaption(world, "quickPlay", button->gameObject(), {0, 4}, {500, 120}, 60);
     engine::World* w = &world;
-    button->AddComponent<engine::Button>()->AddListener([w] {
+    button->AddListener([w] {
       if (auto* profile = game::UltimateController::Instance()) profile->isTableGame = false;
-      w->LoadScene(2);
+      w->LoadScene(game::kTableScene);
     });
   };
   return def;

@@ -4,7 +4,7 @@
 
 namespace content {
 
-// Scene 1 until the main menu is built: the game's title over the felt.
+// The menu scene (game::kMenuScene) until the main menu is built: the game's title over the felt.
 engine::SceneDefinition MenuSceneDefinition();
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/audio/Music.h"
+#include "content/shared/SaveNoticeView.h"
 #include "engine/Audio.h"
 #include "game/profile/ClosingSignal.h"
 #include "game/profile/TimeScript.h"
@@ -22,6 +23,7 @@ engine::GameObject* AddProfile(engine::World& world) {
   auto* object = world.CreateObject("UltimateController");
   auto* profile = object->AddComponent<game::UltimateController>();
   profile->chips = kStartingChips;
+  if (game::UltimateController::Instance() == nullptr) AddSaveNotice(world, object);
   if (game::UltimateController::Instance() == nullptr && !world.app.persistentDataPath.empty()) {
     // Only the object that will become the live profile opens the reminders.
     auto reminders = std::make_shared<platform::LocalNotifications>(

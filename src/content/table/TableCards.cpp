@@ -7,6 +7,7 @@
 #include "content/table/TableParts.h"
 #include "content/table/TableSprites.h"
 #include "engine/SpriteRenderer.h"
+#include "game/resources/ResourcePaths.h"
 #include "game/table/Cards.h"
 
 namespace content::table {
@@ -49,8 +50,8 @@ engine::GameObject* MakeCard(engine::World& world, int design, int index,
   c->value3 = rank;
   c->suit = kSuits[suit];
   Part(world, card, kCardEdge, kCardEdgePath, 0);
-  Part(world, card, kCardFace, art::CardPath(design, rank, suit).c_str(), 0);
-  Part(world, card, kCardCover, art::CardBackPath(design).c_str(), 0)->SetActive(false);
+  Part(world, card, kCardFace, game::CardFaceSpritePath(design, rank, suit).c_str(), 0);
+  Part(world, card, kCardCover, game::CardBackSpritePath(design).c_str(), 0)->SetActive(false);
   Shadows(world, card);
   card->AddComponent<engine::Animator>()->controller = controller;
   card->SetActive(false);
@@ -73,12 +74,12 @@ void BuildCardDesigns(engine::World& world, game::GamePlayController& gpc,
 
 void RegisterCardBackPrefabs(engine::World& world, const std::shared_ptr<engine::AnimatorController>& cards) {
   for (int d = 1; d <= art::kCardDesigns; ++d) {
-    world.resources.RegisterPrefab("Prefabs/CardBack" + std::to_string(d),
+    world.resources.RegisterPrefab(game::CardBackPrefabPath(d),
                                    [d, cards](engine::World& w, engine::GameObject* parent) {
                                      auto* back = w.CreateObject("CardBack" + std::to_string(d), parent);
                                      back->localPosition = kOffTable;
                                      back->localScale = {kCardScale, kCardScale, 1};
-                                     Part(w, back, "Back", art::CardBackPath(d).c_str(), 0);
+                                     Part(w, back, "Back", game::CardBackSpritePath(d).c_str(), 0);
                                      Shadows(w, back);
                                      back->AddComponent<engine::Animator>()->controller = cards;
                                      return back;

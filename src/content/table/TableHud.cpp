@@ -1,17 +1,19 @@
 // The interface over the table, on the animated root `canvas`.
 #include <string>
 
-#include "content/art/AvatarArt.h"
-#include "content/art/CardArt.h"
-#include "content/art/ChipArt.h"
 #include "content/art/PlateArt.h"
-#include "content/shared/Build.h"
-#include "content/shared/PanelTouches.h"
+#include "content/kit/Clips.h"
+#include "content/kit/Elements.h"
+#include "content/kit/Look.h"
+#include "content/kit/Popup.h"
+#include "content/kit/Texts.h"
+#include "content/kit/UiArt.h"
+#include "content/kit/Widgets.h"
+#include "content/kit/PanelTouches.h"
 #include "content/table/TableLayout.h"
 #include "content/table/TableParts.h"
-#include "content/table/TableSprites.h"
-#include "content/table/TableText.h"
 #include "content/table/UiClips.h"
+#include "game/resources/ResourcePaths.h"
 #include "game/scenes/ThreeDots.h"
 #include "game/widgets/BackKeyStack.h"
 
@@ -23,51 +25,20 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::World;
 
-constexpr Color kGold = Color::Hex(0xF2C66D);
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kWinGreen = Color::Hex(0x5BE37D);
-constexpr Color kLoseRed = Color::Hex(0xFF5A4E);
-constexpr Color kPushGrey = Color::Hex(0xC9CDD2);
-
-// Pictures that only decorate: touches go through them.
-engine::UiImage* Picture(World& world, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
-                         const std::string& sprite, Color color = {}) {
-  auto* img = UiPicture(world, name, parent, pos, size, world.resources.LoadSprite(sprite), color);
-  img->raycastTarget = false;
-  return img;
-}
-
-// A text that shows a localization key; its object is named for the key.
-engine::Text* Caption(World& world, const std::string& key, GameObject* parent, Vec2 pos, Vec2 size,
-                      float fontSize, Color color = kWhite, bool bold = true) {
-  auto* t = UiLabel(world, "Label_" + key, parent, pos, size, Say(key), fontSize, color, bold);
-  t->outline = true;
-  t->bestFit = true;
-  t->minSize = fontSize * 0.5f;
-  t->wrap = false;
-  return t;
-}
-
-engine::Text* Value(World& world, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
-                    float fontSize, const std::string& text = {}, Color color = kWhite) {
-  auto* t = UiLabel(world, name, parent, pos, size, text, fontSize, color, true);
-  t->outline = true;
-  t->wrap = false;
-  return t;
-}
-
-engine::Animator* Animate(GameObject* o, std::shared_ptr<engine::AnimatorController> ctl) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->controller = std::move(ctl);
-  return a;
-}
-
-engine::Button* PlateButton(World& world, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
-                            const std::string& plate) {
-  auto* o = UiObject(world, name, parent, pos, size);
-  o->AddComponent<engine::UiImage>(world.resources.LoadSprite(plate));
-  return o->AddComponent<engine::Button>();
-}
+using kit::Animate;
+using kit::Calls;
+using kit::Caption;
+using kit::kGold;
+using kit::kLoseRed;
+using kit::kQuietGrey;
+using kit::kWhite;
+using kit::kWinGreen;
+using kit::Picture;
+using kit::PlateButton;
+using kit::Say;
+using kit::TitleCaption;
+using kit::UiObject;
+using kit::ValueText;
 
 // One outcome banner, hidden until its state: a ribbon with the title, and
 // the amount, if the banner has one, on its own line. The win amount is the
@@ -81,16 +52,16 @@ GameObject* Banner(World& world, const char* name, GameObject* parent, const std
                 ->gameObject();
   // The ribbon's inner frame is about 120 px high: two lines share it.
   const bool two = line == AmountLine::InRibbon;
-  auto* title = Caption(world, key, b, {0, two ? 22.0f : 0.0f}, {600, two ? 76.0f : 92.0f}, two ? 62 : 70, color);
+  auto* title =
+      TitleCaption(world, key, b, {0, two ? 22.0f : 0.0f}, {600, two ? 76.0f : 92.0f}, two ? 62 : 70, color);
   title->gameObject()->name = "Title";
-  title->font = "DejaVu Serif";
   engine::Text* t = nullptr;
   if (line == AmountLine::InRibbon) {
-    t = Value(world, "Amount", b, {0, -40}, {520, 44}, 34, "", kGold);
+    t = ValueText(world, "Amount", b, {0, -40}, {520, 44}, 34, "", kGold);
     t->maxSize = 36;
     t->minSize = 18;
   } else if (line == AmountLine::UnderRibbon) {
-    t = Value(world, "Amount", b, {0, kWinAmountY}, {720, 130}, 100, "", kGold);
+    t = ValueText(world, "Amount", b, {0, kWinAmountY}, {720, 130}, 100, "", kGold);
     t->maxSize = 104;
     t->minSize = 40;
   }
@@ -99,30 +70,26 @@ GameObject* Banner(World& world, const char* name, GameObject* parent, const std
   return b;
 }
 
-GameObject* FullScreenDim(World& world, GameObject* parent) {
-  // Takes the touches, so nothing behind an open popup reacts.
-  return UiPicture(world, "Dim", parent, {0, 0}, {1080, 1920}, world.resources.LoadSprite(kDimPath))
-      ->gameObject();
-}
-
 void TopBar(World& world, GameObject* canvas, game::GamePlayController& gpc) {
-  auto* menu = PlateButton(world, "MenuButton", canvas, {-470, 890}, {100, 100}, kRoundButtonPath);
-  engine::Ref<game::GamePlayController> ref(&gpc);
-  menu->AddListener([ref] {
-    if (auto* c = ref.get()) c->GoMainMenu();
-  });
-  auto* plate = Picture(world, "Balance", canvas, {0, 888}, {400, 88}, kPlatePath)->gameObject();
-  Picture(world, "ChipIcon", plate, {-150, 0}, {64, 64}, art::ChipPath(1000));
-  auto* balance = Value(world, "chipText", plate, {30, 0}, {280, 70}, 42, "0", kGold);
-  balance->bestFit = true;
-  balance->minSize = 20;
-  gpc.chipText = balance;
+  auto* menu = PlateButton(world, "MenuButton", canvas, {-470, 890}, {100, 100}, kit::kRoundButtonPath);
+  menu->AddListener(Calls(gpc, &game::GamePlayController::GoMainMenu));
+  auto balance = kit::MakeValuePlate(world, canvas,
+                                     {.name = "Balance",
+                                      .plate = {{0, 888}, {400, 88}},
+                                      .valueName = "chipText",
+                                      .value = {{30, 0}, {280, 70}},
+                                      .fontSize = 42,
+                                      .color = kGold});
+  Picture(world, "ChipIcon", balance.plate, {-150, 0}, {64, 64}, game::ChipSpritePath(1000));
+  balance.value->bestFit = true;
+  balance.value->minSize = 20;
+  gpc.chipText = balance.value;
 }
 
 void ScoreLabel(World& world, GameObject* canvas, const char* name, engine::Ref<GameObject>& field,
                 engine::Ref<engine::Text>& text) {
-  auto* pill = Picture(world, name, canvas, {0, 0}, {112, 56}, kPillPath)->gameObject();
-  auto* t = Value(world, std::string(name) + "Value", pill, {0, 0}, {104, 50}, 32, "");
+  auto* pill = Picture(world, name, canvas, {0, 0}, {112, 56}, kit::kPillPath)->gameObject();
+  auto* t = ValueText(world, std::string(name) + "Value", pill, {0, 0}, {104, 50}, 32, "");
   t->bestFit = true;
   t->minSize = 16;
   pill->SetActive(false);
@@ -131,14 +98,11 @@ void ScoreLabel(World& world, GameObject* canvas, const char* name, engine::Ref<
 }
 
 void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
-  engine::Ref<game::GamePlayController> ref(&gpc);
   // The deal button comes first: the action buttons over it take the touches.
   auto* deal = PlateButton(world, "dealButton", canvas, {0, -330}, {420, 130},
                            art::ButtonPlatePath(art::ButtonPlate::Deal));
   Caption(world, "deal", deal->gameObject(), {0, 4}, {380, 100}, 52);
-  deal->AddListener([ref] {
-    if (auto* c = ref.get()) c->StartGame();
-  });
+  deal->AddListener(Calls(gpc, &game::GamePlayController::StartGame));
   Animate(deal->gameObject(), MakeDealButtonController());
   gpc.dealButton = deal;
 
@@ -165,9 +129,7 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   for (const Action& a : actions) {
     auto* b = PlateButton(world, a.name, canvas, {x, -340}, {200, 92}, art::ButtonPlatePath(a.plate));
     Caption(world, a.key, b->gameObject(), {0, 3}, {180, 70}, 34);
-    b->AddListener([ref, h = a.handler] {
-        if (auto* c = ref.get()) (c->*h)();
-      });
+    b->AddListener(Calls(gpc, a.handler));
     b->gameObject()->SetActive(false);
     gpc.*a.field = b;
     x += 214;
@@ -175,11 +137,16 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
 }
 
 void BetPlate(World& world, GameObject* canvas, game::GamePlayController& gpc) {
-  auto* plate = Picture(world, "chipCount", canvas, {0, -190}, {300, 66}, kPlatePath)->gameObject();
-  Caption(world, "bet", plate, {-72, 0}, {120, 48}, 28, kGold);
-  gpc.chipCountValue = Value(world, "chipCountValue", plate, {52, 0}, {160, 52}, 32, "0");
-  Animate(plate, MakeBetPlateController());
-  gpc.chipCount = plate;
+  auto bet = kit::MakeValuePlate(world, canvas,
+                                 {.name = "chipCount",
+                                  .plate = {{0, -190}, {300, 66}},
+                                  .valueName = "chipCountValue",
+                                  .value = {{52, 0}, {160, 52}},
+                                  .fontSize = 32});
+  Caption(world, "bet", bet.plate, {-72, 0}, {120, 48}, 28, kGold);
+  Animate(bet.plate, MakeBetPlateController());
+  gpc.chipCountValue = bet.value;
+  gpc.chipCount = bet.plate;
 }
 
 void ShuffleBanner(World& world, GameObject* canvas, game::GamePlayController& gpc) {
@@ -192,13 +159,13 @@ void ShuffleBanner(World& world, GameObject* canvas, game::GamePlayController& g
   engine::Ref<engine::UiImage>* imgs[3] = {&dots->img1, &dots->img2, &dots->img3};
   for (int i = 0; i < 3; ++i) {
     auto* back = Picture(world, "Back" + std::to_string(i + 1), cards, {float(i - 1) * 18.0f, 0}, {70, 101},
-                         art::CardBackPath(1));
+                         game::CardBackSpritePath(1));
     back->gameObject()->localEulerAngles.z = tilt[i];
     *imgs[i] = back;
   }
   auto* label = Caption(world, "shuffling", banner, {20, 0}, {300, 80}, 48, kGold);
   label->alignment = engine::TextAnchor::MiddleRight;
-  dots->text1 = Value(world, "Dots", banner, {228, 0}, {100, 80}, 48, "", kGold);
+  dots->text1 = ValueText(world, "Dots", banner, {228, 0}, {100, 80}, 48, "", kGold);
   dots->text1->alignment = engine::TextAnchor::MiddleLeft;
   banner->SetActive(false);
   Animate(shuffle, MakeShuffleController());
@@ -212,19 +179,18 @@ void Banners(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   Banner(world, "BlackJack", group, "blackjack", kGold, AmountLine::InRibbon, &bj);
   auto* winBanner = Banner(world, "Win", group, "youWin", kWinGreen, AmountLine::UnderRibbon, &win);
   // The side bet's win shows the same amount under its own title.
-  auto* side = Caption(world, "sideBetWin", winBanner, {0, 0}, {640, 92}, 64, kGold);
+  auto* side = TitleCaption(world, "sideBetWin", winBanner, {0, 0}, {640, 92}, 64);
   side->gameObject()->name = kBannerSideTitle;
-  side->font = "DejaVu Serif";
   side->gameObject()->SetActive(false);
   Banner(world, "Lose", group, "youLose", kLoseRed, AmountLine::None, nullptr);
-  Banner(world, "Push", group, "push", kPushGrey, AmountLine::None, nullptr);
+  Banner(world, "Push", group, "push", kQuietGrey, AmountLine::None, nullptr);
   gpc.bjWinText = bj;
   gpc.winText = win;
 
   // Below the outcome banner and its amount line, which show at the same time.
   auto* bust = UiObject(world, "bustAnim", canvas, {0, kBustBannerY}, {560, 110});
-  auto* plate = Picture(world, "BustBanner", bust, {0, 0}, {560, 110}, kPlatePath)->gameObject();
-  auto* bustText = Value(world, "bustText", plate, {0, 0}, {520, 90}, 50, Say("youAreBusted"), kLoseRed);
+  auto* plate = Picture(world, "BustBanner", bust, {0, 0}, {560, 110}, kit::kPlatePath)->gameObject();
+  auto* bustText = ValueText(world, "bustText", plate, {0, 0}, {520, 90}, 50, Say("youAreBusted"), kLoseRed);
   bustText->bestFit = true;
   bustText->maxSize = 50;
   bustText->minSize = 24;
@@ -238,13 +204,12 @@ void Banners(World& world, GameObject* canvas, game::GamePlayController& gpc) {
 // that the cards stay in sight. The yes button is hidden when half the bet is
 // not free; the line under it then says why, and "no" still closes a whole panel.
 void InsurancePanel(World& world, GameObject* canvas, game::GamePlayController& gpc) {
-  auto* panel = Picture(world, kInsurancePanel, canvas, {0, kInsurancePanelY}, {780, 500}, kPanelPath)
+  auto* panel = Picture(world, kInsurancePanel, canvas, {0, kInsurancePanelY}, {780, 500}, kit::kPanelPath)
                     ->gameObject();
   panel->GetComponent<engine::UiImage>()->raycastTarget = true;  // the felt behind it takes no touch
-  auto* title = Caption(world, "insurance", panel, {0, 184}, {640, 80}, 58, kGold);
-  title->font = "DejaVu Serif";
+  TitleCaption(world, "insurance", panel, {0, 184}, {640, 80}, 58);
   Caption(world, "insuranceQuestion", panel, {0, 112}, {700, 60}, 42);
-  Caption(world, "insuranceCost", panel, {0, 62}, {700, 44}, 30, kPushGrey, false);
+  Caption(world, "insuranceCost", panel, {0, 62}, {700, 44}, 30, kQuietGrey, false);
 
   const Vec2 buttonSize{500, 104};
   // Under the yes button, and no wider: it shows only where the button is hidden.
@@ -285,16 +250,13 @@ void InsurancePanel(World& world, GameObject* canvas, game::GamePlayController& 
 }
 
 void LevelUpPopUp(World& world, GameObject* canvas, game::GamePlayController& gpc) {
-  auto* root = UiObject(world, kLevelUpPopUp, canvas, {0, 0}, {1080, 1920});
-  FullScreenDim(world, root);
-  auto* panel = Picture(world, "Panel", root, {0, 0}, {820, 900}, kPanelPath)->gameObject();
-  auto* title = Caption(world, "levelUp", panel, {0, 350}, {700, 110}, 76, kGold);
-  title->font = "DejaVu Serif";
-  auto* avatar = Picture(world, "levelUpAvatar", panel, {0, 150}, {250, 250}, art::AvatarPath("b1"));
+  auto [root, panel] = kit::MakePopup(world, kLevelUpPopUp, canvas, {820, 900});
+  TitleCaption(world, "levelUp", panel, {0, 350}, {700, 110}, 76);
+  auto* avatar = Picture(world, "levelUpAvatar", panel, {0, 150}, {250, 250}, game::AvatarSpritePath("b1"));
   avatar->preserveAspect = true;
   gpc.levelUpAvatar = avatar;
-  Caption(world, "level", panel, {0, -20}, {300, 50}, 34, kPushGrey, false);
-  gpc.levelUpLevel = Value(world, "levelUpLevel", panel, {0, -85}, {300, 90}, 76, "2", kWhite);
+  Caption(world, "level", panel, {0, -20}, {300, 50}, 34, kQuietGrey, false);
+  gpc.levelUpLevel = ValueText(world, "levelUpLevel", panel, {0, -85}, {300, 90}, 76, "2", kWhite);
 
   engine::Ref<game::GamePlayController> ref(&gpc);
   engine::Ref<GameObject> popup(root);
@@ -302,7 +264,7 @@ void LevelUpPopUp(World& world, GameObject* canvas, game::GamePlayController& gp
                               art::ButtonPlatePath(art::ButtonPlate::Hit));
   Caption(world, "collect", collect->gameObject(), {0, 26}, {300, 50}, 32);
   gpc.levelUpChip =
-      Value(world, "levelUpChip", collect->gameObject(), {0, -24}, {300, 56}, 40, "300", kWhite);
+      ValueText(world, "levelUpChip", collect->gameObject(), {0, -24}, {300, 56}, 40, "300", kWhite);
   collect->AddListener([ref, popup] {
     if (auto* c = ref.get()) c->CollectLevelUp();
     if (auto* p = popup.get()) p->SetActive(false);
@@ -312,23 +274,20 @@ void LevelUpPopUp(World& world, GameObject* canvas, game::GamePlayController& gp
                             art::ButtonPlatePath(art::ButtonPlate::Double));
   Caption(world, "doubleReward", twice->gameObject(), {0, 26}, {300, 50}, 32);
   gpc.levelUpChipDouble =
-      Value(world, "levelUpChipDouble", twice->gameObject(), {0, -24}, {300, 56}, 40, "600");
+      ValueText(world, "levelUpChipDouble", twice->gameObject(), {0, -24}, {300, 56}, 40, "600");
   root->SetActive(false);
 }
 
 void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   auto* popup = UiObject(world, "chipFinishPopUp", canvas, {0, 0}, {1080, 1920});
-  auto* root = UiObject(world, "Root", popup, {0, 0}, {1080, 1920});
-  FullScreenDim(world, root);
-  auto* panel = Picture(world, "Panel", root, {0, 0}, {820, 720}, kPanelPath)->gameObject();
-  auto* title = Caption(world, "outOfChips", panel, {0, 250}, {700, 110}, 70, kGold);
-  title->font = "DejaVu Serif";
-  Picture(world, "Chips", panel, {0, 110}, {120, 120}, art::ChipPath(100));
+  auto [root, panel] = kit::MakePopup(world, "Root", popup, {820, 720});
+  TitleCaption(world, "outOfChips", panel, {0, 250}, {700, 110}, 70);
+  Picture(world, "Chips", panel, {0, 110}, {120, 120}, game::ChipSpritePath(100));
 
   auto* video = PlateButton(world, "VideoButton", panel, {0, -60}, {660, 130},
                             art::ButtonPlatePath(art::ButtonPlate::Deal));
-  auto* videoText = Value(world, "chipFinishPopUpTextCont", video->gameObject(), {0, 2}, {600, 100}, 36,
-                          Say("watchAndWin"));
+  auto* videoText = ValueText(world, "chipFinishPopUpTextCont", video->gameObject(), {0, 2}, {600, 100}, 36,
+                              Say("watchAndWin"));
   videoText->bestFit = true;
   videoText->minSize = 18;
   gpc.chipFinishPopUpTextCont = videoText;
@@ -336,8 +295,8 @@ void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController&
 
   auto* leave = PlateButton(world, "LeaveButton", panel, {0, -230}, {660, 130},
                             art::ButtonPlatePath(art::ButtonPlate::Surrender));
-  auto* leaveText =
-      Value(world, "chipFinishPopUpLeave", leave->gameObject(), {0, 2}, {600, 100}, 36, Say("continueWith"));
+  auto* leaveText = ValueText(world, "chipFinishPopUpLeave", leave->gameObject(), {0, 2}, {600, 100}, 36,
+                              Say("continueWith"));
   leaveText->bestFit = true;
   leaveText->minSize = 18;
   gpc.chipFinishPopUpLeave = leaveText;
@@ -348,7 +307,7 @@ void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController&
     if (auto* c = ref.get()) c->ChipFinishLeave();
   });
   root->SetActive(false);
-  Animate(popup, MakePopUpController());
+  Animate(popup, kit::MakePopUpController());
   gpc.chipFinishPopUp = popup;
 }
 
@@ -375,7 +334,7 @@ void BackKey(GameObject* canvas, game::GamePlayController& gpc) {
 }  // namespace
 
 void BuildTableHud(World& world, game::GamePlayController& gpc) {
-  auto* canvas = MakeCanvas(world, "canvas", 0);
+  auto* canvas = kit::MakeCanvas(world, "canvas", 0);
   Animate(canvas, MakeCanvasController());
   gpc.canvas = canvas;
 

@@ -11,7 +11,7 @@
 namespace content::table {
 
 // The 4 x 52 inactive card designs (CardArray_v1..v4) and the card back
-// templates "Prefabs/CardBack1".."4", all with the one card controller.
+// templates (game::CardBackPrefabPath), all with the one card controller.
 void BuildCardDesigns(engine::World& world, game::GamePlayController& gpc,
                       const std::shared_ptr<engine::AnimatorController>& cards);
 void RegisterCardBackPrefabs(engine::World& world, const std::shared_ptr<engine::AnimatorController>& cards);

@@ -6,11 +6,13 @@
 #include "content/art/PlateArt.h"
 #include "content/art/ShoeArt.h"
 #include "content/art/TableArt.h"
+#include "content/kit/UiArt.h"
 #include "content/shared/Profile.h"
 #include "content/table/CardClips.h"
 #include "content/table/TableParts.h"
 #include "content/table/TableSprites.h"
 #include "engine/Log.h"
+#include "game/resources/ResourcePaths.h"
 
 namespace content {
 
@@ -20,18 +22,18 @@ std::vector<std::string> TableSceneAssets() {
   std::vector<std::string> paths;
   for (int d = 1; d <= art::kCardDesigns; ++d) {
     for (int suit = 0; suit < 4; ++suit)
-      for (int rank = 1; rank <= 13; ++rank) paths.push_back(art::CardPath(d, rank, suit));
-    paths.push_back(art::CardBackPath(d));
-    paths.push_back(art::ShoePath(d));
+      for (int rank = 1; rank <= 13; ++rank) paths.push_back(game::CardFaceSpritePath(d, rank, suit));
+    paths.push_back(game::CardBackSpritePath(d));
+    paths.push_back(game::ShoeSpritePath(d));
   }
-  for (int v : art::kChipValues) paths.push_back(art::ChipPath(v));
-  for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(art::TableBackgroundPath(i));
+  for (int v : art::kChipValues) paths.push_back(game::ChipSpritePath(v));
+  for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(game::BackgroundSpritePath(i));
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
-  for (const std::string& id : art::AvatarIds()) paths.push_back(art::AvatarPath(id));
-  for (const char* p :
-       {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath, kCardEdgePath,
-        kChipRingPath, kBetRingPath, kPlatePath, kPillPath, kPanelPath, kRoundButtonPath, kDimPath})
+  for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
+  for (const char* p : {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath,
+                        kCardEdgePath, kChipRingPath, kBetRingPath})
     paths.push_back(p);
+  for (const std::string& p : kit::UiArtPaths()) paths.push_back(p);
   return paths;
 }
 
@@ -42,6 +44,7 @@ engine::SceneDefinition TableSceneDefinition() {
   def.name = "Table";
   def.assets = table::TableSceneAssets;
   def.build = [](engine::World& world) {
+    kit::RegisterUiArt(world.resources);
     table::RegisterTableResources(world.resources);
     AddProfile(world);
     AddSceneCompanions(world, true);

@@ -1,4 +1,4 @@
-// Scene 2: the blackjack table.
+// The table scene (game::kTableScene): the blackjack table.
 #pragma once
 
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "content/art/ChipArt.h"
 #include "content/art/PlateArt.h"
-#include "content/art/ShoeArt.h"
 #include "content/art/TableArt.h"
+#include "content/kit/Widgets.h"
 #include "content/table/ChipClips.h"
 #include "content/table/TableLayout.h"
 #include "content/table/TableParts.h"
@@ -15,6 +15,7 @@
 #include "engine/Physics.h"
 #include "engine/SpriteRenderer.h"
 #include "game/betting/Chip.h"
+#include "game/resources/ResourcePaths.h"
 
 namespace content::table {
 namespace {
@@ -43,17 +44,13 @@ engine::GameObject* At(engine::World& world, const char* name, engine::Vec2 pos,
   return o;
 }
 
-engine::Animator* Animate(engine::GameObject* o, std::shared_ptr<engine::AnimatorController> ctl) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->controller = std::move(ctl);
-  return a;
-}
-
 engine::AudioSource* Sound(engine::World& world, engine::GameObject* o, const char* path) {
   auto* s = o->AddComponent<engine::AudioSource>();
   s->clip = world.resources.LoadAudio(path);
   return s;
 }
+
+using kit::Animate;
 
 }  // namespace
 
@@ -67,13 +64,13 @@ void BuildTableWorld(engine::World& world, game::GamePlayController& gpc) {
 
   auto* bgObj = At(world, "bg", {0, 0});
   bgObj->localPosition.z = 20;
-  auto* bg = Sprite(world, bgObj, art::TableBackgroundPath(3), kFeltLayer);
+  auto* bg = Sprite(world, bgObj, game::BackgroundSpritePath(3), kFeltLayer);
   bg->size = {art::kTableWidth / kPixelsPerUnit, art::kTableHeight / kPixelsPerUnit};
   gpc.bg = bg;
 
   auto* shoe = At(world, "kartTutan", kShoePos, kShoeScale);
   shoe->localPosition.z = 8.484375f;
-  gpc.kartTutan = Sprite(world, shoe, art::ShoePath(1), kShoeLayer);
+  gpc.kartTutan = Sprite(world, shoe, game::ShoeSpritePath(1), kShoeLayer);
 
   // Glows under the bets; their sprites carry the glow colour.
   auto* glowMain = At(world, "GlowBet", {0, 0});
@@ -127,7 +124,7 @@ void BuildTableWorld(engine::World& world, game::GamePlayController& gpc) {
   gpc.chips.clear();
   for (int i = 0; i < 4; ++i) {
     auto* o = At(world, ("Chip" + std::to_string(i + 1)).c_str(), {kRackX[i], kRackY}, kRackChipScale);
-    Sprite(world, o, art::ChipPath(kOpeningRack[i]), kRackLayer);
+    Sprite(world, o, game::ChipSpritePath(kOpeningRack[i]), kRackLayer);
     auto* area = o->AddComponent<engine::BoxCollider2D>();
     area->size = {art::kChipSize / 100.0f, art::kChipSize / 100.0f};
     Animate(o, chipClips);

@@ -3,76 +3,40 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/Clips.h"
+
 namespace content::table {
 namespace {
 
 using engine::AnimationClip;
 using engine::AnimProperty;
 using engine::Ease;
-
-AnimationClip Named(std::string name) {
-  AnimationClip c;
-  c.name = std::move(name);
-  return c;
-}
-
-void Show(AnimationClip& c, const std::string& path, bool on, float at = 0.0f) {
-  if (at <= 0.0f)
-    c.Track(AnimProperty::Active, {{0.0f, on ? 1.0f : 0.0f}}, path);
-  else
-    c.Track(AnimProperty::Active, {{0.0f, on ? 0.0f : 1.0f}, {at, on ? 1.0f : 0.0f, Ease::Step}}, path);
-}
-
-void Pop(AnimationClip& c, const std::string& path, float from, float to, float t) {
-  c.Track(AnimProperty::ScaleX, {{0.0f, from}, {t, to, Ease::OutBack}}, path);
-  c.Track(AnimProperty::ScaleY, {{0.0f, from}, {t, to, Ease::OutBack}}, path);
-}
-
-void Fade(AnimationClip& c, const std::string& path, std::vector<engine::Keyframe> keys) {
-  c.Track(AnimProperty::Alpha, std::move(keys), path);
-}
+using kit::Clip;
+using kit::Fade;
+using kit::Pop;
+using kit::ShowAt;
 
 const char* const kBanners[] = {kBannerBlackJack, kBannerWin, kBannerLose, kBannerPush};
 
 // Every other state of the root closes the question: an outcome or a popup
 // never shows under a forgotten panel.
-void CloseQuestion(AnimationClip& c) { Show(c, kInsurancePanel, false); }
+void CloseQuestion(AnimationClip& c) { ShowAt(c, kInsurancePanel, false); }
 
 // An outcome banner: pops up, holds, fades, and is gone after kBannerSeconds.
 // Split hands and the side bet show the same banners smaller, over their spot.
 AnimationClip Banner(const std::string& name, const char* banner, engine::Vec2 at, float scale,
                      bool sideBet = false) {
-  auto c = Named(name);
+  auto c = Clip(name);
   CloseQuestion(c);
   for (const char* other : kBanners)
-    if (other != banner) Show(c, other, false);
-  const float end = kBannerSeconds;
-  c.Track(AnimProperty::Active, {{0.0f, 1.0f}, {end, 0.0f, Ease::Step}}, banner);
+    if (other != banner) ShowAt(c, other, false);
+  kit::Flash(c, banner, kBannerSeconds, scale, {"Title", "Amount", kBannerSideTitle});
   c.Track(AnimProperty::PosX, {{0.0f, at.x}}, banner);
   c.Track(AnimProperty::PosY, {{0.0f, at.y}}, banner);
-  Pop(c, banner, 0.4f * scale, scale, 0.3f);
-  std::vector<engine::Keyframe> alpha = {{0.0f, 0.0f}, {0.15f, 1.0f}, {end - 0.3f, 1.0f}, {end, 0.0f}};
-  Fade(c, banner, alpha);
-  const std::string b(banner);
-  for (const char* part : {"Title", "Amount", kBannerSideTitle}) Fade(c, b + "/" + part, alpha);
   // Only the win banner has the side bet's title; the tracks skip the others.
-  Show(c, b + "/Title", !sideBet);
-  Show(c, b + "/" + kBannerSideTitle, sideBet);
-  return c;
-}
-
-AnimationClip AppearUi(const std::string& name, const std::vector<std::string>& parts, float from) {
-  auto c = Named(name);
-  Pop(c, {}, from, 1.0f, 0.35f);
-  for (const auto& p : parts) Fade(c, p, {{0.0f, 0.0f}, {0.25f, 1.0f}});
-  return c;
-}
-
-AnimationClip VanishUi(const std::string& name, const std::vector<std::string>& parts, float to) {
-  auto c = Named(name);
-  c.Track(AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.25f, to, Ease::InQuad}}, {}, true);
-  c.Track(AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.25f, to, Ease::InQuad}}, {}, true);
-  for (const auto& p : parts) c.Track(AnimProperty::Alpha, {{0.0f, 1.0f}, {0.25f, 0.0f}}, p, true);
+  const std::string b(banner);
+  ShowAt(c, b + "/Title", !sideBet);
+  ShowAt(c, b + "/" + kBannerSideTitle, sideBet);
   return c;
 }
 
@@ -81,20 +45,20 @@ AnimationClip VanishUi(const std::string& name, const std::vector<std::string>& 
 std::shared_ptr<engine::AnimatorController> MakeCanvasController() {
   auto ctl = std::make_shared<engine::AnimatorController>();
   {
-    auto c = Named("New State");
-    for (const char* b : kBanners) Show(c, b, false);
+    auto c = Clip("New State");
+    for (const char* b : kBanners) ShowAt(c, b, false);
     CloseQuestion(c);
     ctl->Add(std::move(c));
   }
   {
-    auto c = Named("InsuranceCome");
-    Show(c, kInsurancePanel, true);
+    auto c = Clip("InsuranceCome");
+    ShowAt(c, kInsurancePanel, true);
     Pop(c, kInsurancePanel, 0.6f, 1.0f, 0.35f);
     Fade(c, kInsurancePanel, {{0.0f, 0.0f}, {0.2f, 1.0f}});
     ctl->Add(std::move(c));
   }
   {
-    auto c = Named(kInsuranceGo);
+    auto c = Clip(kInsuranceGo);
     const float t = 0.22f;
     c.Track(AnimProperty::ScaleX, {{0.0f, 0.0f}, {t, 0.85f, Ease::InQuad}}, kInsurancePanel, true);
     c.Track(AnimProperty::ScaleY, {{0.0f, 0.0f}, {t, 0.85f, Ease::InQuad}}, kInsurancePanel, true);
@@ -117,11 +81,9 @@ std::shared_ptr<engine::AnimatorController> MakeCanvasController() {
   // Over the side-bet spot, clear of its chips.
   ctl->Add(Banner("WinSide", kBannerWin, {300, 150}, 0.5f, true));
   {
-    auto c = Named("LevelUpCome");
+    auto c = Clip("LevelUpCome");
     CloseQuestion(c);
-    Show(c, kLevelUpPopUp, true);
-    Fade(c, std::string(kLevelUpPopUp) + "/Dim", {{0.0f, 0.0f}, {0.25f, 1.0f}});
-    Pop(c, std::string(kLevelUpPopUp) + "/Panel", 0.5f, 1.0f, 0.4f);
+    kit::PopupComes(c, kLevelUpPopUp);
     ctl->Add(std::move(c));
   }
   return ctl;
@@ -130,32 +92,32 @@ std::shared_ptr<engine::AnimatorController> MakeCanvasController() {
 std::shared_ptr<engine::AnimatorController> MakeDealButtonController() {
   auto ctl = std::make_shared<engine::AnimatorController>();
   const std::vector<std::string> parts = {"", "Label_deal"};
-  ctl->Add(AppearUi("Deal", parts, 0.8f));
-  ctl->Add(AppearUi("ReachDeal", parts, 0.8f));
-  ctl->Add(VanishUi("FadeAwayDeal", parts, 0.85f));
+  ctl->Add(kit::AppearClip("Deal", parts, 0.8f));
+  ctl->Add(kit::AppearClip("ReachDeal", parts, 0.8f));
+  ctl->Add(kit::VanishClip("FadeAwayDeal", parts, 0.85f));
   return ctl;
 }
 
 std::shared_ptr<engine::AnimatorController> MakeBetPlateController() {
   auto ctl = std::make_shared<engine::AnimatorController>();
   const std::vector<std::string> parts = {"", "Label_bet", "chipCountValue"};
-  ctl->Add(AppearUi("Come", parts, 0.8f));
-  ctl->Add(VanishUi("Go", parts, 0.8f));
-  ctl->Add(Named("New State"));
+  ctl->Add(kit::AppearClip("Come", parts, 0.8f));
+  ctl->Add(kit::VanishClip("Go", parts, 0.8f));
+  ctl->Add(Clip("New State"));
   return ctl;
 }
 
 std::shared_ptr<engine::AnimatorController> MakeShuffleController() {
   auto ctl = std::make_shared<engine::AnimatorController>();
   {
-    auto c = Named("New State");
-    Show(c, "Banner", false);
+    auto c = Clip("New State");
+    ShowAt(c, "Banner", false);
     ctl->Add(std::move(c));
   }
   {
-    auto c = Named("Shuffle");
+    auto c = Clip("Shuffle");
     c.length = 3.0f;
-    Show(c, "Banner", true);
+    ShowAt(c, "Banner", true);
     Pop(c, "Banner", 0.5f, 1.0f, 0.35f);
     // The three backs riffle: the outer two swing in and out.
     std::vector<engine::Keyframe> left = {{0.0f, 14.0f}}, right = {{0.0f, -14.0f}};
@@ -178,35 +140,13 @@ std::shared_ptr<engine::AnimatorController> MakeShuffleController() {
 std::shared_ptr<engine::AnimatorController> MakeBustController() {
   auto ctl = std::make_shared<engine::AnimatorController>();
   {
-    auto c = Named("New State");
-    Show(c, "BustBanner", false);
+    auto c = Clip("New State");
+    ShowAt(c, "BustBanner", false);
     ctl->Add(std::move(c));
   }
   {
-    auto c = Named("Busted");
-    c.Track(AnimProperty::Active, {{0.0f, 1.0f}, {kBannerSeconds, 0.0f, Ease::Step}}, "BustBanner");
-    Pop(c, "BustBanner", 0.4f, 1.0f, 0.3f);
-    std::vector<engine::Keyframe> alpha = {
-        {0.0f, 0.0f}, {0.15f, 1.0f}, {kBannerSeconds - 0.3f, 1.0f}, {kBannerSeconds, 0.0f}};
-    Fade(c, "BustBanner", alpha);
-    Fade(c, "BustBanner/bustText", alpha);
-    ctl->Add(std::move(c));
-  }
-  return ctl;
-}
-
-std::shared_ptr<engine::AnimatorController> MakePopUpController() {
-  auto ctl = std::make_shared<engine::AnimatorController>();
-  {
-    auto c = Named("New State");
-    Show(c, "Root", false);
-    ctl->Add(std::move(c));
-  }
-  {
-    auto c = Named("Come");
-    Show(c, "Root", true);
-    Fade(c, "Root/Dim", {{0.0f, 0.0f}, {0.25f, 1.0f}});
-    Pop(c, "Root/Panel", 0.5f, 1.0f, 0.4f);
+    auto c = Clip("Busted");
+    kit::Flash(c, "BustBanner", kBannerSeconds, 1.0f, {"bustText"});
     ctl->Add(std::move(c));
   }
   return ctl;

@@ -1,6 +1,6 @@
 // Animation states of the table's interface: the outcome banners and popups
 // on the animated root, the deal button, the bet plate, the shuffle banner,
-// the bust banner and the out-of-chips popup.
+// and the bust banner.
 #pragma once
 
 #include <memory>
@@ -37,7 +37,6 @@ std::shared_ptr<engine::AnimatorController> MakeDealButtonController();
 std::shared_ptr<engine::AnimatorController> MakeBetPlateController();
 std::shared_ptr<engine::AnimatorController> MakeShuffleController();
 std::shared_ptr<engine::AnimatorController> MakeBustController();
-// For popups whose child "Root" holds everything they show.
-std::shared_ptr<engine::AnimatorController> MakePopUpController();
+// The out-of-chips popup plays kit::MakePopUpController's states.
 
 }  // namespace content::table

@@ -7,7 +7,6 @@
 #include "engine/World.h"
 #include "engine/headless/Offscreen.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/UiOrder.h"
 
 namespace engine {
 namespace {
@@ -38,7 +37,6 @@ class HeadlessRun {
   HeadlessRun(World& w, const RunOptions& o) : world_(w), opt_(o) {}
 
   int Run() {
-    world_.headless = true;
     world_.LoadSceneNow(opt_.startScene);
     for (const ScriptStep& s : opt_.script.steps) {
       if (Done()) break;
@@ -58,6 +56,7 @@ class HeadlessRun {
   void Frame() {
     world_.Step(opt_.fixedDeltaTime);
     ++frames_;
+    if (opt_.stopRequested && opt_.stopRequested()) world_.app.Quit();
   }
 
   void Frames(int n) {

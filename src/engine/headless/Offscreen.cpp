@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
-#include "engine/sdl/SdlRasterizer.h"
+#include "engine/raster/SdlRasterizer.h"
 
 namespace engine {
 

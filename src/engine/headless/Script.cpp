@@ -1,3 +1,4 @@
+#include <cmath>
 #include <sstream>
 
 #include "engine/Backend.h"
@@ -18,13 +19,22 @@ bool ParseKey(const std::string& s, Key& k) {
   return false;
 }
 
+// Longest wait, drag or frame count one line may ask for: a day of frames.
+// Values are checked against these before any conversion to a whole number,
+// so `wait inf` or `frames 1e30` is a bad line, not undefined behaviour.
+constexpr float kLongestSeconds = 86400.0f;
+constexpr float kMostFrames = 86400.0f * 60.0f;
+// Far outside the screen, yet a touch position every later sum can take.
+constexpr float kFarthestCoordinate = 1.0e6f;
+
+// A finite number; NaN and infinities are refused.
 bool ParseNumber(std::istringstream& in, float& v) {
   std::string tok;
   if (!(in >> tok)) return false;
   try {
     std::size_t used = 0;
     v = std::stof(tok, &used);
-    return used == tok.size();
+    return used == tok.size() && std::isfinite(v);
   } catch (...) {
     return false;
   }
@@ -48,17 +58,18 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
     auto point = [&](Vec2& p) {
       float x, y;
       if (!ParseNumber(in, x) || !ParseNumber(in, y)) return false;
+      if (std::fabs(x) > kFarthestCoordinate || std::fabs(y) > kFarthestCoordinate) return false;
       p = {x, y};
       return true;
     };
     if (cmd == "wait") {
       s.kind = ScriptStep::Wait;
-      ok = ParseNumber(in, s.seconds) && s.seconds >= 0;
+      ok = ParseNumber(in, s.seconds) && s.seconds >= 0 && s.seconds <= kLongestSeconds;
     } else if (cmd == "frames") {
       float f;
       s.kind = ScriptStep::Frames;
-      ok = ParseNumber(in, f) && f >= 0 && f == float(int(f));
-      s.frames = int(f);
+      ok = ParseNumber(in, f) && f >= 0 && f <= kMostFrames && f == std::trunc(f);
+      if (ok) s.frames = int(f);
     } else if (cmd == "tap") {
       std::string peek;
       std::streampos pos = in.tellg();
@@ -80,8 +91,13 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
       s.seconds = 0.3f;
       ok = point(s.a) && point(s.b);
       float secs;
-      if (ok && ParseNumber(in, secs)) s.seconds = secs;
-      ok = ok && s.seconds > 0;
+      std::string rest;
+      if (ok && in >> rest) {
+        std::istringstream one(rest);
+        ok = ParseNumber(one, secs);
+        s.seconds = secs;
+      }
+      ok = ok && s.seconds > 0 && s.seconds <= kLongestSeconds;
     } else if (cmd == "key") {
       std::string k;
       s.kind = ScriptStep::KeyPress;

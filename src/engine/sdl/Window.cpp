@@ -7,9 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
-#include "engine/headless/Offscreen.h"
+#include "engine/raster/SdlRasterizer.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlRasterizer.h"
 
 namespace engine {
 namespace {
@@ -68,7 +67,6 @@ class WindowRun {
     SDL_RenderPresent(renderer_);
     LogInfo("window shown");
 
-    world_.headless = false;
     world_.deterministicLoads = false;
     world_.app.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     if (auto audio = OpenSdlAudio()) world_.SetAudioDevice(std::move(audio));
@@ -164,6 +162,7 @@ class WindowRun {
     int frames = 0;
     while (!world_.app.quitRequested) {
       Events();
+      if (opt_.stopRequested && opt_.stopRequested()) world_.app.Quit();
       if (world_.app.quitRequested) break;
       auto now = clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
@@ -190,11 +189,7 @@ class WindowRun {
           next = after;
       }
     }
-    if (!opt_.screenshot.empty()) {
-      OffscreenRenderer off;
-      off.Render(world_);
-      off.WritePng(opt_.screenshot);
-    }
+    if (!opt_.screenshot.empty()) SaveScreenshot(world_, opt_.screenshot);
   }
 
   World& world_;

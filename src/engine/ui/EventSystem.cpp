@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiOrder.h"
@@ -18,7 +19,7 @@ Selectable* SelectableOf(GameObject* o) {
 
 GameObject* EventSystem::RaycastUi(Vec2 screen) const {
   std::vector<UiNode> nodes;
-  CollectUi(world_, nodes);
+  CollectUi(world_.frameLists(), nodes);
   Vec2 p = ScreenToCanvas(screen);
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
     GameObject* o = it->object;

@@ -14,7 +14,6 @@ class ScrollView;
 class EventSystem {
  public:
   explicit EventSystem(World& world) : world_(world) {}
-  void Process();
   // The top-most UI element that takes touches under a screen point, or nullptr.
   GameObject* RaycastUi(Vec2 screen) const;
   // Whether the current touch began on the UI (game code then leaves it alone).
@@ -23,6 +22,10 @@ class EventSystem {
   float dragThreshold = 12.0f;
 
  private:
+  friend class World;
+  // Routes this frame's touches; the world calls it at the start of the frame.
+  void Process();
+
   World& world_;
   int finger_ = -1;
   Ref<GameObject> pressed_;  // object with the button or toggle being held

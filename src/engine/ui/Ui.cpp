@@ -16,8 +16,14 @@ bool RectTransform::Contains(Vec2 point) const {
 
 void Selectable::UpdateLook(GameObject& self) {
   Color tint = !interactable ? disabledTint : pressed ? pressedTint : Color{1, 1, 1, 1};
-  for (auto& c : self.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get())) g->stateTint = tint;
+  const std::uint64_t tree = self.world().treeVersion_;
+  if (tree != graphicsTree_) {
+    graphicsTree_ = tree;
+    graphics_.clear();
+    for (auto& c : self.components())
+      if (auto* g = dynamic_cast<Graphic*>(c.get())) graphics_.push_back(g);
+  }
+  for (Graphic* g : graphics_) g->stateTint = tint;
 }
 
 void Button::Click() {

@@ -6,6 +6,7 @@
 // then their rectangle is in world units.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,12 +83,25 @@ class Text : public Component<Text>, public Graphic {
 
 class Selectable {
  public:
+  Selectable() = default;
+  // A copy looks its graphics up anew.
+  Selectable(const Selectable& o)
+      : interactable(o.interactable),
+        pressedTint(o.pressedTint),
+        disabledTint(o.disabledTint),
+        pressed(o.pressed) {}
   virtual ~Selectable() = default;
   bool interactable = true;
   Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledTint{0.6f, 0.6f, 0.6f, 0.55f};
   bool pressed = false;  // set by the event system while a finger holds it
+  // Tints the object's graphics for the current state; once a frame.
   void UpdateLook(GameObject& self);
+
+ private:
+  // The object's graphics, found again only when the world's tree has changed.
+  std::vector<Graphic*> graphics_;
+  std::uint64_t graphicsTree_ = ~std::uint64_t(0);
 };
 
 class Button : public Component<Button>, public Selectable {
@@ -147,16 +161,16 @@ class ScrollView : public Component<ScrollView> {
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
   bool dragging() const { return dragging_; }
-
-  void BeginDrag(Vec2 pos);
-  void Drag(Vec2 pos, Vec2 delta);
-  void EndDrag(Vec2 pos);
   void StopMovement() { velocity = {}; }
 
   void Update() override;
   void OnCloned(const CloneMap& map) override { map.Remap(content); }
 
  private:
+  friend class EventSystem;  // drags arrive from touches only
+  void BeginDrag(Vec2 pos);
+  void Drag(Vec2 pos, Vec2 delta);
+  void EndDrag(Vec2 pos);
   // How far the content may move (content position range) on each axis.
   void Range(Vec2& min, Vec2& max) const;
   void Notify();

@@ -1,8 +1,9 @@
 #include "engine/ui/UiOrder.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "engine/World.h"
+#include "engine/Object.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -14,37 +15,31 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Walk(GameObject& o, bool clipped, Rect clip, std::vector<UiNode>& out) {
-  if (!o.activeSelf() || o.destroyed()) return;
-  out.push_back({&o, clipped, clip});
-  if (o.GetComponent<RectMask>()) {
-    if (auto* rt = o.GetComponent<RectTransform>()) {
-      // Masks are axis-aligned in canvas space.
-      Affine m = o.WorldMatrix();
-      Rect r = rt->localRect();
-      Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
-      Rect mine{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-      clip = clipped ? Intersect(clip, mine) : mine;
-      clipped = true;
-    }
-  }
-  for (auto& ch : o.children()) Walk(*ch, clipped, clip, out);
-}
-
 }  // namespace
 
-void CollectUi(World& world, std::vector<UiNode>& out) {
-  std::vector<std::pair<int, GameObject*>> canvases;
-  world.ForEachActive([&](GameObject& o) {
-    if (auto* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
-      // Nested canvases draw with their outer canvas.
-      for (GameObject* p = o.parent(); p; p = p->parent())
-        if (p->GetComponent<Canvas>()) return;
-      canvases.emplace_back(c->sortingOrder, &o);
+void CollectUi(const FrameLists& lists, std::vector<UiNode>& out) {
+  std::vector<const FrameLists::UiCanvas*> canvases;
+  canvases.reserve(lists.canvases.size());
+  for (auto& c : lists.canvases) canvases.push_back(&c);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](auto* a, auto* b) { return a->canvas->sortingOrder < b->canvas->sortingOrder; });
+  // What each mask leaves visible below it (by index in lists.ui).
+  std::vector<Rect> below(lists.ui.size());
+  for (const FrameLists::UiCanvas* canvas : canvases) {
+    for (std::size_t i = canvas->begin; i < canvas->end; ++i) {
+      const FrameLists::UiEntry& e = lists.ui[i];
+      const bool clipped = e.clipFrom >= 0;
+      const Rect clip = clipped ? below[std::size_t(e.clipFrom)] : Rect{};
+      out.push_back({e.object, clipped, clip, &e});
+      if (!e.mask) continue;
+      // Masks are axis-aligned in canvas space.
+      Affine m = e.object->WorldMatrix();
+      Rect r = e.rect->localRect();
+      Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+      Rect mine{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+      below[i] = clipped ? Intersect(clip, mine) : mine;
     }
-  });
-  std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [order, o] : canvases) Walk(*o, false, {}, out);
+  }
 }
 
 }  // namespace engine

@@ -5,23 +5,22 @@
 
 #include <vector>
 
+#include "engine/FrameLists.h"
 #include "engine/Math.h"
 
 namespace engine {
 
-class World;
 class GameObject;
 
 struct UiNode {
   GameObject* object;
   bool clipped;
   Rect clip;  // canvas space
+  const FrameLists::UiEntry* entry;
 };
 
-void CollectUi(World& world, std::vector<UiNode>& out);
-
-// Canvas space (origin at the centre, y up) from and to screen pixels (origin lower left).
-inline Vec2 ScreenToCanvas(Vec2 s) { return {s.x - 540.0f, s.y - 960.0f}; }
-inline Vec2 CanvasToScreen(Vec2 c) { return {c.x + 540.0f, c.y + 960.0f}; }
+// This frame's UI from the frame lists: the clips are worked out from where
+// the masks stand now.
+void CollectUi(const FrameLists& lists, std::vector<UiNode>& out);
 
 }  // namespace engine

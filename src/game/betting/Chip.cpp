@@ -50,6 +50,12 @@ void Chip::Start() {
 void Chip::OnDisable() {
   CancelInvoke();
   StopAllCoroutines();
+  // A chip that goes while held (the table left mid-drag) lets go of the
+  // one-chip-at-a-time hold, or no chip could ever be picked up again.
+  if (touchFlag || flag) {
+    touchFlag = flag = false;
+    if (auto* profile = UltimateController::Instance()) profile->istouched = false;
+  }
 }
 
 int Chip::SortingOrder() const { return SortingOrderOf(gameObject()); }
@@ -94,7 +100,7 @@ void Chip::HandleTouch() {
   // only while bets are open: once the deal is pressed the stake is the hand's.
   bool mayPickUp = (touch.phase == engine::TouchPhase::Began || touchFlag) && !world().events().IsPointerOverUi() &&
                    (!gamePlayController || gamePlayController->BetsOpen());
-  auto* hit = mayPickUp ? world().physics().OverlapPoint({realWorldPos.x, realWorldPos.y}) : nullptr;
+  auto* hit = mayPickUp ? world().physics().TopHitAtTouch(0) : nullptr;
   if (hit && hit->gameObject() == gameObject() && !flag) {
     if (check && lastControl && IsRackName(gameObject()->name)) {
       lastControl = false;

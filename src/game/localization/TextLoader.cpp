@@ -1,8 +1,7 @@
 #include "game/localization/TextLoader.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include "engine/Log.h"
+#include "platform/Files.h"
 
 namespace game {
 namespace {
@@ -14,14 +13,15 @@ bool IsPlainName(std::string_view name) {
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
+// The game's own files are a few KiB; anything near this is not one of them.
+constexpr std::size_t kMaxLocalizationBytes = std::size_t(1) << 20;
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+  platform::FileRead read = platform::ReadRegularFile(path, kMaxLocalizationBytes);
+  if (read.status == platform::FileReadStatus::Read) return std::move(read.bytes);
+  if (read.status != platform::FileReadStatus::Missing)
+    engine::LogError("localization: " + path.string() + " is refused: " + read.error);
+  return std::nullopt;
 }
 
 }  // namespace

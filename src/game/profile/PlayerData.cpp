@@ -111,21 +111,27 @@ void RecordBuilder::operator()(std::string_view name, const std::vector<std::opt
 class RecordReader {
  public:
   RecordReader(const nrbf::Message& message, const nrbf::ClassRecord& record, std::string prefix,
-               std::vector<std::string>& skipped)
-      : message_(message), record_(record), prefix_(std::move(prefix)), skipped_(skipped) {}
+               std::vector<std::string>& skipped, PlayerDataReadResult* top = nullptr)
+      : message_(message), record_(record), prefix_(std::move(prefix)), skipped_(skipped), top_(top) {}
 
   template <class T>
   void operator()(std::string_view name, T& member) {
     known_.emplace_back(name);
     const nrbf::Value* value = record_.Find(name);
-    if (value && !Take(*value, member))
+    if (!value) {
+      if (top_) top_->absent.emplace_back(name);
+    } else if (!Take(*value, member)) {
       skipped_.push_back(prefix_ + std::string(name) + " (unexpected type or value)");
+      if (top_) top_->mistyped.emplace_back(name);
+    }
   }
 
   // Reports the members of the file that the record does not have.
   void ReportUnknown() {
     for (const std::string& name : record_.metadata->memberNames) {
-      if (std::find(known_.begin(), known_.end(), name) == known_.end()) skipped_.push_back(prefix_ + name);
+      if (std::find(known_.begin(), known_.end(), name) != known_.end()) continue;
+      skipped_.push_back(prefix_ + name);
+      if (top_) top_->unknown.push_back(name);
     }
   }
 
@@ -197,6 +203,7 @@ class RecordReader {
   const nrbf::ClassRecord& record_;
   std::string prefix_;
   std::vector<std::string>& skipped_;
+  PlayerDataReadResult* top_;  // the top-level record's result; null for nested records
   std::vector<std::string> known_;
 };
 
@@ -236,7 +243,7 @@ PlayerDataReadResult PlayerDataFromBytes(std::span<const std::uint8_t> bytes) {
     return result;
   }
   PlayerData data;
-  RecordReader reader(message, *root, "", result.skipped);
+  RecordReader reader(message, *root, "", result.skipped, &result);
   ForEachPlayerDataMember(data, reader);
   reader.ReportUnknown();
   result.data = std::move(data);

@@ -134,6 +134,12 @@ struct PlayerDataReadResult {
   // Members of the file that were passed over: unknown to PlayerData, or of
   // another type than PlayerData gives them. Those keep a new record's value.
   std::vector<std::string> skipped;
+  // The PlayerData members among those: `unknown` ones the record does not
+  // have, `mistyped` ones of another type or value (by name only); and the
+  // `absent` ones the file lacks. Each keeps a new record's value.
+  std::vector<std::string> unknown;
+  std::vector<std::string> mistyped;
+  std::vector<std::string> absent;
   std::size_t trailingBytes = 0;  // bytes after the message's end, ignored
 
   bool ok() const { return data.has_value(); }

@@ -16,24 +16,53 @@ constexpr std::array<std::int32_t, 5> kDeckCounts = {1, 2, 4, 6, 8};
 
 bool InRange(std::int32_t v, std::int32_t low, std::int32_t high) { return v >= low && v <= high; }
 
-// Copies a loaded value unless the game could never have written it: such a
-// value (from a damaged or foreign file) would index past the designs,
+bool Money(double v) { return std::isfinite(v) && v >= 0 && v <= kMaxMoney; }
+bool Count(double v) { return std::isfinite(v) && v >= 0; }
+
+// Whether a loaded member holds a value the game could have written. One that
+// does not (from a damaged or foreign file) would index past the designs,
 // backgrounds or tables, or poison every sum it enters.
+bool Plausible(std::string_view m, const PlayerData& d) {
+  if (m == "chips") return Money(d.chips);
+  if (m == "highestBet") return Money(d.highestBet);
+  if (m == "highestGain") return Money(d.highestGain);
+  if (m == "exp") return Money(d.exp);
+  if (m == "level") return std::isfinite(d.level) && d.level >= 1;
+  if (m == "dayCount") return Count(d.dayCount);
+  if (m == "currentDeck") return InRange(d.currentDeck, 1, 4);
+  if (m == "currentBg") return InRange(d.currentBg, 1, 6);
+  if (m == "lastTablePlayed") return InRange(d.lastTablePlayed, 0, 6);
+  if (m == "deckCount")
+    return std::find(kDeckCounts.begin(), kDeckCounts.end(), d.deckCount) != kDeckCounts.end();
+  if (m == "character")
+    return d.character && std::find(kAvatars.begin(), kAvatars.end(), *d.character) != kAvatars.end();
+  if (m == "totalPlayTimeFloat")
+    return std::isfinite(d.totalPlayTimeFloat) && d.totalPlayTimeFloat >= 0 &&
+           d.totalPlayTimeFloat <= kMaxPlayTimeSeconds;
+  if (m == "totalWin") return Count(d.totalWin);
+  if (m == "totalLose") return Count(d.totalLose);
+  if (m == "totalPush") return Count(d.totalPush);
+  if (m == "totalBJ") return Count(d.totalBJ);
+  if (m == "totalBust") return Count(d.totalBust);
+  return true;
+}
+
+// A setting out of range falls back to its default with nothing of the
+// player's lost; the other members carry progress.
+bool IsSetting(std::string_view m) {
+  return m == "character" || m == "currentDeck" || m == "currentBg" || m == "lastTablePlayed" ||
+         m == "deckCount";
+}
+
+// Copies a loaded value unless the game could never have written it.
 template <class T, class U>
-void Take(std::string_view name, const T& loaded, U& field, bool valid) {
-  if (valid) {
+void Take(std::string_view name, const PlayerData& d, const T& loaded, U& field) {
+  if (Plausible(name, d)) {
     field = loaded;
     return;
   }
   engine::LogError("save: " + std::string(name) + " holds a value the game never writes; keeping " +
                    "the current one");
-}
-
-void Take(std::string_view name, float loaded, float& field) {
-  Take(name, loaded, field, std::isfinite(loaded));
-}
-void Take(std::string_view name, double loaded, double& field) {
-  Take(name, loaded, field, std::isfinite(loaded));
 }
 
 bool Present(const SavedString& s) { return s.has_value() && !s->empty(); }
@@ -75,39 +104,41 @@ PlayerData MakePlayerData(const ProfileValues& p) {
   return d;
 }
 
-void ApplyPlayerData(const PlayerData& d, DateTime now, ProfileValues& p) {
-  p.vibrate = d.vibrate;
-  Take("currentDeck", d.currentDeck, p.currentDeck, InRange(d.currentDeck, 1, 4));
-  p.sound = d.sound;
-  p.music = d.music;
-  p.gameCount = d.gameCount;
-  Take("currentBg", d.currentBg, p.currentBg, InRange(d.currentBg, 1, 6));
-  const bool knownAvatar =
-      d.character && std::find(kAvatars.begin(), kAvatars.end(), *d.character) != kAvatars.end();
-  Take("character", d.character.value_or(""), p.character, knownAvatar);
-  Take("chips", d.chips, p.chips);
-  Take("exp", d.exp, p.exp);
-  Take("level", d.level, p.level, std::isfinite(d.level) && d.level >= 1);
-  p.lastDay = d.lastDay;
-  Take("totalPush", d.totalPush, p.totalPush);
-  Take("totalWin", d.totalWin, p.totalWin);
-  Take("totalLose", d.totalLose, p.totalLose);
-  p.giftTaken = d.giftTaken;
-  p.time = d.time;
-  Take("lastTablePlayed", d.lastTablePlayed, p.lastTablePlayed, InRange(d.lastTablePlayed, 0, 6));
+void ApplyPlayerData(const PlayerData& d, DateTime now, ProfileValues& p,
+                     std::span<const std::string> defaulted) {
+  // A member the file lost keeps the profile's own value: a new player's
+  // balance, not a new record's zero.
+  auto kept = [&](std::string_view name) {
+    return std::find(defaulted.begin(), defaulted.end(), name) == defaulted.end();
+  };
+  if (kept("vibrate")) p.vibrate = d.vibrate;
+  if (kept("currentDeck")) Take("currentDeck", d, d.currentDeck, p.currentDeck);
+  if (kept("sound")) p.sound = d.sound;
+  if (kept("music")) p.music = d.music;
+  if (kept("gameCount")) p.gameCount = d.gameCount;
+  if (kept("currentBg")) Take("currentBg", d, d.currentBg, p.currentBg);
+  if (kept("character")) Take("character", d, d.character.value_or(""), p.character);
+  if (kept("chips")) Take("chips", d, d.chips, p.chips);
+  if (kept("exp")) Take("exp", d, d.exp, p.exp);
+  if (kept("level")) Take("level", d, d.level, p.level);
+  if (kept("lastDay")) p.lastDay = d.lastDay;
+  if (kept("totalPush")) Take("totalPush", d, d.totalPush, p.totalPush);
+  if (kept("totalWin")) Take("totalWin", d, d.totalWin, p.totalWin);
+  if (kept("totalLose")) Take("totalLose", d, d.totalLose, p.totalLose);
+  if (kept("giftTaken")) p.giftTaken = d.giftTaken;
+  if (kept("time")) p.time = d.time;
+  if (kept("lastTablePlayed")) Take("lastTablePlayed", d, d.lastTablePlayed, p.lastTablePlayed);
 
   if (Present(d.totalTime)) {
     p.totalTime = *d.totalTime;
-    Take("highestBet", d.highestBet, p.highestBet);
-    Take("highestGain", d.highestGain, p.highestGain);
-    Take("totalBJ", d.totalBJ, p.totalBJ);
-    Take("totalBust", d.totalBust, p.totalBust);
-    Take("totalPlayTimeFloat", d.totalPlayTimeFloat, p.totalPlayTimeFloat);
-    const bool knownDeckCount =
-        std::find(kDeckCounts.begin(), kDeckCounts.end(), d.deckCount) != kDeckCounts.end();
-    Take("deckCount", d.deckCount, p.deckCount, knownDeckCount);
-    p.rateUs = d.rateUs;
-    Take("dayCount", d.dayCount + 1, p.dayCount, std::isfinite(d.dayCount));
+    if (kept("highestBet")) Take("highestBet", d, d.highestBet, p.highestBet);
+    if (kept("highestGain")) Take("highestGain", d, d.highestGain, p.highestGain);
+    if (kept("totalBJ")) Take("totalBJ", d, d.totalBJ, p.totalBJ);
+    if (kept("totalBust")) Take("totalBust", d, d.totalBust, p.totalBust);
+    if (kept("totalPlayTimeFloat")) Take("totalPlayTimeFloat", d, d.totalPlayTimeFloat, p.totalPlayTimeFloat);
+    if (kept("deckCount")) Take("deckCount", d, d.deckCount, p.deckCount);
+    if (kept("rateUs")) p.rateUs = d.rateUs;
+    if (kept("dayCount")) Take("dayCount", d, d.dayCount + 1, p.dayCount);
   } else {
     p.highestBet = 0;
     p.highestGain = 0;
@@ -138,6 +169,15 @@ void ApplyPlayerData(const PlayerData& d, DateTime now, ProfileValues& p) {
 void ApplyFirstLaunch(DateTime now, ProfileValues& p) {
   p.isFirstSession = true;
   p.statLastday = now;
+}
+
+std::vector<std::string> ImplausibleMembers(const PlayerData& data, std::span<const std::string> absent) {
+  std::vector<std::string> found;
+  ForEachPlayerDataMember(data, [&](std::string_view name, const auto&) {
+    if (std::find(absent.begin(), absent.end(), name) != absent.end()) return;
+    if (!IsSetting(name) && !Plausible(name, data)) found.emplace_back(name);
+  });
+  return found;
 }
 
 bool DailyReminderDue(const ProfileValues& p) { return !p.giftTaken && p.notifications; }

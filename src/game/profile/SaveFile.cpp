@@ -1,23 +1,31 @@
 #include "game/profile/SaveFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/Log.h"
 #include "game/profile/DateTime.h"
+#include "game/profile/ProfileRecord.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The oldest layout the game reads holds the first 18 members (up to `time`);
+// later layouts add members at the end only.
+constexpr std::size_t kOldestLayoutMembers = 18;
 
 std::string Quoted(const fs::path& path) {
   std::string text(1, '"');
@@ -28,84 +36,52 @@ std::string Quoted(const fs::path& path) {
 
 std::string LastError() { return std::strerror(errno); }
 
-fs::path TemporaryFor(const fs::path& file) {
-  fs::path tmp = file;
-  tmp += ".tmp";
-  return tmp;
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+  return text;
 }
 
-fs::path FolderOf(const fs::path& file) {
-  fs::path folder = file.parent_path();
-  return folder.empty() ? fs::path(".") : folder;
+std::span<const std::uint8_t> AsBytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += std::size_t(n);
-  }
-  return true;
+// What a file's bytes are worth as a save.
+struct Verdict {
+  PlayerDataReadResult read;
+  std::vector<std::string> defaulted;  // taken from a new record's values
+  std::vector<std::string> lost;       // of those, the ones a good save of this game would have had
+
+  bool Parsed() const { return read.ok(); }
+  bool Whole() const { return Parsed() && defaulted.empty() && read.unknown.empty(); }
+  bool Usable() const { return Parsed() && lost.empty(); }
+};
+
+// Absent members are those of an older layout when they are all at the end
+// and the oldest layout's members are there.
+bool OlderLayout(const std::vector<std::string>& absent) {
+  std::vector<std::string> order;
+  const PlayerData fresh;
+  ForEachPlayerDataMember(fresh, [&](std::string_view name, const auto&) { order.emplace_back(name); });
+  const std::size_t present = order.size() - absent.size();
+  if (present < kOldestLayoutMembers) return false;
+  return std::equal(absent.begin(), absent.end(), order.begin() + long(present));
 }
 
-// Makes a finished rename survive a power cut. File systems that cannot sync
-// a folder say so with EINVAL; there is nothing more to do on those.
-bool SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
-  const int savedErrno = errno;
-  ::close(fd);
-  errno = savedErrno;
-  return ok;
-}
-
-enum class ReadOutcome { Read, Missing, Failed };
-
-ReadOutcome ReadWholeFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return ReadOutcome::Missing;
-    error = "cannot open: " + LastError();
-    return ReadOutcome::Failed;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = "not a regular file";
-    ::close(fd);
-    return ReadOutcome::Failed;
-  }
-  const std::string tooLarge = "larger than " + std::to_string(kMaxSaveFileBytes) + " bytes";
-  if (std::uint64_t(info.st_size) > kMaxSaveFileBytes) {
-    error = tooLarge;
-    ::close(fd);
-    return ReadOutcome::Failed;
-  }
-  bytes.clear();
-  bytes.reserve(std::size_t(info.st_size));
-  std::uint8_t chunk[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = "cannot read: " + LastError();
-      ::close(fd);
-      return ReadOutcome::Failed;
-    }
-    if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
-    if (bytes.size() > kMaxSaveFileBytes) {  // grew while being read
-      error = tooLarge;
-      ::close(fd);
-      return ReadOutcome::Failed;
-    }
-  }
-  ::close(fd);
-  return ReadOutcome::Read;
+Verdict Examine(const std::string& bytes) {
+  Verdict v;
+  v.read = PlayerDataFromBytes(AsBytes(bytes));
+  if (!v.read.ok()) return v;
+  const std::vector<std::string>& absent = v.read.absent;
+  const std::vector<std::string> implausible = ImplausibleMembers(*v.read.data, absent);
+  const bool older = OlderLayout(absent);
+  v.defaulted = absent;
+  v.defaulted.insert(v.defaulted.end(), v.read.mistyped.begin(), v.read.mistyped.end());
+  v.defaulted.insert(v.defaulted.end(), implausible.begin(), implausible.end());
+  if (!older) v.lost = absent;
+  v.lost.insert(v.lost.end(), v.read.mistyped.begin(), v.read.mistyped.end());
+  v.lost.insert(v.lost.end(), implausible.begin(), implausible.end());
+  return v;
 }
 
 // Renames without replacing what is already there.
@@ -121,8 +97,27 @@ bool RenameNoReplace(const fs::path& from, const fs::path& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-// Moves a damaged save aside under a name with the current local time.
-fs::path KeepAside(const fs::path& file) {
+// A second name for the file's contents that never replaces anything: a hard
+// link (the save is only ever replaced by a rename, so the linked contents
+// never change), else a new file with the same bytes.
+bool CopyNoReplace(const fs::path& from, const fs::path& to, const std::string& bytes) {
+  if (::link(from.c_str(), to.c_str()) == 0) return true;
+  if (errno == EEXIST) return false;
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ok = platform::WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const int savedErrno = errno;
+  ::close(fd);
+  if (!ok) {
+    ::unlink(to.c_str());
+    errno = savedErrno == EEXIST ? EIO : savedErrno;
+  }
+  return ok;
+}
+
+// Keeps the file aside under a name with the current local time: moved away
+// (`bytes` null) or copied.
+fs::path KeepAside(const fs::path& file, const std::string* bytes) {
   const CivilTime now = ToCivil(LocalNow());
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, ".damaged-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
@@ -130,102 +125,173 @@ fs::path KeepAside(const fs::path& file) {
   const std::string base = file.string() + stamp;
   for (int n = 1; n <= 1000; ++n) {
     const fs::path target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-    if (RenameNoReplace(file, target)) return target;
+    if (bytes ? CopyNoReplace(file, target, *bytes) : RenameNoReplace(file, target)) return target;
     if (errno != EEXIST && errno != ENOTEMPTY) break;
   }
-  engine::LogError("save: cannot move the damaged save file " + Quoted(file) + " aside: " + LastError());
+  engine::LogError("save: cannot keep the save file " + Quoted(file) + " aside: " + LastError());
   return {};
 }
 
 void RemoveLeftoverTemporary(const fs::path& file) {
-  const fs::path tmp = TemporaryFor(file);
+  const fs::path tmp = platform::TemporaryFor(file);
   if (::unlink(tmp.c_str()) == 0) {
     engine::LogInfo("save: removed " + Quoted(tmp) + " left by a save that did not finish");
   }
+}
+
+// The backup's record when it is a good save.
+std::optional<PlayerData> ReadBackup(const fs::path& folder, const platform::FileCalls& calls,
+                                     std::vector<std::string>& defaulted) {
+  const fs::path backup = BackupFilePath(folder);
+  const platform::FileRead read = platform::ReadRegularFile(backup, kMaxSaveFileBytes, calls);
+  if (read.status == platform::FileReadStatus::Missing) return std::nullopt;
+  if (read.status == platform::FileReadStatus::Read) {
+    Verdict v = Examine(read.bytes);
+    if (v.Usable()) {
+      defaulted = v.defaulted;
+      return std::move(*v.read.data);
+    }
+  }
+  engine::LogError("save: the backup " + Quoted(backup) + " is no good save either" +
+                   (read.error.empty() ? std::string() : " (" + read.error + ")"));
+  return std::nullopt;
+}
+
+// Before a save replaces the file: the file becomes the backup when it is a
+// good save unlike the new one (an identical one would push out an older,
+// different generation). Failing here costs the backup only, never the save.
+void KeepBackup(const fs::path& folder, const std::vector<std::uint8_t>& next) {
+  const fs::path save = SaveFilePath(folder);
+  const platform::FileRead current = platform::ReadRegularFile(save, kMaxSaveFileBytes);
+  if (current.status != platform::FileReadStatus::Read) return;
+  if (std::equal(current.bytes.begin(), current.bytes.end(), next.begin(), next.end(),
+                 [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }))
+    return;
+  if (!Examine(current.bytes).Usable()) return;  // a damaged save never replaces a good backup
+  const fs::path backup = BackupFilePath(folder);
+  const fs::path linkTmp = platform::TemporaryFor(backup);
+  ::unlink(linkTmp.c_str());
+  if (::link(save.c_str(), linkTmp.c_str()) == 0) {
+    if (::rename(linkTmp.c_str(), backup.c_str()) == 0) return;
+    ::unlink(linkTmp.c_str());
+  }
+  std::string error;
+  if (!platform::WriteFileAtomically(backup, current.bytes, error))
+    engine::LogError("save: the backup cannot be kept: " + error);
 }
 
 }  // namespace
 
 fs::path SaveFilePath(const fs::path& folder) { return folder / kSaveFileName; }
 
-bool WriteFileAtomically(const fs::path& file, std::span<const std::uint8_t> bytes) {
-  const fs::path tmp = TemporaryFor(file);
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) {
-    engine::LogError("save: cannot create " + Quoted(tmp) + ": " + LastError());
-    return false;
-  }
-  std::string failed;
-  if (!WriteAll(fd, bytes)) {
-    failed = "cannot write " + Quoted(tmp);
-  } else if (::fsync(fd) != 0) {
-    failed = "cannot flush " + Quoted(tmp);
-  }
-  const int savedErrno = errno;
-  const bool closed = ::close(fd) == 0;
-  if (failed.empty() && !closed) {
-    failed = "cannot close " + Quoted(tmp);
-  } else {
-    errno = savedErrno;
-  }
-  if (failed.empty() && ::rename(tmp.c_str(), file.c_str()) != 0) failed = "cannot replace " + Quoted(file);
-  if (!failed.empty()) {
-    failed += ": " + LastError();
-    ::unlink(tmp.c_str());
-    engine::LogError("save: " + failed + "; the previous save is unchanged");
-    return false;
-  }
-  if (!SyncFolder(FolderOf(file))) {
-    engine::LogError("save: " + Quoted(file) +
-                     " is written but its folder cannot be flushed: " + LastError());
-    return false;
-  }
-  return true;
-}
+fs::path BackupFilePath(const fs::path& folder) { return folder / (std::string(kSaveFileName) + ".bak"); }
 
-bool WriteSaveFile(const fs::path& folder, const PlayerData& data) {
+bool WriteSaveFile(const fs::path& folder, const PlayerData& data, int* errorNumber) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
+    if (errorNumber) *errorNumber = ec.value();
     engine::LogError("save: cannot create the folder " + Quoted(folder) + ": " + ec.message());
     return false;
   }
   const std::vector<std::uint8_t> bytes = PlayerDataToBytes(data);
-  if (bytes.empty()) return false;  // already logged
-  return WriteFileAtomically(SaveFilePath(folder), bytes);
+  if (bytes.empty()) {  // already logged
+    if (errorNumber) *errorNumber = EINVAL;
+    return false;
+  }
+  std::string error;
+  const bool written = platform::WriteFileAtomically(
+      SaveFilePath(folder), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+      error, errorNumber, [&] { KeepBackup(folder, bytes); });
+  if (!written) engine::LogError("save: " + error + "; the previous save is unchanged");
+  return written;
 }
 
-SaveFileReadResult ReadSaveFile(const fs::path& folder) {
+SaveFileReadResult ReadSaveFile(const fs::path& folder, const platform::FileCalls& calls) {
   SaveFileReadResult result;
   const fs::path file = SaveFilePath(folder);
   RemoveLeftoverTemporary(file);
+  RemoveLeftoverTemporary(BackupFilePath(folder));
 
-  std::vector<std::uint8_t> bytes;
-  std::string error;
-  const ReadOutcome outcome = ReadWholeFile(file, bytes, error);
-  if (outcome == ReadOutcome::Missing) {
-    engine::LogInfo("save: no save file at " + Quoted(file));
-    result.state = SaveFileState::Missing;
-    return result;
-  }
-  if (outcome == ReadOutcome::Read) {
-    PlayerDataReadResult read = PlayerDataFromBytes(bytes);
-    if (read.ok()) {
-      for (const std::string& member : read.skipped) engine::LogInfo("save: skipped member " + member);
-      if (read.trailingBytes > 0) {
-        engine::LogInfo("save: ignored " + std::to_string(read.trailingBytes) + " bytes after the record");
+  auto fromBackup = [&]() {
+    std::vector<std::string> defaulted;
+    std::optional<PlayerData> backup = ReadBackup(folder, calls, defaulted);
+    if (!backup) return false;
+    result.state = SaveFileState::Loaded;
+    result.fromBackup = true;
+    result.data = std::move(*backup);
+    result.defaulted = std::move(defaulted);
+    return true;
+  };
+
+  const platform::FileRead read = platform::ReadRegularFile(file, kMaxSaveFileBytes, calls);
+  switch (read.status) {
+    case platform::FileReadStatus::Failed:
+      // Not damage: the file may be perfectly good once the error passes.
+      result.state = SaveFileState::Unreadable;
+      result.error = read.error;
+      result.errorNumber = read.errorNumber;
+      engine::LogError("save: " + Quoted(file) + " " + read.error +
+                       "; it is left as it is, and this run will not save over it");
+      return result;
+    case platform::FileReadStatus::Missing:
+      if (fromBackup()) {
+        engine::LogError("save: no save file at " + Quoted(file) + ", but a good backup: loading " +
+                         Quoted(BackupFilePath(folder)));
+        return result;
       }
-      result.state = SaveFileState::Loaded;
-      result.data = std::move(*read.data);
+      engine::LogInfo("save: no save file at " + Quoted(file));
+      result.state = SaveFileState::Missing;
+      return result;
+    case platform::FileReadStatus::Malformed:
+    case platform::FileReadStatus::Read:
+      break;
+  }
+
+  Verdict v;
+  if (read.status == platform::FileReadStatus::Read) v = Examine(read.bytes);
+  if (!v.Parsed()) {
+    const std::string error = read.status == platform::FileReadStatus::Read ? v.read.error : read.error;
+    result.keptAs = KeepAside(file, nullptr);
+    result.originalNotKept = result.keptAs.empty();
+    const std::string kept = result.keptAs.empty() ? std::string() : "; kept as " + Quoted(result.keptAs);
+    if (fromBackup()) {
+      engine::LogError("save: " + Quoted(file) + " is not a readable save (" + error + ")" + kept +
+                       "; loading the backup " + Quoted(BackupFilePath(folder)));
       return result;
     }
-    error = read.error;
+    result.state = SaveFileState::Damaged;
+    engine::LogError("save: " + Quoted(file) + " is not a readable save (" + error + ")" + kept +
+                     "; starting as a first launch");
+    return result;
   }
-  result.state = SaveFileState::Damaged;
-  result.keptAs = KeepAside(file);
-  engine::LogError("save: " + Quoted(file) + " is not a readable save (" + error + ")" +
-                   (result.keptAs.empty() ? std::string() : "; kept as " + Quoted(result.keptAs)) +
-                   "; starting as a first launch");
+
+  for (const std::string& member : v.read.skipped) engine::LogInfo("save: skipped member " + member);
+  if (v.read.trailingBytes > 0) {
+    engine::LogInfo("save: ignored " + std::to_string(v.read.trailingBytes) + " bytes after the record");
+  }
+  if (!v.Whole()) {
+    // What a later save would drop or replace is kept, before anything can.
+    result.keptAs = KeepAside(file, &read.bytes);
+    result.originalNotKept = result.keptAs.empty();
+    const std::string kept =
+        result.keptAs.empty() ? std::string() : "; the original is kept as " + Quoted(result.keptAs);
+    if (!v.lost.empty() && fromBackup()) {
+      engine::LogError("save: " + Quoted(file) + " lost members (" + Joined(v.lost) + ")" + kept +
+                       "; loading the backup " + Quoted(BackupFilePath(folder)));
+      return result;
+    }
+    const std::string line = "save: members taken from defaults: " +
+                             (v.defaulted.empty() ? std::string("none") : Joined(v.defaulted)) + kept;
+    if (!v.lost.empty()) {
+      engine::LogError(line);
+    } else {
+      engine::LogInfo(line);
+    }
+  }
+  result.state = SaveFileState::Loaded;
+  result.defaulted = std::move(v.defaulted);
+  result.data = std::move(*v.read.data);
   return result;
 }
 

@@ -30,7 +30,11 @@ void UltimateController::Awake() {
   world().time.vSyncCount = 1;
 }
 
-void UltimateController::Start() { rateTime = float(world().time.time); }
+void UltimateController::Start() {
+  rateTime = float(world().time.time);
+  // Told at once, not at the first save: nothing of this run will be kept.
+  if (live_ && !mayWrite_) NoticeSaveProblem(SaveProblem::Unreadable);
+}
 
 void UltimateController::Update() {
   if (auto* player = muzik.get(); player && player->enabled() != music) player->SetEnabled(music);
@@ -58,19 +62,44 @@ void UltimateController::Save() {
     engine::LogError("save: no data folder, the profile is not written");
     return;
   }
+  if (!mayWrite_) {
+    // Said once: the wallet saves after every round.
+    if (!refusalLogged_)
+      engine::LogError("save: not written, so as not to replace the save file this run could not read");
+    refusalLogged_ = true;
+    NoticeSaveProblem(SaveProblem::Unreadable);
+    return;
+  }
   PlayerData data = MakePlayerData(*this);
+  // Stakes still open on the spots are the player's: a save now keeps them.
   data.chips = Wallet(*this).BalanceToKeep();
-  WriteSaveFile(world().app.persistentDataPath, data);
+  int error = 0;
+  if (!WriteSaveFile(world().app.persistentDataPath, data, &error))
+    NoticeSaveProblem(SaveProblemOf(error));
+}
+
+void UltimateController::NoticeSaveProblem(SaveProblem problem) {
+  if (auto* notice = gameObject()->GetComponentInChildren<SaveNotice>(true)) notice->Show(problem);
 }
 
 void UltimateController::Load2() {
   SaveFileReadResult read;
   if (!world().app.persistentDataPath.empty()) read = ReadSaveFile(world().app.persistentDataPath);
+  if (read.state == SaveFileState::Unreadable) {
+    // The player's save is there but unreadable for now: play on fresh
+    // values, leave the file alone, and read it again at the next launch.
+    mayWrite_ = false;
+    ApplyFirstLaunch(LocalNow(), *this);
+    isFirstSession = false;
+    return;
+  }
+  // A damaged save that could not be kept aside is never saved over either.
+  mayWrite_ = read.MaySave();
   if (read.StartAsFirstLaunch()) {
     ApplyFirstLaunch(LocalNow(), *this);
     return;
   }
-  ApplyPlayerData(read.data, LocalNow(), *this);
+  ApplyPlayerData(read.data, LocalNow(), *this, read.defaulted);
   if (DailyReminderDue(*this) && notifications_) {
     RemindDailyBonus(giftTaken, notifications, *notifications_, [](std::string_view key) {
       return LocalizationManager::GetLocalizedText(key, TextType::NORMAL);

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "game/profile/ProfileValues.h"
 #include "game/profile/Wallet.h"
+#include "game/services/SaveNotice.h"
 #include "platform/notifications/NotificationService.h"
 
 namespace game {
@@ -45,7 +46,14 @@ class UltimateController : public engine::Component<UltimateController>, public 
 
  private:
   static engine::Ref<UltimateController> _instance;
+  // Shows the run's one notice that progress cannot be kept, when the scene gave one.
+  void NoticeSaveProblem(SaveProblem problem);
+
   bool live_ = false;
+  // False when the save file could not be read at start: saving would replace
+  // it with a fresh profile, so nothing is written this run.
+  bool mayWrite_ = true;
+  bool refusalLogged_ = false;
   std::shared_ptr<platform::NotificationService> notifications_;
 };
 

@@ -21,7 +21,13 @@ void Wallet::Report(ChipFlow why, double amount) {
 
 void Wallet::OpenLedger() { profile_.ledger = WalletLedger{profile_.chips, 0, 0, 0}; }
 
-bool Wallet::Stake(double amount, ChipFlow why) {
+void Wallet::Keep() {
+  // While bets are open a save already counts the stakes on the spots as
+  // the player's, so betting moves change nothing a save would hold.
+  if (!profile_.ledger.betsOpen) profile_.Save();
+}
+
+bool Wallet::Take(double amount, ChipFlow why) {
   if (!(amount >= 0) || amount > profile_.chips) return false;
   profile_.chips -= amount;
   profile_.ledger.staked += amount;
@@ -29,9 +35,16 @@ bool Wallet::Stake(double amount, ChipFlow why) {
   return true;
 }
 
+bool Wallet::Stake(double amount, ChipFlow why) {
+  if (!Take(amount, why)) return false;
+  Keep();
+  return true;
+}
+
 bool Wallet::Place(BetSpot spot, double amount, ChipFlow why) {
-  if (!Stake(amount, why)) return false;
+  if (!Take(amount, why)) return false;
   SpotField(spot) += amount;
+  Keep();
   return true;
 }
 
@@ -69,6 +82,7 @@ void Wallet::Settle(double stake, double paid, ChipFlow why) {
   else
     ledger.lost += stake - paid;
   if (paid > 0) Report(why, paid);
+  Keep();
 }
 
 void Wallet::Credit(double amount, ChipFlow why) {
@@ -90,7 +104,11 @@ void Wallet::TopUpTo(double target, ChipFlow why) {
 }
 
 void Wallet::OpenBets() { profile_.ledger.betsOpen = true; }
-void Wallet::CommitStakes() { profile_.ledger.betsOpen = false; }
+void Wallet::CommitStakes() {
+  profile_.ledger.betsOpen = false;
+  // From here a crash forfeits the hand, as leaving it would: a kill cannot undo it.
+  profile_.Save();
+}
 
 double Wallet::BalanceToKeep() const {
   double open = profile_.ledger.betsOpen ? profile_.bet + profile_.sideBet : 0;

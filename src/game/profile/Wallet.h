@@ -3,6 +3,10 @@
 // reports each movement as its analytics resource event and keeps a ledger
 // of the run, so that no chip can appear or vanish unnoticed.
 //
+// The wallet also keeps the save current: whatever it changes outside the
+// betting phase (a stake, a settlement, a bonus) is saved at once, so a crash
+// or a kill loses at most the hand in play and can never undo one.
+//
 // A stake is money taken from the free chips onto the table. It stays "on the
 // table" until it is settled: paid back with or without winnings, or kept by
 // the house. Amounts are chips, as 64-bit floats.
@@ -79,6 +83,8 @@ class Wallet {
 
  private:
   double& SpotField(BetSpot spot);
+  bool Take(double amount, ChipFlow why);
+  void Keep();
   void Report(ChipFlow why, double amount);
 
   UltimateController& profile_;

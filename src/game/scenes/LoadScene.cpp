@@ -1,5 +1,7 @@
 #include "game/scenes/LoadScene.h"
 
+#include "game/scenes/SceneIndex.h"
+
 namespace game {
 
 engine::Routine ReleaseWhenReady(std::shared_ptr<engine::AsyncOperation> op, int framesBetweenChecks) {
@@ -10,7 +12,7 @@ engine::Routine ReleaseWhenReady(std::shared_ptr<engine::AsyncOperation> op, int
 }
 
 void LoadScene::Start() {
-  async = world().LoadSceneAsync(1);
+  async = world().LoadSceneAsync(kMenuScene);
   async->allowSceneActivation = false;
   StartCoroutine(Poll());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "game/profile/UltimateController.h"
+#include "game/resources/ResourcePaths.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void ThreeDots::Start() {
     StartCoroutine(DotSequence(false));
     return;
   }
-  engine::Sprite back = world().resources.LoadSprite("Textures/Cards/cardback" + std::to_string(cardDesign));
+  engine::Sprite back = world().resources.LoadSprite(CardBackSpritePath(cardDesign));
   for (auto* img : {img1.get(), img2.get(), img3.get()})
     if (img) img->sprite = back;
 }

@@ -1,11 +1,13 @@
 #include "game/services/ReminderDelivery.h"
 
+#include <chrono>
+
 #include "engine/World.h"
 
 namespace game {
 
 void ReminderDelivery::Start() {
-  if (world().headless) {
+  if (!world().app.desktopNotifications) {
     SetEnabled(false);
     return;
   }
@@ -13,12 +15,24 @@ void ReminderDelivery::Start() {
 }
 
 void ReminderDelivery::Update() {
-  if (world().time.unscaledTime >= nextCheck_) ShowDue();
+  if (world().time.unscaledTime >= nextCheck_ && !Showing()) ShowDue();
+}
+
+void ReminderDelivery::OnDestroy() {
+  if (pass_.valid()) pass_.wait();
+}
+
+bool ReminderDelivery::Showing() const {
+  return pass_.valid() && pass_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void ReminderDelivery::ShowDue() {
   nextCheck_ = world().time.unscaledTime + kIntervalSeconds;
-  if (reminders_ && shower_) reminders_->ShowDue(*shower_);
+  if (!reminders_ || !shower_) return;
+  // The worker holds its own references, so it never outlives what it uses.
+  pass_ = std::async(std::launch::async, [reminders = reminders_, shower = shower_] {
+            reminders->ShowDue(*shower);
+          }).share();
 }
 
 }  // namespace game

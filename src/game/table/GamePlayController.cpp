@@ -6,10 +6,11 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Log.h"
-#include "engine/ui/UiOrder.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
 #include "game/profile/Wallet.h"
+#include "game/resources/ResourcePaths.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/Cards.h"
@@ -70,7 +71,7 @@ void GamePlayController::Awake() {
     SetShown(glowSideBet.get(), false);
     if (glows.size() > 1) SetShown(glows[1].get(), false);
   }
-  async = world().LoadSceneAsync(1);
+  async = world().LoadSceneAsync(kMenuScene);
   async->allowSceneActivation = false;
 }
 
@@ -82,8 +83,7 @@ void GamePlayController::Start() {
     ChipChooser();
 
   if (kartTutan) {
-    kartTutan->sprite =
-        world().resources.LoadSprite("Textures/DealingShoes/DealingShoe" + std::to_string(profile.currentDeck));
+    kartTutan->sprite = world().resources.LoadSprite(ShoeSpritePath(profile.currentDeck));
     if (cameraOrtho && kartTutanCanvas) {
       engine::Vec3 marker = kartTutanCanvas->position();
       engine::Vec2 screen = engine::CanvasToScreen({marker.x, marker.y});
@@ -93,6 +93,7 @@ void GamePlayController::Start() {
   }
 
   _gameState = GameState::Start;
+  profile.istouched = false;  // no chip is held at a table that has just opened
   Wallet(profile).OpenBets();
   place = placeComp = _index = _splitHitCount = 0;
   _isSplittable = _splitted = false;
@@ -115,26 +116,20 @@ void GamePlayController::Update() {
     }
   }
 
-  HandTotals dealer = Totals(_compValue, _compValue2, _hasAceComp);
-  if (_showDealerValue && scoreDealerValue) scoreDealerValue->text = ScoreLabel(dealer, DealerHandOver());
+  if (_showDealerValue)
+    shownDealerScore_.Show(scoreDealerValue.get(), Score{Totals(_compValue, _compValue2, _hasAceComp), DealerHandOver()},
+                           [](const Score& s) { return ScoreLabel(s.hand, s.over); });
   if (ses) ses->SetEnabled(profile.sound);
-  // Formatted again only when the amount changed: the frame need not run ICU for nothing.
-  const auto& culture = LocalizationManager::CurrentCulture();
-  if (chipText && !(profile.chips == shownChips_)) {
-    shownChips_ = profile.chips;
-    chipText->text = culture.FormatN0(profile.chips);
-  }
-  if (chipCountValue && !(profile.bet == shownBet_)) {
-    shownBet_ = profile.bet;
-    chipCountValue->text = culture.FormatN0(profile.bet);
-  }
+  const auto amount = [](double v) { return LocalizationManager::CurrentCulture().FormatN0(v); };
+  shownChips_.Show(chipText.get(), profile.chips, amount);
+  shownBet_.Show(chipCountValue.get(), profile.bet, amount);
 
   PlaceScoreLabels();
-  if (scorePlayerValue)
-    scorePlayerValue->text = ScoreLabel(Totals(_playerValue, _playerValue2, _hasAce), PlayerHandOver(false));
-  if (scoreSplitPlayerValue)
-    scoreSplitPlayerValue->text =
-        ScoreLabel(Totals(_splitPlayerValue, _splitPlayerValue2, _hasAceSplit), PlayerHandOver(true));
+  auto label = [](const Score& s) { return ScoreLabel(s.hand, s.over); };
+  shownPlayerScore_.Show(scorePlayerValue.get(), Score{Totals(_playerValue, _playerValue2, _hasAce), PlayerHandOver(false)},
+                         label);
+  shownSplitScore_.Show(scoreSplitPlayerValue.get(),
+                        Score{Totals(_splitPlayerValue, _splitPlayerValue2, _hasAceSplit), PlayerHandOver(true)}, label);
 
   auto interactable = [](const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->interactable = on;

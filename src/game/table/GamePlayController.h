@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,8 @@
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
 #include "game/table/TableEnums.h"
+#include "game/table/rules/HandTotals.h"
+#include "game/widgets/ShownText.h"
 
 namespace game {
 
@@ -100,8 +101,9 @@ class GamePlayController : public engine::Component<GamePlayController> {
   bool leaving_ = false;
   int roundsSettled_ = 0;
   bool levelUpPending_ = false;  // the level-up popup is up and its bonus not yet paid
-  double shownChips_ = std::numeric_limits<double>::quiet_NaN();  // what the balance text shows
-  double shownBet_ = std::numeric_limits<double>::quiet_NaN();    // what the bet plate shows
+  // What the number labels show: each is formatted again only when its value changes.
+  ShownText<double> shownChips_, shownBet_;  // the balance, the bet plate
+  ShownText<Score> shownPlayerScore_, shownSplitScore_, shownDealerScore_;
 
   // --- Life cycle -------------------------------------------------------
   void Awake() override;

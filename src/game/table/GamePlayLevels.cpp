@@ -7,6 +7,8 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
 #include "game/profile/Wallet.h"
+#include "game/resources/ResourcePaths.h"
+#include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/GamePlayController.h"
@@ -23,7 +25,8 @@ void GamePlayController::LevelCalculator() {
 
 void GamePlayController::LevelUp() {
   auto& profile = *UltimateController::Instance();
-  if (levelUpAvatar) levelUpAvatar->sprite = world().resources.LoadSprite("Textures/Avatar/" + profile.character);
+  if (levelUpAvatar)
+    levelUpAvatar->sprite = world().resources.LoadSprite(AvatarSpritePath(profile.character));
   LevelUpTexts texts = LevelUpPopupTexts(profile.level, LocalizationManager::CurrentCulture());
   if (levelUpChip) levelUpChip->text = texts.chip;
   if (levelUpChipDouble) levelUpChipDouble->text = texts.chipDouble;
@@ -62,7 +65,7 @@ void GamePlayController::GoMainMenu() {
   if (async)
     async->allowSceneActivation = true;
   else
-    world().LoadScene(1);
+    world().LoadScene(kMenuScene);
 }
 
 }  // namespace game

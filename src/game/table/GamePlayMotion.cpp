@@ -3,6 +3,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/profile/UltimateController.h"
+#include "game/resources/ResourcePaths.h"
 #include "game/table/GamePlayController.h"
 #include "game/table/SceneOps.h"
 #include "game/table/rules/TableBackground.h"

@@ -8,6 +8,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
 #include "game/profile/Wallet.h"
+#include "game/resources/ResourcePaths.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/GamePlayController.h"

@@ -7,6 +7,7 @@
 #include "game/betting/Chip.h"
 #include "game/profile/UltimateController.h"
 #include "game/profile/Wallet.h"
+#include "game/resources/ResourcePaths.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsReports.h"
 #include "game/table/Cards.h"
@@ -127,8 +128,7 @@ engine::Routine GamePlayController::CardDeal() {
   if (ValueOf(playerCards[0]) == 11 && ValueOf(playerCards[1]) == 11) _isSplittable = true;
   _closedCard = CardArray.empty() ? ObjectRef{} : CardArray[std::size_t(_index) % CardArray.size()];
   auto& profile = *UltimateController::Instance();
-  engine::GameObject* back =
-      world().resources.Instantiate("Prefabs/CardBack" + std::to_string(profile.currentDeck), world());
+  engine::GameObject* back = world().resources.Instantiate(CardBackPrefabPath(profile.currentDeck), world());
   _cardBack = ObjectRef(back);
   dealerCards[1] = _cardBack;
   placeComp += 3;

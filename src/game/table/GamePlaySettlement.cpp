@@ -105,8 +105,6 @@ void GamePlayController::ShowOutcomeNote(const std::string& text) {
 
 void GamePlayController::RoundSettled() {
   ++roundsSettled_;
-  // A crash from now on loses nothing of this round.
-  UltimateController::Instance()->Save();
   Invoke("StartOver", 2.0f);
 }
 

@@ -1,28 +1,28 @@
 #include "platform/analytics/AnalyticsKeys.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Log.h"
+#include "platform/Files.h"
 
 namespace platform {
 namespace {
 
+// A settings file holds a few keys.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
 // Reads one settings file. The parser's own messages quote the text around an
 // error, which may be a key, so only the byte position is logged.
 bool ReadOne(const std::filesystem::path& file, AnalyticsKeys& keys) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;  // no file is the usual case
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    engine::LogError("analytics: cannot read " + file.string());
+  const FileRead text = ReadRegularFile(file, kMaxSettingsBytes);
+  if (text.status == FileReadStatus::Missing) return false;  // no file is the usual case
+  if (text.status != FileReadStatus::Read) {
+    engine::LogError("analytics: cannot read " + file.string() + ": " + text.error);
     return false;
   }
   nlohmann::json settings;
   try {
-    settings = nlohmann::json::parse(text.str());
+    settings = nlohmann::json::parse(text.bytes);
   } catch (const nlohmann::json::parse_error& e) {
     engine::LogError("analytics: " + file.string() + " is not valid JSON (at byte " + std::to_string(e.byte) +
                      "); its keys are ignored");

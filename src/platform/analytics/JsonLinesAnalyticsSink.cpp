@@ -1,6 +1,7 @@
 #include "platform/analytics/JsonLinesAnalyticsSink.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -90,12 +91,31 @@ bool JsonLinesAnalyticsSink::OpenFile() {
   if (fd_ >= 0) return true;
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // Never through a link planted at the path. A pipe is written as it is
+  // (its open may block, which holds up only this thread).
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
   if (fd_ < 0) {
-    ReportFailure("cannot open", errno);
+    ReportFailure(errno == ELOOP ? "refused to write through a link at" : "cannot open", errno);
     return false;
   }
+  if (!EndsWithNewline()) brokenLine_ = true;
   return true;
+}
+
+bool JsonLinesAnalyticsSink::EndsWithNewline() const {
+  struct stat written {};
+  if (::fstat(fd_, &written) != 0 || !S_ISREG(written.st_mode) || written.st_size == 0) return true;
+  // The write side cannot read: look at the last byte through a second
+  // descriptor, checked to be the same file.
+  const int reader = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (reader < 0) return true;
+  struct stat read {};
+  char last = '\n';
+  if (::fstat(reader, &read) == 0 && read.st_ino == written.st_ino && read.st_dev == written.st_dev &&
+      ::pread(reader, &last, 1, written.st_size - 1) != 1)
+    last = '\n';
+  ::close(reader);
+  return last == '\n';
 }
 
 void JsonLinesAnalyticsSink::WriteBatch(const std::vector<Queued>& batch) {

@@ -32,7 +32,8 @@ class JsonLinesAnalyticsSink final : public AnalyticsSink {
     std::function<std::chrono::system_clock::time_point()> clock;
   };
 
-  // Appends to `file` (created, with its folder, when missing). All file work
+  // Appends to `file` (created, with its folder, when missing); when its last
+  // line has no newline, the first event starts a new line. All file work
   // happens on the writer thread, opening included.
   explicit JsonLinesAnalyticsSink(std::filesystem::path file);
   JsonLinesAnalyticsSink(std::filesystem::path file, Options options);
@@ -56,6 +57,9 @@ class JsonLinesAnalyticsSink final : public AnalyticsSink {
   void WriterLoop();
   // Writer thread only.
   bool OpenFile();
+  // Whether the open file is empty or its last line is whole (a file that is
+  // not a regular one counts as whole).
+  bool EndsWithNewline() const;
   void WriteBatch(const std::vector<Queued>& batch);
   void SyncFile();
   void CloseFile();

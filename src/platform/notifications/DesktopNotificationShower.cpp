@@ -1,6 +1,7 @@
 #include "platform/notifications/DesktopNotificationShower.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,8 +23,8 @@ namespace platform {
 namespace {
 
 // notify-send returns as soon as the service has the notification, within
-// milliseconds. One that takes longer is talking to a slow service: it is
-// counted as shown and reaped later, so the game never waits long for it.
+// milliseconds. One still running after this hangs on a stuck service: it is
+// killed, and the notification stays pending for a later try.
 constexpr auto kLongestWait = std::chrono::seconds(2);
 constexpr auto kPollStep = std::chrono::milliseconds(5);
 
@@ -55,7 +56,7 @@ DesktopNotificationShower::DesktopNotificationShower(std::string appName, std::s
     : DesktopNotificationShower(std::move(appName), std::move(appIcon),
                                 std::getenv("PATH") ? std::getenv("PATH") : "/usr/local/bin:/usr/bin:/bin") {}
 
-DesktopNotificationShower::~DesktopNotificationShower() { ReapFinished(); }
+DesktopNotificationShower::~DesktopNotificationShower() = default;
 
 std::vector<std::string> DesktopNotificationShower::Arguments(const PendingNotification& notification) const {
   std::vector<std::string> args;
@@ -79,7 +80,6 @@ const std::string* DesktopNotificationShower::Program() {
 }
 
 bool DesktopNotificationShower::Show(const PendingNotification& notification) {
-  ReapFinished();
   const std::string* program = Program();
   if (!program) return false;
 
@@ -119,19 +119,19 @@ bool DesktopNotificationShower::Show(const PendingNotification& notification) {
     }
     if (done < 0 && errno != EINTR) return false;
     if (std::chrono::steady_clock::now() >= deadline) {
-      running_.push_back(pid);
-      return true;
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      if (!hangLogged_) {
+        hangLogged_ = true;
+        engine::LogError("notifications: notify-send did not answer within " +
+                         std::to_string(kLongestWait.count()) +
+                         " s and was stopped; the reminder stays pending");
+      }
+      return false;
     }
     std::this_thread::sleep_for(kPollStep);
   }
-}
-
-void DesktopNotificationShower::ReapFinished() {
-  std::erase_if(running_, [](pid_t pid) {
-    int status = 0;
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    return done == pid || done < 0;
-  });
 }
 
 }  // namespace platform

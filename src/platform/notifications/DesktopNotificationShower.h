@@ -2,7 +2,9 @@
 // `notify-send` (found on PATH) with an argument vector, never a shell, so a
 // message is passed as it is, whatever characters it holds. Without
 // notify-send, or when it fails (no service running), nothing is shown, one
-// line is logged, and the notification stays pending.
+// line is logged, and the notification stays pending; one that hangs is
+// killed after two seconds. Show blocks that long at most: call it off the
+// main thread.
 #pragma once
 
 #include <sys/types.h>
@@ -34,7 +36,6 @@ class DesktopNotificationShower final : public NotificationShower {
 
  private:
   const std::string* Program();
-  void ReapFinished();
 
   const std::string appName_;
   const std::string appIcon_;
@@ -42,7 +43,7 @@ class DesktopNotificationShower final : public NotificationShower {
   std::optional<std::string> program_;  // looked up once
   bool searched_ = false;
   bool failureLogged_ = false;
-  std::vector<pid_t> running_;  // still talking to the service when Show returned
+  bool hangLogged_ = false;
 };
 
 // The first executable regular file named `name` in a PATH-style list (an

@@ -1,13 +1,11 @@
 #include "platform/notifications/LocalNotifications.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "engine/Log.h"
-#include "platform/notifications/AtomicFile.h"
+#include "platform/Files.h"
 #include "platform/notifications/PendingNotificationsFile.h"
 
 namespace platform {
@@ -15,6 +13,8 @@ namespace {
 
 // Longer delays are cut to this, so that adding one to the clock cannot overflow.
 constexpr std::chrono::seconds kLongestDelay = std::chrono::hours(24 * 365 * 10);
+// The game keeps at most one reminder pending; a file far larger is not ours.
+constexpr std::size_t kMaxPendingFileBytes = 64 * 1024;
 
 }  // namespace
 
@@ -31,52 +31,72 @@ bool LocalNotifications::Schedule(const NotificationRequest& request) {
   p.message = request.message;
   p.smallIconColour = request.smallIconColour;
   p.smallIcon = request.smallIcon;
+  std::lock_guard lock(mutex_);
   pending_.push_back(std::move(p));
   return Save();
 }
 
 bool LocalNotifications::CancelAll() {
+  std::lock_guard lock(mutex_);
   pending_.clear();
   return Save();
 }
 
-int LocalNotifications::ShowDue(NotificationShower& shower) {
-  const auto now = Now();
-  std::vector<const PendingNotification*> due;
-  for (const auto& p : pending_) {
-    if (p.due <= now) due.push_back(&p);
-  }
-  std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due < b->due; });
+std::vector<PendingNotification> LocalNotifications::Pending() const {
+  std::lock_guard lock(mutex_);
+  return pending_;
+}
 
-  std::vector<const PendingNotification*> shown;
-  for (const PendingNotification* p : due) {
-    if (shower.Show(*p)) shown.push_back(p);
+int LocalNotifications::ShowDue(NotificationShower& shower, int most) {
+  std::vector<PendingNotification> due;
+  {
+    std::lock_guard lock(mutex_);
+    const auto now = Now();
+    for (const auto& p : pending_) {
+      if (p.due <= now) due.push_back(p);
+    }
+    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due < b.due; });
+    if (due.size() > std::size_t(std::max(most, 0))) {
+      const std::vector<PendingNotification> dropped(due.begin() + std::max(most, 0), due.end());
+      due.resize(std::size_t(std::max(most, 0)));
+      RemoveOnce(dropped);
+      engine::LogError("notifications: " + std::to_string(dropped.size()) +
+                       " more reminders were due at once; they are dropped");
+      Save();
+    }
+  }
+
+  std::vector<PendingNotification> shown;
+  for (const PendingNotification& p : due) {
+    if (shower.Show(p)) shown.push_back(p);
   }
   if (shown.empty()) return 0;
 
-  std::vector<PendingNotification> keep;
-  for (const auto& p : pending_) {
-    if (std::find(shown.begin(), shown.end(), &p) == shown.end()) keep.push_back(p);
-  }
-  pending_ = std::move(keep);
+  std::lock_guard lock(mutex_);
+  RemoveOnce(shown);
   Save();
   return int(shown.size());
 }
 
-void LocalNotifications::Load() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    if (std::filesystem::exists(path_, ec)) engine::LogError("notifications: cannot read " + path_.string());
-    return;  // no file yet: nothing pending
+void LocalNotifications::RemoveOnce(const std::vector<PendingNotification>& gone) {
+  for (const PendingNotification& g : gone) {
+    if (auto it = std::find(pending_.begin(), pending_.end(), g); it != pending_.end()) pending_.erase(it);
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  std::string error;
-  if (auto pending = PendingNotificationsFromJson(text.str(), error)) {
-    pending_ = std::move(*pending);
+}
+
+void LocalNotifications::Load() {
+  const FileRead read = ReadRegularFile(path_, kMaxPendingFileBytes);
+  if (read.status == FileReadStatus::Missing) return;  // no file yet: nothing pending
+  if (read.status == FileReadStatus::Failed) {
+    engine::LogError("notifications: " + path_.string() + " " + read.error + "; nothing is pending this run");
     return;
+  }
+  std::string error = read.error;
+  if (read.status == FileReadStatus::Read) {
+    if (auto pending = PendingNotificationsFromJson(read.bytes, error)) {
+      pending_ = std::move(*pending);
+      return;
+    }
   }
   std::filesystem::path aside = path_;
   aside += ".damaged";

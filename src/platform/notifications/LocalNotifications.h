@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "platform/notifications/NotificationService.h"
@@ -28,20 +29,29 @@ class LocalNotifications final : public NotificationService {
   bool Schedule(const NotificationRequest& request) override;
   bool CancelAll() override;
 
-  // Shows every pending notification that is due, oldest first, and removes
-  // the shown ones from the file. Ones the shower could not show stay
-  // pending. Returns how many were shown.
-  int ShowDue(NotificationShower& shower);
+  // At most this many due notifications are shown at once.
+  static constexpr int kMostShownAtOnce = 3;
 
-  const std::vector<PendingNotification>& Pending() const { return pending_; }
+  // Shows the due notifications, oldest first, and removes the shown ones
+  // from the file. Ones the shower could not show stay pending. Beyond
+  // `most` due ones (the game keeps one pending; a pile is a tampered file)
+  // the rest are dropped, logged. Returns how many were shown.
+  // May run on a worker thread while the main thread schedules: the list is
+  // locked, but never while the shower runs.
+  int ShowDue(NotificationShower& shower, int most = kMostShownAtOnce);
+
+  std::vector<PendingNotification> Pending() const;
 
  private:
   void Load();
-  bool Save();
+  bool Save();  // with mutex_ held
+  // Removes one pending entry equal to each of `gone` (scheduled meanwhile ones stay); with mutex_ held.
+  void RemoveOnce(const std::vector<PendingNotification>& gone);
   std::chrono::system_clock::time_point Now() const;
 
   const std::filesystem::path path_;
   const WallClock clock_;
+  mutable std::mutex mutex_;
   std::vector<PendingNotification> pending_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/resources/ResourcePaths.h"
 #include "game/table/rules/ChipDenominations.h"
 #include "game/table/rules/QuickPlayRack.h"
 #include "game/table/rules/RackDimming.h"

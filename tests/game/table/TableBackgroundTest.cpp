@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/LogCapture.h"
+#include "game/resources/ResourcePaths.h"
 #include "game/table/rules/TableBackground.h"
 
 namespace {

@@ -12,6 +12,4 @@ bool OfferedInQuickPlay(std::int32_t value) {
   return IsChipDenomination(value) && value != 1000 && value != 5000;
 }
 
-std::string ChipSpritePath(std::int32_t value) { return "Textures/chips/" + std::to_string(value); }
-
 }  // namespace game

@@ -12,6 +12,7 @@ namespace game {
 struct HandTotals {
   std::int32_t soft = 0, hard = 0;
   bool hasAce = false;
+  friend bool operator==(const HandTotals&, const HandTotals&) = default;
 };
 
 // Adds one card: value counts an ace as 11, value2 as 1 (equal for any other
@@ -32,6 +33,13 @@ std::string HandLabel(const HandTotals& hand);
 std::string FinalHandLabel(const HandTotals& hand);
 // While a hand is live its label shows a soft total both ways; once it is over, its final total.
 std::string ScoreLabel(const HandTotals& hand, bool over);
+
+// What a score label shows: the hand's totals and whether it is over.
+struct Score {
+  HandTotals hand;
+  bool over = false;
+  bool operator==(const Score&) const = default;
+};
 
 // Either total is 21 (a two-card hand that is a blackjack).
 bool IsTwentyOne(const HandTotals& hand);

@@ -1,6 +1,7 @@
 #include "game/table/rules/TableBackground.h"
 
 #include <array>
+#include <string>
 
 #include "engine/Log.h"
 
@@ -25,10 +26,6 @@ constexpr float kDarken = 0.1f;
 float Channel(int byte) { return static_cast<float>(byte) / 255.0f - kDarken; }
 
 }  // namespace
-
-std::string BackgroundSpritePath(std::int32_t currentBg) {
-  return "Textures/InPlay/BackGrounds/Bg" + std::to_string(currentBg);
-}
 
 engine::Color GlowColor(std::int32_t currentBg) {
   if (currentBg < 1 || currentBg > static_cast<std::int32_t>(kGlowBytes.size())) {

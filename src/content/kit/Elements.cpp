@@ -1,8 +1,8 @@
-#include "content/shared/Build.h"
+#include "content/kit/Elements.h"
 
 #include "engine/Camera.h"
 
-namespace content {
+namespace content::kit {
 
 engine::GameObject* MakeCamera(engine::World& world, engine::Color background) {
   auto* o = world.CreateObject("Main Camera");
@@ -27,13 +27,15 @@ engine::GameObject* UiObject(engine::World& world, const std::string& name, engi
 }
 
 engine::UiImage* UiPicture(engine::World& world, const std::string& name, engine::GameObject* parent,
-                           engine::Vec2 pos, engine::Vec2 size, const engine::Sprite& sprite, engine::Color color) {
+                           engine::Vec2 pos, engine::Vec2 size, const engine::Sprite& sprite,
+                           engine::Color color) {
   auto* o = UiObject(world, name, parent, pos, size);
   return o->AddComponent<engine::UiImage>(sprite, color);
 }
 
-engine::Text* UiLabel(engine::World& world, const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
-                      engine::Vec2 size, const std::string& text, float fontSize, engine::Color color, bool bold) {
+engine::Text* UiLabel(engine::World& world, const std::string& name, engine::GameObject* parent,
+                      engine::Vec2 pos, engine::Vec2 size, const std::string& text, float fontSize,
+                      engine::Color color, bool bold) {
   auto* o = UiObject(world, name, parent, pos, size);
   auto* t = o->AddComponent<engine::Text>();
   t->text = text;
@@ -44,4 +46,4 @@ engine::Text* UiLabel(engine::World& world, const std::string& name, engine::Gam
   return t;
 }
 
-}  // namespace content
+}  // namespace content::kit

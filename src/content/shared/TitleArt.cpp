@@ -1,4 +1,4 @@
-#include "content/loading/LoadingArt.h"
+#include "content/shared/TitleArt.h"
 
 #include <pango/pangocairo.h>
 

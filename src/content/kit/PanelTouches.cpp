@@ -1,4 +1,4 @@
-#include "content/shared/PanelTouches.h"
+#include "content/kit/PanelTouches.h"
 
 #include <functional>
 

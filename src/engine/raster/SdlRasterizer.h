@@ -1,6 +1,7 @@
 // Draws a draw list with an SDL renderer: the window's, or a software
 // renderer over a surface for headless screenshots. Textures are made from
-// pictures on first use and kept while they are drawn.
+// pictures on first use and kept while they are drawn. Both backends draw
+// with it; they share it from here and never include each other.
 #pragma once
 
 #include <SDL.h>

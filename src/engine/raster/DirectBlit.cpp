@@ -1,4 +1,4 @@
-#include "engine/sdl/DirectBlit.h"
+#include "engine/raster/DirectBlit.h"
 
 #include <algorithm>
 #include <cmath>
