@@ -28,9 +28,10 @@ struct DealCounts {
 // Builds a deckCount shoe, shuffles it as a new table does (twice), then
 // deals `rounds` rounds: the player's card, the dealer's up card, the
 // player's second card and the hole card, in that order from the read
-// position, as CardDeal does. Every round stands on its first four cards, so
-// where the shoe is read never hangs on what was dealt; after each round the
-// shoe is reshuffled in place once half of it is gone, as the table's clean-up does.
+// position, as CardDeal does (the order that the table tests' stacked shoes
+// pin). Every round stands on its first four cards, so where the shoe is read
+// never hangs on what was dealt; after each round the shoe is reshuffled in
+// place once half of it is gone, as the table's clean-up does.
 DealCounts DealRounds(int deckCount, std::int64_t rounds, engine::Random& random);
 
 // The exact chance of each pair kind among the first two cards of a fair
