@@ -16,12 +16,17 @@ class World;
 
 // One line of an input script.
 struct ScriptStep {
-  enum Kind { Wait, Frames, Tap, TapObject, Press, Move, Release, Drag, KeyPress, Screenshot, Quit } kind;
+  // clang-format off
+  enum Kind {
+    Wait, Frames, Tap, TapObject, Press, Move, Release, Drag, KeyPress, Wheel, RightClick, Screenshot, Quit
+  } kind;
+  // clang-format on
   float seconds = 0.0f;
-  int frames = 0;
+  int frames = 0;  // also the wheel's notches
   Vec2 a, b;  // screen pixels, origin top-left
   std::string text;  // object name or file
   Key key = Key::Escape;
+  Key modifier = Key::Count;  // Shift or Alt held around the key; Count for none
   int line = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "engine/Backend.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
 #include "engine/SpriteRenderer.h"
@@ -204,6 +205,48 @@ TEST_F(InputTest, PressAndReleaseInOneFrameStillShowBothPhases) {
   EXPECT_EQ(world.input.GetTouch(0).phase, engine::TouchPhase::Ended);
   world.Step(0.016f);
   EXPECT_EQ(world.input.touchCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputTest, WheelStepsAndSecondaryClicksLastOneFrame) {
+  world.input.WheelTurn(1);
+  world.input.WheelTurn(-3);
+  world.input.SecondaryClick({40, 50});
+  world.input.SecondaryClick({60, 70});
+  world.Step(0.016f);
+  EXPECT_EQ(world.input.wheelSteps(), -2);
+  ASSERT_TRUE(world.input.secondaryClick());
+  EXPECT_FLOAT_EQ(world.input.secondaryClick()->x, 40);
+  world.Step(0.016f);
+  EXPECT_EQ(world.input.wheelSteps(), 0);
+  ASSERT_TRUE(world.input.secondaryClick()) << "the second click counts in the next frame";
+  EXPECT_FLOAT_EQ(world.input.secondaryClick()->x, 60);
+  world.Step(0.016f);
+  EXPECT_FALSE(world.input.secondaryClick());
+}
+
+TEST(ScriptKeys, ChordsWheelAndRightClickParseAndBadOnesNameTheirLine) {
+  engine::Script script;
+  std::string error;
+  ASSERT_TRUE(engine::ParseScript("key shift+h\nkey alt+enter\nkey 3\nkey backspace\nwheel -2\nrightclick 10 20\n",
+                                  script, error))
+      << error;
+  ASSERT_EQ(script.steps.size(), 6u);
+  EXPECT_EQ(script.steps[0].key, engine::Key::H);
+  EXPECT_EQ(script.steps[0].modifier, engine::Key::Shift);
+  EXPECT_EQ(script.steps[1].modifier, engine::Key::Alt);
+  EXPECT_EQ(script.steps[2].key, engine::Key::Digit3);
+  EXPECT_EQ(script.steps[2].modifier, engine::Key::Count);
+  EXPECT_EQ(script.steps[4].frames, -2);
+  EXPECT_EQ(script.steps[5].kind, engine::ScriptStep::RightClick);
+  for (const char* bad : {"key ctrl+h\n", "key shift+shift\n", "key shift+\n", "wheel 1.5\n", "wheel inf\n"}) {
+    engine::Script s;
+    EXPECT_FALSE(engine::ParseScript(bad, s, error)) << bad;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

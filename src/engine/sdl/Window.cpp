@@ -24,6 +24,28 @@ bool MapKey(SDL_Keycode k, Key& out) {
     case SDLK_UP: out = Key::Up; return true;
     case SDLK_DOWN: out = Key::Down; return true;
     case SDLK_f: out = Key::F; return true;
+    case SDLK_h: out = Key::H; return true;
+    case SDLK_s: out = Key::S; return true;
+    case SDLK_d: out = Key::D; return true;
+    case SDLK_p: out = Key::P; return true;
+    case SDLK_r: out = Key::R; return true;
+    case SDLK_y: out = Key::Y; return true;
+    case SDLK_n: out = Key::N; return true;
+    case SDLK_1:
+    case SDLK_KP_1: out = Key::Digit1; return true;
+    case SDLK_2:
+    case SDLK_KP_2: out = Key::Digit2; return true;
+    case SDLK_3:
+    case SDLK_KP_3: out = Key::Digit3; return true;
+    case SDLK_4:
+    case SDLK_KP_4: out = Key::Digit4; return true;
+    case SDLK_KP_ENTER: out = Key::Enter; return true;
+    case SDLK_BACKSPACE: out = Key::Backspace; return true;
+    case SDLK_F11: out = Key::F11; return true;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: out = Key::Shift; return true;
+    case SDLK_LALT:
+    case SDLK_RALT: out = Key::Alt; return true;
     default: return false;
   }
 }
@@ -112,7 +134,21 @@ class WindowRun {
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
             in.PointerUp(0, MouseToScreen(e.button.x, e.button.y));
+          if (e.button.button == SDL_BUTTON_RIGHT && e.button.which != SDL_TOUCH_MOUSEID)
+            in.SecondaryClick(MouseToScreen(e.button.x, e.button.y));
           break;
+        case SDL_MOUSEWHEEL: {
+          // Wheel down or a swipe to the right turns to the next page. A
+          // trackpad sends fractions of a notch: they add up to whole ones.
+          const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+          wheel_ += flip * (e.wheel.preciseX - e.wheel.preciseY);
+          const int steps = int(wheel_);
+          if (steps != 0) {
+            wheel_ -= float(steps);
+            in.WheelTurn(steps);
+          }
+          break;
+        }
         case SDL_MOUSEMOTION:
           if (e.motion.which != SDL_TOUCH_MOUSEID) in.PointerMove(0, MouseToScreen(e.motion.x, e.motion.y));
           break;
@@ -202,6 +238,7 @@ class WindowRun {
   std::uint64_t lastHash_ = 0;
   bool dirty_ = true;
   bool paused_ = false;
+  float wheel_ = 0.0f;  // wheel notches not yet turned into steps
   std::vector<SDL_FingerID> fingers_;
 };
 
