@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/World.h"
+#include "game/widgets/ButtonReach.h"
 
 namespace game {
 namespace {
@@ -44,7 +45,7 @@ void BackKeyStack::Back() {
     return;
   }
   engine::Button* button = panel.dismiss.get();
-  if (button && button->gameObject()->activeInHierarchy() && button->interactable) button->Click();
+  if (button && Pressable(*button)) button->Click();
 }
 
 void BackKeyStack::Update() {
