@@ -68,6 +68,9 @@ struct Application {
   // Whether reminders can be shown through the desktop's notification
   // service; the app sets it (on in the window, off in headless runs).
   bool desktopNotifications = false;
+  // Whether buttons show the key that presses them; the app sets it from the
+  // player's desktop settings.
+  bool keyHints = true;
   // Opens an http(s) address in the desktop's browser; set by the backend.
   std::function<bool(const std::string&)> openUrl;
   bool OpenURL(const std::string& url);

@@ -174,3 +174,14 @@ TEST(TableKeysTest, NumberKeysBetTheRackAndBackspaceAndRightClickTakeTheTopChipB
 }
 
 }  // namespace
+
+namespace {
+TEST(TableKeysTest, ButtonsShowTheirKeys) {
+  tabletest::TableDriver t;
+  for (engine::Button* b :
+       {t.gpc->dealButton.get(), t.gpc->hitButton.get(), t.gpc->insuranceNoButton.get()}) {
+    engine::GameObject* hint = b->gameObject()->Find("KeyHint");
+    ASSERT_NE(hint, nullptr) << b->gameObject()->name;
+  }
+}
+}  // namespace
