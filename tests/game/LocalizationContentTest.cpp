@@ -187,6 +187,8 @@ TEST(LocalizationContent, TurkishTextsAreTranslated) {
   nlohmann::json english = Items("en-US");
   for (const auto& [key, value] : turkish.items()) {
     if (sameInBoth.count(key) || !english.contains(key)) continue;
+    // A letter key is the same key on either keyboard.
+    if (key.rfind("keyHint", 0) == 0 && value.get<std::string>().size() == 1) continue;
     EXPECT_NE(value, english.at(key)) << key;
   }
 }
