@@ -42,6 +42,8 @@ TEST(TablePausePicturesTest, TheOptionsPanel) {
       t.Seconds(0.5f);
       t.TapButton(t.gpc->canvas->Find("MenuButton")->GetComponent<engine::Button>());
       t.Seconds(0.8f);
+      t.TapButton(t.gpc->vibration->parent()->GetComponent<engine::Button>());  // one switch off
+      t.Seconds(0.2f);
       Shot(t, std::string("pause-") + l.suffix);
       // Dragged on by one background.
       engine::Vec3 strip = t.gpc->pauseMenu->Find("Body/Strip")->position();

@@ -202,15 +202,19 @@ void Buttons(World& world, GameObject* body, GamePlayController& gpc) {
 // The question before a hand in play is given up.
 GameObject* LeaveQuestion(World& world, GameObject* root, GamePlayController& gpc) {
   auto* question = UiObject(world, "LeaveQuestion", root, {0, 0}, {1080, 1920});
-  auto [popup, panel] = kit::MakePopup(world, "Root", question, {820, 560});
+  auto [popup, panel] = kit::MakePopup(world, "Root", question, {820, 540});
   panel->GetComponent<engine::UiImage>()->raycastTarget = true;
-  auto* text = kit::WrappingCaption(world, "leaveTableQuestion", panel, {0, 110}, {700, 220}, 46);
+  kit::TitleCaption(world, "mainMenu", panel, {0, 182}, {700, 90}, 62);
+  auto* text = kit::WrappingCaption(world, "leaveTableQuestion", panel, {0, 40}, {700, 150}, 42);
   text->alignment = engine::TextAnchor::MiddleCenter;
-  auto* yes = PlateButton(world, "YesButton", panel, {-190, -160}, {320, 120},
+  text->bestFit = true;
+  text->maxSize = 42;
+  text->minSize = 26;
+  auto* yes = PlateButton(world, "YesButton", panel, {-190, -150}, {320, 120},
                           art::ButtonPlatePath(art::ButtonPlate::Surrender));
   Caption(world, "yes", yes->gameObject(), {0, 4}, {280, 84}, 46);
   yes->AddListener(kit::Calls(gpc, &GamePlayController::ConfirmLeave));
-  auto* no = PlateButton(world, "NoButton", panel, {190, -160}, {320, 120},
+  auto* no = PlateButton(world, "NoButton", panel, {190, -150}, {320, 120},
                          art::ButtonPlatePath(art::ButtonPlate::Hit));
   Caption(world, "no", no->gameObject(), {0, 4}, {280, 84}, 46);
   no->AddListener(kit::Calls(gpc, &GamePlayController::CancelLeave));
