@@ -232,7 +232,7 @@ class SoakBot {
     }
     if (Chance(0.002)) {
       ++figures_.leftWhileBetting;
-      t_.PressKey(engine::Key::Escape);
+      t_.LeaveTable();
       return;
     }
     if (p.bet == 0 || (Chance(0.2) && p.bet < 4 * p.chips)) {
@@ -275,7 +275,7 @@ class SoakBot {
     auto* g = table_.get();
     if (Chance(0.003)) {
       ++figures_.leftMidRound;
-      t_.PressKey(engine::Key::Escape);
+      t_.LeaveTable();
       return;
     }
     struct Option {

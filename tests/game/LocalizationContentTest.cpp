@@ -62,14 +62,14 @@ const std::vector<std::string> kSceneKeys = {
     // table: actions, insurance, outcomes, spots, shuffle, pause panel, out-of-chips popup
     "deal", "hit", "stand", "double", "split", "surrender", "insurance", "insuranceQuestion", "blackjack",
     "youLose", "push", "sideBetWin", "perfectPairs", "bet", "sideBet", "placeYourBet", "dealer", "chips",
-    "shuffling", "paused", "resume", "tableColor", "mainMenu", "outOfChips"};
+    "shuffling", "paused", "resume", "tableColor", "mainMenu", "outOfChips", "leaveTableQuestion", "rulesCard"};
 
 // Labels that sit on buttons or small plates and must stay short.
 const std::vector<std::string> kButtonKeys = {
     "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",   "stop",  "collect",
     "doubleReward", "rateNow",      "noThanks", "later",     "yes",    "no",    "on",
     "off",          "deal",         "hit",      "stand",     "double", "split", "surrender",
-    "insurance",    "resume",       "mainMenu", "spinReady", "minBet"};
+    "insurance",    "resume",       "mainMenu", "rulesCard", "spinReady", "minBet"};
 constexpr std::size_t kButtonMaxLetters = 18;
 
 std::string ReadFile(const std::filesystem::path& path) {

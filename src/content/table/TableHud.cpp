@@ -10,6 +10,7 @@
 #include "content/kit/UiArt.h"
 #include "content/kit/Widgets.h"
 #include "content/kit/PanelTouches.h"
+#include "content/table/PausePanel.h"
 #include "content/table/TableLayout.h"
 #include "content/table/TableParts.h"
 #include "content/table/UiClips.h"
@@ -71,8 +72,9 @@ GameObject* Banner(World& world, const char* name, GameObject* parent, const std
 }
 
 void TopBar(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  // Opens the options panel.
   auto* menu = PlateButton(world, "MenuButton", canvas, {-470, 890}, {100, 100}, kit::kRoundButtonPath);
-  menu->AddListener(Calls(gpc, &game::GamePlayController::GoMainMenu));
+  menu->AddListener(Calls(gpc, &game::GamePlayController::Pause));
   auto balance = kit::MakeValuePlate(world, canvas,
                                      {.name = "Balance",
                                       .plate = {{0, 888}, {400, 88}},
@@ -312,13 +314,10 @@ void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController&
 }
 
 // The back key closes the popup or question on top by its dismissing button;
-// with none open it leaves the table.
+// with none open it opens the options panel.
 void BackKey(GameObject* canvas, game::GamePlayController& gpc) {
   auto* keys = canvas->AddComponent<game::BackKeyStack>();
-  engine::Ref<game::GamePlayController> ref(&gpc);
-  keys->screenBack = [ref] {
-    if (auto* c = ref.get()) c->GoMainMenu();
-  };
+  AddPauseKeys(*keys, gpc);
   auto button = [](GameObject* panel, const char* name) {
     GameObject* found = panel ? panel->Find("Panel") : nullptr;
     found = found ? found->Find(name) : nullptr;
@@ -352,6 +351,7 @@ void BuildTableHud(World& world, game::GamePlayController& gpc) {
   InsurancePanel(world, canvas, gpc);
   LevelUpPopUp(world, canvas, gpc);
   ChipFinishPopUp(world, canvas, gpc);
+  BuildPausePanel(world, canvas, gpc);
   BackKey(canvas, gpc);
 }
 

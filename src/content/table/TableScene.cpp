@@ -9,6 +9,7 @@
 #include "content/kit/UiArt.h"
 #include "content/shared/Profile.h"
 #include "content/table/CardClips.h"
+#include "content/table/PauseArt.h"
 #include "content/table/TableParts.h"
 #include "content/table/TableSprites.h"
 #include "engine/Log.h"
@@ -28,6 +29,8 @@ std::vector<std::string> TableSceneAssets() {
   }
   for (int v : art::kChipValues) paths.push_back(game::ChipSpritePath(v));
   for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(game::BackgroundSpritePath(i));
+  for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(game::BackgroundThumbnailSpritePath(i));
+  for (const std::string& p : PauseArtPaths()) paths.push_back(p);
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
   for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
   for (const char* p : {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath,
@@ -45,6 +48,7 @@ engine::SceneDefinition TableSceneDefinition() {
   def.assets = table::TableSceneAssets;
   def.build = [](engine::World& world) {
     kit::RegisterUiArt(world.resources);
+    table::RegisterPauseArt(world.resources);
     table::RegisterTableResources(world.resources);
     AddProfile(world);
     AddSceneCompanions(world, true);

@@ -23,8 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr float kFastModeScale = 1.3f;
-
 // The card before a hand's first empty slot.
 engine::GameObject* LastCard(const std::array<engine::Ref<engine::GameObject>, GamePlayController::kHandSlots>& hand) {
   engine::GameObject* last = nullptr;
@@ -61,6 +59,9 @@ void GamePlayController::Awake() {
     return;
   }
   if (dealButton) PlayState(dealButton->gameObject(), "Deal");
+  if (profile->currentBg < 1 || profile->currentBg > 6)
+    engine::LogError("in game: the background number " + std::to_string(profile->currentBg) +
+                     " is out of range; the table opens on 3");
   profile->currentBg = 3;
   ChooseBg();
   _winCond = WinCondition::NotSet;
@@ -77,10 +78,13 @@ void GamePlayController::Awake() {
 
 void GamePlayController::Start() {
   auto& profile = *UltimateController::Instance();
-  if (profile.isTableGame)
+  if (profile.isTableGame) {
     ChipChooserTable();
-  else
+    CheckSoundMusicTable();
+  } else {
     ChipChooser();
+    CheckSoundMusic();
+  }
 
   if (kartTutan) {
     kartTutan->sprite = world().resources.LoadSprite(ShoeSpritePath(profile.currentDeck));
@@ -123,6 +127,7 @@ void GamePlayController::Update() {
   const auto amount = [](double v) { return LocalizationManager::CurrentCulture().FormatN0(v); };
   shownChips_.Show(chipText.get(), profile.chips, amount);
   shownBet_.Show(chipCountValue.get(), profile.bet, amount);
+  if (_paused) StripStep();
 
   PlaceScoreLabels();
   auto label = [](const Score& s) { return ScoreLabel(s.hand, s.over); };

@@ -1,5 +1,5 @@
 // The level check at the start of a betting phase, the level-up popup and
-// its rewards; and the way back to the main menu.
+// its rewards.
 #include <string>
 
 #include "engine/Log.h"
@@ -49,23 +49,6 @@ void GamePlayController::HandleLevelUp() {
   levelUpPending_ = false;
   Wallet(profile).Credit(LevelUpRewardDoubled(profile.level), ChipFlow::LevelUpVideo);
   RefreshRack();
-}
-
-void GamePlayController::GoMainMenu() {
-  if (leaving_) return;
-  leaving_ = true;
-  auto& profile = *UltimateController::Instance();
-  // Chips still on the table while betting go back to the player.
-  Wallet wallet(profile);
-  if (_gameState == GameState::Start && !_isDealButtonActive) wallet.ReturnSpots();
-  // A hand left before it is settled is forfeited, as at a real table; its
-  // stake must not linger as the bet of the next visit.
-  wallet.Forfeit();
-  // The menu has been loading in the background since the table opened.
-  if (async)
-    async->allowSceneActivation = true;
-  else
-    world().LoadScene(kMenuScene);
 }
 
 }  // namespace game
