@@ -352,3 +352,30 @@ TEST_F(PagingTest, PagesAddedAndRemovedAtRunTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PagingTest, TheWheelOverTheStripTurnsOnePageANotch) {
+  Open(game::kMenuScene);
+  const engine::Vec2 over = engine::CanvasToScreen({0, 0});
+  world.input.PointerMove(0, over);
+  world.input.WheelTurn(2);
+  Frames(1);
+  EXPECT_EQ(snap->CurrentPage(), 2);
+  world.input.WheelTurn(-1);
+  Frames(1);
+  EXPECT_EQ(snap->CurrentPage(), 1);
+  world.input.WheelTurn(-5);
+  Frames(1);
+  EXPECT_EQ(snap->CurrentPage(), 0) << "stops at the first page";
+  SettleGlide();
+  EXPECT_NEAR(ContentX(), PageX(0), 0.5f);
+
+  // Away from the strip the wheel turns nothing.
+  world.input.PointerMove(0, engine::CanvasToScreen({0, 700}));
+  world.input.WheelTurn(1);
+  Frames(1);
+  EXPECT_EQ(snap->CurrentPage(), 0);
+}
+
+}  // namespace

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
 
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/EventSystem.h"
 #include "game/profile/UltimateController.h"
 #include "game/scenes/SceneIndex.h"
 
@@ -147,6 +150,17 @@ void HorizontalScrollSnap::Update() {
     if (distance < 10.0f) ChangeBulletsInfo(CurrentScreen());
   }
   if (_fastSwipeTimer) ++_fastSwipeCounter;
+  if (wheelTurnsPages) TurnByWheel();
+}
+
+void HorizontalScrollSnap::TurnByWheel() {
+  const engine::Input& input = world().input;
+  const int steps = input.wheelSteps();
+  if (steps == 0 || input.touchCount() > 0) return;
+  // Only the strip under the pointer turns, and not through a popup over it.
+  engine::GameObject* hit = world().events().RaycastUi(input.pointerPosition());
+  if (!hit || !(hit == gameObject() || hit->IsChildOf(gameObject()))) return;
+  for (int i = 0; i < std::abs(steps); ++i) steps > 0 ? NextScreen() : PreviousScreen();
 }
 
 void HorizontalScrollSnap::ChangeBulletsInfo(std::int32_t currentScreen) {

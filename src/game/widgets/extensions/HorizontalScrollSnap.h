@@ -47,6 +47,9 @@ class HorizontalScrollSnap : public engine::Component<HorizontalScrollSnap> {
   std::int32_t StartingScreen = 0;
   std::int32_t PageStep = 0;  // 0: three times the view's width
   bool fastSwipe = false;     // the last drag was a fast swipe
+  // The mouse wheel (or a trackpad's sideways scroll) over the strip turns
+  // one page a notch, as the page buttons do.
+  bool wheelTurnsPages = true;
 
   // The page turned to last, by a button or the end of a drag.
   std::int32_t CurrentPage() const { return _currentScreen; }
@@ -98,6 +101,7 @@ class HorizontalScrollSnap : public engine::Component<HorizontalScrollSnap> {
   // The scroll view's normalised position for page `index` of `_screens`.
   float NormalizedFor(std::int32_t index) const;
   void RaiseScreenChanged();
+  void TurnByWheel();
 
   engine::Ref<engine::ScrollView> _scroll_rect;
   std::int32_t _screens = 1;
