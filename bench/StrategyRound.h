@@ -30,6 +30,11 @@ struct Shoe {
   std::mt19937_64* random = nullptr;
   std::vector<int> dealt;
   std::size_t replay = 0;  // with no random source: the next card of `dealt` to give again
+  // Takes a known card out of the shoe, as if dealt.
+  void Deal(int rank) {
+    left.Remove(rank);
+    dealt.push_back(rank);
+  }
   int Draw() {
     if (!random) return replay < dealt.size() ? dealt[replay++] : 0;
     std::uniform_int_distribution<int> pick(0, left.Total() - 1);
@@ -137,6 +142,32 @@ inline void PlaySplitHand(SplitPlay& hand, const std::vector<int>& other, int up
   }
 }
 
+// The two hands of a split of p1, p2 against up (hole card hole) played
+// out from shoe; their net result in chips.
+inline double PlaySplit(Player& player, Shoe& shoe, int p1, int p2, int up, int hole) {
+  double net = 0;
+  SplitPlay left{{p1}}, right{{p2}};
+  left.cards.push_back(shoe.Draw());
+  right.cards.push_back(shoe.Draw());
+  bool leftBust = false, rightBust = false;
+  PlaySplitHand(left, right.cards, up, true, shoe, player, leftBust);
+  PlaySplitHand(right, left.cards, up, !leftBust, shoe, player, rightBust);
+  const HandTotals dealer = DealerPlays(up, hole, shoe);
+  const int c = game::HandValue(dealer);
+  for (const SplitPlay* h : {&left, &right}) {
+    const int v = game::HandValue(Totals(h->cards));
+    if (h->blackjack)
+      net += 1.5 * h->stake;
+    else if (v > 21)
+      net -= h->stake;
+    else if (c > 21 || c < v)
+      net += h->stake;
+    else if (v < c)
+      net -= h->stake;
+  }
+  return net;
+}
+
 // One round's net result in chips for a bet of kBet, the cards from shoe.
 inline double PlayRound(const ExpectationEngine& engine, Player& player, Shoe& shoe) {
   const int p1 = shoe.Draw(), up = shoe.Draw(), p2 = shoe.Draw(), hole = shoe.Draw();
@@ -157,28 +188,7 @@ inline double PlayRound(const ExpectationEngine& engine, Player& player, Shoe& s
   std::vector<int> hand{p1, p2};
   const Play first = player.Choose(hand, {}, up, false, true);
   if (first == Play::Surrender) return net + game::SurrenderRefund(kBet) - kBet;
-  if (first == Play::Split) {
-    SplitPlay left{{p1}}, right{{p2}};
-    left.cards.push_back(shoe.Draw());
-    right.cards.push_back(shoe.Draw());
-    bool leftBust = false, rightBust = false;
-    PlaySplitHand(left, right.cards, up, true, shoe, player, leftBust);
-    PlaySplitHand(right, left.cards, up, !leftBust, shoe, player, rightBust);
-    const HandTotals dealer = DealerPlays(up, hole, shoe);
-    const int c = game::HandValue(dealer);
-    for (const SplitPlay* h : {&left, &right}) {
-      const int v = game::HandValue(Totals(h->cards));
-      if (h->blackjack)
-        net += 1.5 * h->stake;
-      else if (v > 21)
-        net -= h->stake;
-      else if (c > 21 || c < v)
-        net += h->stake;
-      else if (v < c)
-        net -= h->stake;
-    }
-    return net;
-  }
+  if (first == Play::Split) return net + PlaySplit(player, shoe, p1, p2, up, hole);
   double stake = kBet;
   if (first == Play::Double) {
     stake *= 2;

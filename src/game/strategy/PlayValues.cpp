@@ -290,7 +290,9 @@ Evaluation ExpectationEngine::Evaluate(const Situation& s) const {
   else if (cards < rules_.playerMaxCards)
     notes.push_back("no card is left to draw");
   double doubled = 0;
-  if (s.mayDouble && twoCards && search.Double(s.hand, 0, doubled)) set(Play::Double, doubled, true);
+  const bool doubleAllowed = !s.splitHand || rules_.doubleAfterSplit;
+  if (s.mayDouble && twoCards && doubleAllowed && search.Double(s.hand, 0, doubled))
+    set(Play::Double, doubled, true);
   if (s.maySurrender && twoCards && !s.splitHand && rules_.lateSurrender) {
     const double lost = s.bet > 0 ? (s.bet - SurrenderRefund(s.bet)) / s.bet : 0.5;
     set(Play::Surrender, -lost * noBlackjack, true);
