@@ -20,7 +20,8 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Enter, Space, Left, Right, Up, Down, F, Count };
+// Shift is either shift key, held as a modifier.
+enum class Key { Escape, Enter, Space, Left, Right, Up, Down, F, H, Shift, Count };
 
 class Input {
  public:

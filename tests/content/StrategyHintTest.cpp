@@ -78,6 +78,27 @@ TEST(StrategyHintTest, SixteenAgainstTenShowsSurrenderAndPlaysNothing) {
   EXPECT_NE(after.find("Stand"), std::string::npos) << after;
 }
 
+TEST(StrategyHintTest, ShiftHAsksAsTheButtonDoesAndHAloneDoesNot) {
+  TableDriver t;
+  t.PlaceBet(100);
+  t.StackShoe({"10S", "KH", "6D", "7C", "5H"});
+  t.gpc->StartGame();
+  ASSERT_TRUE(t.RunUntilState(GameState::FirstDeal, 4.0f));
+  t.Frames(2);
+  t.PressKey(engine::Key::H);
+  t.Frames(2);
+  EXPECT_FALSE(Hint(t)->panel->activeInHierarchy()) << "H without shift";
+  t.world.input.KeyPress(engine::Key::Shift);
+  t.Frames(1);
+  t.world.input.KeyPress(engine::Key::H);
+  t.Frames(1);
+  t.world.input.KeyRelease(engine::Key::H);
+  t.world.input.KeyRelease(engine::Key::Shift);
+  t.Frames(1);
+  EXPECT_TRUE(Hint(t)->panel->activeInHierarchy());
+  EXPECT_EQ(t.gpc->_gameState, GameState::FirstDeal);
+}
+
 TEST(StrategyHintTest, InsuranceQuestionGetsItsValue) {
   TableDriver t;
   t.PlaceBet(100);

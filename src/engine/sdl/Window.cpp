@@ -24,6 +24,9 @@ bool MapKey(SDL_Keycode k, Key& out) {
     case SDLK_UP: out = Key::Up; return true;
     case SDLK_DOWN: out = Key::Down; return true;
     case SDLK_f: out = Key::F; return true;
+    case SDLK_h: out = Key::H; return true;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: out = Key::Shift; return true;
     default: return false;
   }
 }

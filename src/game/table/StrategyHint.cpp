@@ -1,5 +1,6 @@
 #include "game/table/StrategyHint.h"
 
+#include "engine/World.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
 #include "game/strategy/HintText.h"
@@ -117,6 +118,9 @@ void StrategyHint::Update() {
   if (hintButton && hintButton->gameObject()->activeSelf() != open) hintButton->gameObject()->SetActive(open);
   // A hint belongs to the decision it was asked for.
   if (!askedFor_.empty() && (!open || DecisionKey(*table) != askedFor_)) HidePanel();
+  // Shift+H on the desktop does what the button does.
+  const auto& keys = world().input;
+  if (open && keys.GetKeyDown(engine::Key::H) && keys.GetKey(engine::Key::Shift)) ShowHint();
   if (!worker_) return;
   if (auto result = worker_->Take()) {
     if (result->id == asked_ && !askedFor_.empty() && hintText)

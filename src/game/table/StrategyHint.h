@@ -1,4 +1,5 @@
-// The strategy hint at the table: a button beside the action buttons that
+// The strategy hint at the table: a button beside the action buttons (and
+// Shift+H on the desktop) that
 // shows, for the hand in play (or the insurance question), the best play and
 // what each play is worth in percent of the bet, worked out exactly from the
 // cards not yet seen. The hint only shows: it never plays for the player.
