@@ -18,6 +18,22 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// Cells (row label, column) where the derived chart differs from the published one.
+std::vector<std::string> Differences(const StrategyRules& rules, int decks) {
+  const ExpectationEngine engine(rules);
+  const auto rows = DeriveChart(ValueFirstHands(engine, FullShoe(decks)));
+  std::vector<std::string> out;
+  const auto& published = strategytest::PublishedChartLines();
+  for (std::size_t i = 0; i < rows.size() && i < published.size(); ++i) {
+    auto words = Words(published[i]);
+    for (std::size_t column = 0; column < kRanks && column + 2 < words.size(); ++column)
+      if (rows[i].codes[column] != words[column + 2])
+        out.push_back(rows[i].label + " v " + std::to_string(kChartUpCards[column]) + ": " +
+                      rows[i].codes[column]);
+  }
+  return out;
+}
+
 TEST(BasicStrategyTest, SixDeckChartMatchesThePublishedChartInEveryCell) {
   const ExpectationEngine engine(TableRules());
   const auto hands = ValueFirstHands(engine, FullShoe(6));
@@ -32,6 +48,19 @@ TEST(BasicStrategyTest, SixDeckChartMatchesThePublishedChartInEveryCell) {
     for (std::size_t column = 0; column < kRanks; ++column)
       EXPECT_EQ(rows[i].codes[column], words[column + 2]) << rows[i].label << " against " << upNames[column];
   }
+}
+
+TEST(BasicStrategyTest, FourDecksMatchToo) {
+  EXPECT_EQ(Differences(TableRules(), 4), std::vector<std::string>{});
+}
+
+// Eight decks part on one cell, soft 13 against a 5, where hit and double are
+// within 0.0001 of the bet: the table's six-card dealer stop tips it to a hit.
+TEST(BasicStrategyTest, EightDecksPartOnlyWhereTheSixCardStopDecides) {
+  EXPECT_EQ(Differences(TableRules(), 8), std::vector<std::string>{"soft 13 v 5: H"});
+  StrategyRules noStop;
+  noStop.dealerStandsOnSixCards = false;
+  EXPECT_EQ(Differences(noStop, 8), std::vector<std::string>{});
 }
 
 TEST(BasicStrategyTest, ChartTextIsOneRowALineWithSingleSpaces) {
