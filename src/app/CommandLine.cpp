@@ -12,6 +12,7 @@ const char* UsageText() {
          "  --frames N           stop after N frames, as a normal exit does\n"
          "  --script FILE        play the taps, drags and keys in FILE (see README)\n"
          "  --screenshot FILE    write the last frame to FILE as PNG\n"
+         "  --strategy-chart DECKS  print the basic strategy for a full shoe of DECKS decks (1 to 8)\n"
          "  --help               show this text\n"
          "  --version            show the version\n";
 }
@@ -60,6 +61,16 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         return false;
       }
       out.frames = n;
+    } else if (a == "--strategy-chart") {
+      std::string v;
+      if (!value(v)) return false;
+      int n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || p != v.data() + v.size() || n < 1 || n > 8) {
+        error = "blackjack: --strategy-chart needs a number of decks from 1 to 8, not \"" + v + "\"";
+        return false;
+      }
+      out.strategyChartDecks = n;
     } else {
       error = "blackjack: unknown option \"" + a + "\" (see --help)";
       return false;

@@ -15,6 +15,7 @@ struct CommandLine {
   std::string screenshot;  // file
   bool help = false;
   bool version = false;
+  int strategyChartDecks = 0;  // print the basic strategy for a shoe of this many decks, then exit
 };
 
 // False with a one-line message naming the bad flag or value.

@@ -11,6 +11,7 @@
 #include "engine/Backend.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/strategy/BasicStrategy.h"
 #include "platform/DataFolder.h"
 
 #ifndef BLACKJACK_VERSION
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
   }
   if (cl.version) {
     std::printf("blackjack %s\n", BLACKJACK_VERSION);
+    return 0;
+  }
+
+  if (cl.strategyChartDecks > 0) {
+    std::fputs(game::strategy::StrategyChartText(cl.strategyChartDecks).c_str(), stdout);
     return 0;
   }
 

@@ -44,7 +44,11 @@ const std::vector<std::string> kCodeKeys = {"findYourDeal",
                                             "dealerBlackjack",
                                             "bothBlackjack",
                                             "insurancePays",
-                                            "surrendered"};
+                                            "surrendered",
+                                            "hintBest",
+                                            "hintPercent",
+                                            "hintNoInsurance",
+                                            "hintNone"};
 
 // Keys the scenes' text elements name.
 const std::vector<std::string> kSceneKeys = {
@@ -62,14 +66,16 @@ const std::vector<std::string> kSceneKeys = {
     // table: actions, insurance, outcomes, spots, shuffle, pause panel, out-of-chips popup
     "deal", "hit", "stand", "double", "split", "surrender", "insurance", "insuranceQuestion", "blackjack",
     "youLose", "push", "sideBetWin", "perfectPairs", "bet", "sideBet", "placeYourBet", "dealer", "chips",
-    "shuffling", "paused", "resume", "tableColor", "mainMenu", "outOfChips", "leaveTableQuestion", "rulesCard"};
+    "shuffling", "paused", "resume", "tableColor", "mainMenu", "outOfChips", "leaveTableQuestion", "rulesCard",
+    // table: the strategy hint
+    "hint"};
 
 // Labels that sit on buttons or small plates and must stay short.
 const std::vector<std::string> kButtonKeys = {
     "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",   "stop",  "collect",
     "doubleReward", "rateNow",      "noThanks", "later",     "yes",    "no",    "on",
     "off",          "deal",         "hit",      "stand",     "double", "split", "surrender",
-    "insurance",    "resume",       "mainMenu", "rulesCard", "spinReady", "minBet"};
+    "insurance",    "resume",       "mainMenu", "rulesCard", "spinReady", "minBet", "hint"};
 constexpr std::size_t kButtonMaxLetters = 18;
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -161,9 +167,9 @@ TEST(LocalizationContent, TextsAreCleanAndPlaceholdersWhereCodeExpectsThem) {
       EXPECT_EQ(text.find('{'), std::string::npos) << culture << " " << key;
       EXPECT_EQ(text.find("\xE2\x80\xA6"), std::string::npos)
           << culture << " " << key << " has an ellipsis sign";
-      // Code replaces every "..." by a number in these texts only.
+      // Code replaces every "..." by a number (or a play's name) in these texts only.
       bool takesNumber = key == "watchAndWin" || key == "continueWith" || key == "insurancePays" ||
-                         key == "surrendered";
+                         key == "surrendered" || key == "hintBest" || key == "hintPercent";
       EXPECT_EQ(Count(text, "..."), takesNumber ? 1u : 0u) << culture << " " << key << ": " << text;
     }
   }
@@ -188,7 +194,7 @@ TEST(LocalizationContent, TurkishTextsAreTranslated) {
   for (const auto& [key, value] : turkish.items()) {
     if (sameInBoth.count(key) || !english.contains(key)) continue;
     // A letter key is the same key on either keyboard.
-    if (key.rfind("keyHint", 0) == 0 && value.get<std::string>().size() == 1) continue;
+    if (key.rfind("keyHint", 0) == 0 && CodePoints(value.get<std::string>()) <= 2) continue;
     EXPECT_NE(value, english.at(key)) << key;
   }
 }

@@ -1,7 +1,7 @@
 // The table's keys: Space or Enter deals, H hit, S stand, D double, P split,
 // R surrender, Y and N answer the insurance question; 1 to 4 put the rack's
 // chips on the main bet, Backspace (or a right click on a spot) takes the top
-// chip back. Escape belongs to the back-key stack. Each button shows its key
+// chip back; Shift+H asks for the strategy hint. Escape belongs to the back-key stack. Each button shows its key
 // in a small cap at its upper right corner, unless the player hid the hints.
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "content/kit/Widgets.h"
 #include "content/table/TableParts.h"
 #include "game/betting/ChipKeys.h"
+#include "game/table/StrategyHint.h"
 #include "game/widgets/KeyButtons.h"
 #include "game/widgets/KeyHint.h"
 
@@ -59,6 +60,11 @@ void BindTableKeys(engine::World& world, game::GamePlayController& gpc) {
     if (!b.button) continue;
     keys->Bind(b.key, b.button.get());
     if (b.hint && world.app.keyHints) AddKeyHint(world, b.button.get(), b.hint, b.hintWidth);
+  }
+  // Shift+H asks for the strategy hint, as its button does.
+  if (auto* hint = world.FindObjectOfType<game::StrategyHint>(); hint && hint->hintButton) {
+    keys->Bind(Key::H, hint->hintButton.get(), Key::Shift);
+    if (world.app.keyHints) AddKeyHint(world, hint->hintButton.get(), "keyHintHint", 56);
   }
 
   auto* chips = owner->AddComponent<game::ChipKeys>();

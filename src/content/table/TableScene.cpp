@@ -59,6 +59,7 @@ engine::SceneDefinition TableSceneDefinition() {
     table::BuildCardDesigns(world, *gpc, cards);
     table::RegisterCardBackPrefabs(world, cards);
     table::BuildTableHud(world, *gpc);
+    table::BuildStrategyHint(world, *gpc);
     table::BindTableKeys(world, *gpc);
     engine::LogInfo("table scene built");
   };
