@@ -78,16 +78,13 @@ TEST(StrategyHintTest, SixteenAgainstTenShowsSurrenderAndPlaysNothing) {
   EXPECT_NE(after.find("Stand"), std::string::npos) << after;
 }
 
-TEST(StrategyHintTest, ShiftHAsksAsTheButtonDoesAndHAloneDoesNot) {
+TEST(StrategyHintTest, ShiftHAsksAsTheButtonDoesAndHAloneHits) {
   TableDriver t;
   t.PlaceBet(100);
   t.StackShoe({"10S", "KH", "6D", "7C", "5H"});
   t.gpc->StartGame();
   ASSERT_TRUE(t.RunUntilState(GameState::FirstDeal, 4.0f));
-  t.Frames(2);
-  t.PressKey(engine::Key::H);
-  t.Frames(2);
-  EXPECT_FALSE(Hint(t)->panel->activeInHierarchy()) << "H without shift";
+  t.Seconds(0.6f);  // the buttons finish coming in
   t.world.input.KeyPress(engine::Key::Shift);
   t.Frames(1);
   t.world.input.KeyPress(engine::Key::H);
@@ -96,7 +93,12 @@ TEST(StrategyHintTest, ShiftHAsksAsTheButtonDoesAndHAloneDoesNot) {
   t.world.input.KeyRelease(engine::Key::Shift);
   t.Frames(1);
   EXPECT_TRUE(Hint(t)->panel->activeInHierarchy());
-  EXPECT_EQ(t.gpc->_gameState, GameState::FirstDeal);
+  EXPECT_EQ(t.gpc->_gameState, GameState::FirstDeal) << "the hint never plays";
+  EXPECT_EQ(t.gpc->hitButton->clickCount(), 0);
+
+  t.PressKey(engine::Key::H);
+  t.Frames(2);
+  EXPECT_EQ(t.gpc->hitButton->clickCount(), 1) << "H alone is the hit button's key";
 }
 
 TEST(StrategyHintTest, InsuranceQuestionGetsItsValue) {

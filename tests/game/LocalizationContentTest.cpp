@@ -66,15 +66,16 @@ const std::vector<std::string> kSceneKeys = {
     // table: actions, insurance, outcomes, spots, shuffle, pause panel, out-of-chips popup
     "deal", "hit", "stand", "double", "split", "surrender", "insurance", "insuranceQuestion", "blackjack",
     "youLose", "push", "sideBetWin", "perfectPairs", "bet", "sideBet", "placeYourBet", "dealer", "chips",
-    "shuffling", "paused", "resume", "tableColor", "mainMenu", "outOfChips", "leaveTableQuestion", "rulesCard",
+    "shuffling", "paused", "resume", "tableColor", "mainMenu", "outOfChips", "leaveTableQuestion",
+    "rulesCard",
     // table: the strategy hint
     "hint"};
 
 // Labels that sit on buttons or small plates and must stay short.
 const std::vector<std::string> kButtonKeys = {
-    "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",   "stop",  "collect",
-    "doubleReward", "rateNow",      "noThanks", "later",     "yes",    "no",    "on",
-    "off",          "deal",         "hit",      "stand",     "double", "split", "surrender",
+    "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",      "stop",   "collect",
+    "doubleReward", "rateNow",      "noThanks", "later",     "yes",       "no",     "on",
+    "off",          "deal",         "hit",      "stand",     "double",    "split",  "surrender",
     "insurance",    "resume",       "mainMenu", "rulesCard", "spinReady", "minBet", "hint"};
 constexpr std::size_t kButtonMaxLetters = 18;
 

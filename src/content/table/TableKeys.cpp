@@ -1,8 +1,8 @@
 // The table's keys: Space or Enter deals, H hit, S stand, D double, P split,
 // R surrender, Y and N answer the insurance question; 1 to 4 put the rack's
 // chips on the main bet, Backspace (or a right click on a spot) takes the top
-// chip back; Shift+H asks for the strategy hint. Escape belongs to the back-key stack. Each button shows its key
-// in a small cap at its upper right corner, unless the player hid the hints.
+// chip back; Shift+H asks for the strategy hint. Escape belongs to the back-key stack. Each button shows its
+// key in a small cap at its upper right corner, unless the player hid the hints.
 #include <string>
 
 #include "content/kit/Look.h"
