@@ -1,5 +1,6 @@
 // The themed tables' strip on the menu: opening it on the table last played,
 // its effect and choice, and the hand-over of the chosen table's stakes.
+#include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
@@ -29,11 +30,16 @@ void MenuController::OpenTables() {
   auto& profile = *UltimateController::Instance();
   tables = true;
   if (engine::GameObject* content = scrollViewTables.get()) {
-    if (auto x = OpeningPositionOf(profile.lastTablePlayed))
-      content->localPosition.x = *x;
-    else
-      engine::LogError("menu: lastTablePlayed " + std::to_string(profile.lastTablePlayed) +
-                       " is no table; the tables open where the strip stands");
+    std::int32_t table = profile.lastTablePlayed;
+    if (!OpeningPositionOf(table)) {
+      // A damaged profile's number: the strip still opens on a table, the
+      // nearest one, as the strip's paging control places it.
+      const std::int32_t nearest = std::clamp(table, 1, kTables);
+      engine::LogError("menu: lastTablePlayed " + std::to_string(table) +
+                       " is no table; the tables open on table " + std::to_string(nearest));
+      table = nearest;
+    }
+    content->localPosition.x = *OpeningPositionOf(table);
   }
   for (auto& light : ballsTables) SetShown(light.get(), false);
   PlayState(canvas.get(), "Tables");
