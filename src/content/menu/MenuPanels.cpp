@@ -46,9 +46,9 @@ void RatePrompt(World& world, GameObject* canvas, MenuController& menu) {
       Answer(world, panel, "RateNowButton", "rateNow", {0, -95}, {600, 120}, art::ButtonPlate::Deal, 48);
   yes->AddListener(kit::Calls(menu, &MenuController::RateUsYes));
   auto* later =
-      Answer(world, panel, "LaterButton", "later", {-160, -260}, {300, 104}, art::ButtonPlate::Split, 38);
+      Answer(world, panel, "LaterButton", "later", {-180, -260}, {340, 104}, art::ButtonPlate::Split, 38);
   later->AddListener(kit::Calls(menu, &MenuController::RateUsLater));
-  auto* no = Answer(world, panel, "NoThanksButton", "noThanks", {160, -260}, {300, 104},
+  auto* no = Answer(world, panel, "NoThanksButton", "noThanks", {180, -260}, {340, 104},
                     art::ButtonPlate::Surrender, 38);
   no->AddListener(kit::Calls(menu, &MenuController::RateUsNo));
   root->SetActive(false);
