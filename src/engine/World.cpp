@@ -550,13 +550,15 @@ void World::EndOfFrame() {
     AsyncOperation& op = **it;
     if (op.prepared_ && op.allowSceneActivation && pendingScene_ < 0) {
       if (op.worker_.joinable()) op.worker_.join();
+      // Other loads started by the old scene belong to it; the new scene may
+      // start its own while it is built, and those are kept.
+      auto old = std::move(loads_);
+      loads_.clear();
       BuildScene(op.scene_);
       op.progress_ = 1.0f;
       op.done_ = true;
-      // Other loads started by the old scene belong to it.
-      for (auto& other : loads_)
+      for (auto& other : old)
         if (other.get() != &op && other->worker_.joinable()) other->worker_.join();
-      loads_.clear();
       return;
     }
     ++it;

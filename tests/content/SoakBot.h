@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "content/TableDriver.h"
+#include "game/menu/MenuController.h"
 #include "content/table/TableLayout.h"
 #include "engine/SpriteRenderer.h"
 #include "game/profile/SaveFile.h"
@@ -30,6 +31,7 @@ struct SoakFigures {
   long long frames = 0;
   int tablesOpened = 1;    // visits of the table, the first included
   int themedVisits = 0;
+  int menuPopUps = 0;  // the rate prompt or a level-up answered on the menu
   int leftMidRound = 0;
   int leftWhileBetting = 0;
   int rescues = 0;         // out-of-chips popups left by their button
@@ -189,6 +191,17 @@ class SoakBot {
 
   void EnterTable() {
     if (t_.world.activeScene() != game::kMenuScene) return;
+    // The menu's own popups (the rate prompt, a level-up) are answered first,
+    // by the back key: later, and collect.
+    if (auto* menu = t_.world.FindObjectOfType<game::MenuController>()) {
+      engine::GameObject* levelUp = menu->canvas ? menu->canvas->Find("LevelUpPopUp") : nullptr;
+      if (Shown(menu->rateUsePopUp.get()) || Shown(levelUp)) {
+        ++figures_.menuPopUps;
+        t_.PressKey(engine::Key::Escape);
+        cooldown_ = 2;
+        return;
+      }
+    }
     engine::GameObject* quick = t_.world.FindObject("QuickPlayButton");
     if (!quick) return;
     game::UltimateController& p = *t_.profile;

@@ -184,6 +184,33 @@ TEST_F(InputTest, DragMovesAScrollViewWithEventsAndInertia) {
   EXPECT_NEAR(content->localPosition.x, -2500, 0.01);
 }
 
+// A strip drawn larger than its layout (the view scaled up) keeps its
+// content under the finger: the content moves in the view's own units.
+TEST_F(InputTest, AScaledScrollViewFollowsTheFinger) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* view = world.CreateObject("strip", canvas);
+  view->localScale = {2.5f, 2.5f, 1};
+  view->AddComponent<engine::RectTransform>(engine::Vec2{400, 200});
+  view->AddComponent<engine::UiImage>();
+  auto* content = world.CreateObject("content", view);
+  content->AddComponent<engine::RectTransform>(engine::Vec2{1200, 200}, engine::Vec2{0, 0.5f});
+  content->localPosition = {-200, 0};
+  auto* sv = view->AddComponent<engine::ScrollView>();
+  sv->inertia = false;
+  sv->content = engine::Ref<engine::GameObject>(content);
+  world.input.PointerDown(0, {800, 960});
+  Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    world.input.PointerMove(0, {800.0f - 50.0f * i, 960});
+    Frames(1);
+  }
+  world.input.PointerUp(0, {300, 960});
+  Frames(1);
+  // 500 pixels under a view drawn 2.5 times larger: 200 of the view's units.
+  EXPECT_NEAR(content->localPosition.x, -200 - 200, 0.5f);
+}
+
 TEST_F(InputTest, CameraConvertsBetweenScreenAndWorld) {
   auto* cam = world.CreateObject("cam")->AddComponent<engine::Camera>();
   engine::Vec3 w = cam->ScreenToWorldPoint({540, 960, 0});
