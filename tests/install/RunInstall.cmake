@@ -25,6 +25,7 @@ file(RENAME "${WORK_DIR}/prefix" "${WORK_DIR}/moved")
 set(prefix "${WORK_DIR}/moved")
 
 foreach(f bin/blackjack share/blackjack/localization/en-US.json share/blackjack/localization/tr-TR.json
+          share/blackjack/settings/build-settings.json
           share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
           share/icons/hicolor/48x48/apps/${APP_ID}.png share/icons/hicolor/128x128/apps/${APP_ID}.png
           share/icons/hicolor/256x256/apps/${APP_ID}.png share/icons/hicolor/scalable/apps/${APP_ID}.svg

@@ -1,5 +1,6 @@
 #include "content/settings/BuildSettings.h"
 
+#include "platform/ShareFolder.h"
 #include "platform/StoreAddress.h"
 
 namespace content {
@@ -7,7 +8,7 @@ namespace content {
 std::vector<std::filesystem::path> BuildSettingsFiles(const std::string& dataFolder) {
   std::vector<std::filesystem::path> files;
   if (!dataFolder.empty()) files.push_back(std::filesystem::path(dataFolder) / "build-settings.json");
-  files.push_back(std::filesystem::path(BLACKJACK_CONTENT_DIR) / "settings" / "build-settings.json");
+  if (auto share = platform::ShareFolder()) files.push_back(*share / "settings" / "build-settings.json");
   return files;
 }
 
