@@ -9,6 +9,7 @@
 #include "content/kit/UiArt.h"
 #include "content/shared/Profile.h"
 #include "content/table/CardClips.h"
+#include "content/table/TableAmbience.h"
 #include "content/table/TableParts.h"
 #include "content/table/TableSprites.h"
 #include "engine/Log.h"
@@ -55,6 +56,7 @@ engine::SceneDefinition TableSceneDefinition() {
     table::BuildCardDesigns(world, *gpc, cards);
     table::RegisterCardBackPrefabs(world, cards);
     table::BuildTableHud(world, *gpc);
+    table::AddTableAmbience(world, *gpc);
     engine::LogInfo("table scene built");
   };
   return def;
