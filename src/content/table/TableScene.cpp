@@ -10,6 +10,7 @@
 #include "content/shared/Profile.h"
 #include "content/table/CardClips.h"
 #include "content/table/PauseArt.h"
+#include "content/table/TableAmbience.h"
 #include "content/table/TableParts.h"
 #include "content/table/TableSprites.h"
 #include "engine/Log.h"
@@ -61,6 +62,7 @@ engine::SceneDefinition TableSceneDefinition() {
     table::BuildTableHud(world, *gpc);
     table::BuildStrategyHint(world, *gpc);
     table::BindTableKeys(world, *gpc);
+    table::AddTableAmbience(world, *gpc);
     engine::LogInfo("table scene built");
   };
   return def;
