@@ -158,6 +158,8 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
       {"Chip4", g.chips[3].get(), chipStates},
       {"Bet", g.chips[4].get(), {"ReachBet", "FadeAway", "New State"}},
       {"side-bet spot", g.chips[5].get(), {"Reach", "FadeAway", "New State"}},
+      {"main bet glow", g.glows[0].get(), {"Reach", "FadeAway"}},
+      {"side-bet glow", g.glows[1].get(), {"Reach", "FadeAway"}},
       {"parentChip", g.parentChip.get(), pileStates},
       {"parentChip2", g.parentChip2.get(), pileStates},
       {"parentChipSideBet", g.parentChipSideBet.get(), {"New State"}},
@@ -179,8 +181,8 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
     }
     EXPECT_TRUE(HasState(card, std::string(prefix) + "2'"));
   }
-  for (const char* s : {"CompTurnCard", "CompTurnCard2", "LSplit", "RSplit", "LSplit2", "RSplit2", "RSplitFade1",
-                        "RSplitFade2"})
+  for (const char* s : {"CompTurnCard", "CompTurnCard2", "LSplit", "RSplit", "LSplit2", "RSplit2",
+                        "RSplitFade1", "RSplitFade2"})
     EXPECT_TRUE(HasState(card, s)) << s;
   for (const char* s : {"Player8", "Player3'3", "Player2'5", "Comp0", "Player", "Comp1'", "Dealer1"})
     EXPECT_FALSE(HasState(card, s)) << s;
@@ -606,7 +608,8 @@ TEST_F(TableSceneTest, SplitAndInsurancePicturesWhenAsked) {
     card->SetParent(g.parentSplitLeft.get());
     card->GetComponent<engine::Animator>()->SetEnabled(false);
     for (int k = 1; k <= 3; ++k)
-      if (auto* sr = card->GetChild(k)->GetComponent<engine::SpriteRenderer>()) sr->color = {0.68f, 0.68f, 0.68f, 1};
+      if (auto* sr = card->GetChild(k)->GetComponent<engine::SpriteRenderer>())
+        sr->color = {0.68f, 0.68f, 0.68f, 1};
   }
   PlayOn(g.parentSplitLeft.get(), "FadeLeft");
   PlayOn(p2, "RSplitFade1");
@@ -642,7 +645,8 @@ TEST_F(TableSceneTest, SplitAndInsurancePicturesWhenAsked) {
 
   canvas("New State");
   PlayOn(g.bustAnim.get(), "New State");
-  for (auto* o : {g.parentSplitLeft.get(), g.parentSplitRight.get(), g.parentChip.get()}) PlayOn(o, "New State");
+  for (auto* o : {g.parentSplitLeft.get(), g.parentSplitRight.get(), g.parentChip.get()})
+    PlayOn(o, "New State");
   for (int i = 0; i < g.parentChip->childCount(); ++i) made.push_back(g.parentChip->GetChild(i));
   for (auto* o : made) w.Destroy(o);
   for (int i = 0; i < 4; ++i) g.chips[std::size_t(i)]->SetActive(true);

@@ -13,6 +13,8 @@ using engine::Ease;
 
 // The grey of the hand not in play; the controller tints that hand's cards the same.
 constexpr float kSplitDim = 0.68f;
+// A glow is gone by the time the table hides it, 0.3 s after the deal.
+constexpr float kGlowFade = 0.25f;
 
 AnimationClip Named(std::string name) {
   AnimationClip c;
@@ -96,7 +98,7 @@ std::shared_ptr<engine::AnimatorController> MakeChipController() {
   return ctl;
 }
 
-std::shared_ptr<engine::AnimatorController> MakeBetSpotController(float shownAlpha) {
+std::shared_ptr<engine::AnimatorController> MakeBetSpotController(float shownAlpha, float scale) {
   auto ctl = std::make_shared<engine::AnimatorController>();
   ctl->Add(Named("New State"));
   {
@@ -105,10 +107,28 @@ std::shared_ptr<engine::AnimatorController> MakeBetSpotController(float shownAlp
     ctl->Add(std::move(c));
   }
   {
+    // Back at the spot's own size: a ring drawn larger would cut through the felt's print.
     auto c = Named("ReachBet");
     c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.4f, shownAlpha}});
-    c.Track(AnimProperty::ScaleX, {{0.0f, 0.8f}, {0.4f, 1.0f, Ease::OutBack}});
-    c.Track(AnimProperty::ScaleY, {{0.0f, 0.8f}, {0.4f, 1.0f, Ease::OutBack}});
+    c.Track(AnimProperty::ScaleX, {{0.0f, 0.8f * scale}, {0.4f, scale, Ease::OutBack}});
+    c.Track(AnimProperty::ScaleY, {{0.0f, 0.8f * scale}, {0.4f, scale, Ease::OutBack}});
+    ctl->Add(std::move(c));
+  }
+  return ctl;
+}
+
+std::shared_ptr<engine::AnimatorController> MakeGlowController(const std::string& glow, float shownAlpha) {
+  auto ctl = std::make_shared<engine::AnimatorController>();
+  ctl->Add(Named("New State"));
+  {
+    // Done before the table hides the glow for the hand.
+    auto c = Named("FadeAway");
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {kGlowFade, 0.0f, Ease::InOutQuad}}, glow, true);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("Reach");
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.5f, shownAlpha, Ease::InOutQuad}}, glow);
     ctl->Add(std::move(c));
   }
   return ctl;

@@ -79,16 +79,19 @@ void BuildTableWorld(engine::World& world, game::GamePlayController& gpc) {
   auto* glowSide = At(world, "GlowSideBet", kSideBetPos);
   auto* glowSideBet = At(world, "glowSideBet", {0, 0}, 0.5f, glowSide);
   Sprite(world, glowSideBet, art::kGlowPath, kGlowLayer)->color = kOpeningGlow;
+  Animate(glowMain, MakeGlowController("glowBet", kOpeningGlow.a));
+  Animate(glowSide, MakeGlowController("glowSideBet", kOpeningGlow.a));
   gpc.glows = {glowMain, glowSide};
   gpc.glowBet = glowBet;
   gpc.glowSideBet = glowSideBet;
 
   // The main bet spot: a ring over the felt's printed circle, and the touch area.
-  auto* bet = At(world, "Bet", {0, 0}, 0.5f);
+  constexpr float kBetSpotScale = 0.5f;
+  auto* bet = At(world, "Bet", {0, 0}, kBetSpotScale);
   Sprite(world, bet, kBetRingPath, kSpotLayer)->color.a = 0.8f;
   auto* betArea = bet->AddComponent<engine::BoxCollider2D>();
-  betArea->size = {kBetSpotSize / 0.5f, kBetSpotSize / 0.5f};
-  Animate(bet, MakeBetSpotController(0.8f));
+  betArea->size = {kBetSpotSize / kBetSpotScale, kBetSpotSize / kBetSpotScale};
+  Animate(bet, MakeBetSpotController(0.8f, kBetSpotScale));
 
   auto* side = At(world, "SideBet", kSideBetPos, kSideBetSpotScale);
   Sprite(world, side, art::kSideBetSpotPath, kSpotLayer);
