@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "content/TableDriver.h"
+#include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/headless/Offscreen.h"
 
 namespace {
 
@@ -70,6 +72,78 @@ TEST(TableLooksTest, TheBetRingKeepsItsSizeFromOneBetToTheNext) {
   t.Seconds(1.0f);
   EXPECT_NEAR(ring->localScale.x, first.x, 1e-4f);
   EXPECT_NEAR(ring->localScale.y, first.y, 1e-4f);
+}
+
+// The most one colour channel changes over a small patch of two frames.
+int LargestChange(const std::uint32_t* a, const std::uint32_t* b, engine::Vec2 screen) {
+  const int cx = int(screen.x), cy = engine::kScreenHeight - int(screen.y);  // rows from the top
+  int most = 0;
+  for (int y = cy - 3; y <= cy + 3; ++y)
+    for (int x = cx - 3; x <= cx + 3; ++x) {
+      if (x < 0 || y < 0 || x >= engine::kScreenWidth || y >= engine::kScreenHeight) continue;
+      const std::uint32_t p = a[y * engine::kScreenWidth + x], q = b[y * engine::kScreenWidth + x];
+      for (int shift : {0, 8, 16})
+        most = std::max(most, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+    }
+  return most;
+}
+
+// A chip paid out or taken flies off the table under the balance and the
+// buttons: where one lies under them, they show at most a trace of it.
+TEST(TableLooksTest, ChipsFlyingOffPassUnderTheBalanceAndTheButtons) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> shoe;  // the player stands on it
+  } cases[] = {
+      {"paid: down past the buttons", {"10S", "6H", "9D", "10C", "KH"}},
+      {"taken: up past the balance", {"10S", "9H", "7D", "10C"}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableDriver t;
+    t.TapRackChip(2);
+    t.StackShoe(c.shoe);
+    t.TapButton(t.gpc->dealButton.get());
+    ASSERT_TRUE(t.RunUntilPlayerActs(6.0f));
+    t.Frames(2);
+    t.TapButton(t.gpc->standButton.get());
+    ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 10.0f));
+    std::vector<engine::GameObject*> controls = {t.gpc->chipText->gameObject()->parent()};
+    for (auto* b : {&t.gpc->hitButton, &t.gpc->standButton, &t.gpc->doubleButton, &t.gpc->splitButton,
+                    &t.gpc->surrenderButton})
+      controls.push_back((*b)->gameObject());
+    std::vector<engine::GameObject*> flying;
+    for (auto* chip : TableDriver::ChipsIn(t.gpc->parentChip.get())) flying.push_back(chip->gameObject());
+    ASSERT_FALSE(flying.empty());
+    engine::OffscreenRenderer with, without;
+    int seen = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      t.Frames(1);
+      for (auto* chip : flying) {
+        if (chip->destroyed() || !chip->activeInHierarchy()) continue;
+        const engine::Vec2 screen = t.ScreenOf(chip);
+        const engine::Vec2 canvas = engine::ScreenToCanvas(screen);
+        for (auto* control : controls) {
+          auto* rect = control->GetComponent<engine::RectTransform>();
+          // Well inside: the pictures' rounded edges let the felt show.
+          const bool inside = rect && rect->Contains(canvas + engine::Vec2{20, 20}) &&
+                              rect->Contains(canvas - engine::Vec2{20, 20});
+          if (!control->activeInHierarchy() || !inside) continue;
+          // Drawn without it (switching it off would stop its flight).
+          auto* sprite = chip->GetComponent<engine::SpriteRenderer>();
+          with.Render(t.world);
+          const float alpha = sprite->color.a;
+          sprite->color.a = 0;
+          without.Render(t.world);
+          sprite->color.a = alpha;
+          ++seen;
+          EXPECT_LE(LargestChange(with.pixels(), without.pixels(), screen), 64)
+              << "a chip shows over " << control->name << " at frame " << frame;
+        }
+      }
+    }
+    EXPECT_GT(seen, 0) << "no chip passed a control";
+  }
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ using kit::TitleCaption;
 using kit::UiObject;
 using kit::ValueText;
 
+constexpr Color kDisabledButton{0.55f, 0.55f, 0.55f, 1.0f};
+
 // One outcome banner, hidden until its state: a ribbon with the title, and
 // the amount, if the banner has one, on its own line. The win amount is the
 // big line under the ribbon (the controller sets it 90 to 113 px high); the
@@ -128,6 +130,8 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   float x = -428;
   for (const Action& a : actions) {
     auto* b = PlateButton(world, a.name, canvas, {x, -340}, {200, 92}, art::ButtonPlatePath(a.plate));
+    // Dimmed but solid: a chip flying off the table passes under it, never shows through.
+    b->disabledTint = kDisabledButton;
     Caption(world, a.key, b->gameObject(), {0, 3}, {180, 70}, 34);
     b->AddListener(Calls(gpc, a.handler));
     b->gameObject()->SetActive(false);
