@@ -213,6 +213,12 @@ TEST_F(TablePicturesTest, PopupsAndBanners) {
     t.Seconds(0.8f);
     Shot(t, "out-of-chips");
   }
+  {
+    TableDriver t(In());
+    t.TapButton(t.world.FindObject("RulesButton")->GetComponent<engine::Button>());
+    t.Seconds(0.8f);
+    Shot(t, "rules-card");
+  }
 }
 
 }  // namespace

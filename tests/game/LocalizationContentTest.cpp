@@ -66,10 +66,10 @@ const std::vector<std::string> kSceneKeys = {
 
 // Labels that sit on buttons or small plates and must stay short.
 const std::vector<std::string> kButtonKeys = {
-    "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",   "stop",  "collect",
-    "doubleReward", "rateNow",      "noThanks", "later",     "yes",    "no",    "on",
-    "off",          "deal",         "hit",      "stand",     "double", "split", "surrender",
-    "insurance",    "resume",       "mainMenu", "spinReady", "minBet"};
+    "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",   "stop",        "collect",
+    "doubleReward", "rateNow",      "noThanks", "later",     "yes",    "no",          "on",
+    "off",          "deal",         "hit",      "stand",     "double", "split",       "surrender",
+    "insurance",    "resume",       "mainMenu", "spinReady", "minBet", "rulesButton", "close"};
 constexpr std::size_t kButtonMaxLetters = 18;
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -163,7 +163,8 @@ TEST(LocalizationContent, TextsAreCleanAndPlaceholdersWhereCodeExpectsThem) {
           << culture << " " << key << " has an ellipsis sign";
       // Code replaces every "..." by a number in these texts only.
       bool takesNumber = key == "watchAndWin" || key == "continueWith" || key == "insurancePays" ||
-                         key == "surrendered";
+                         key == "surrendered" || key == "rulesDecks" || key == "rulesReshuffle" ||
+                         key == "rulesBlackjack" || key == "rulesSplit21" || key == "rulesSurrender";
       EXPECT_EQ(Count(text, "..."), takesNumber ? 1u : 0u) << culture << " " << key << ": " << text;
     }
   }

@@ -134,17 +134,23 @@ std::shared_ptr<engine::AnimatorController> MakeGlowController(const std::string
   return ctl;
 }
 
-std::shared_ptr<engine::AnimatorController> MakeSideSpotController() {
+std::shared_ptr<engine::AnimatorController> MakeSideSpotController(const std::vector<SpotPart>& payTable) {
   auto ctl = std::make_shared<engine::AnimatorController>();
   ctl->Add(Named("New State"));
   {
-    auto c = Named("FadeAway");  // stays faintly visible under a side stake
-    AlphaTo(c, 0.45f, 0.3f);
+    // Faint under a side stake until the stake is settled (about 2.5 s after
+    // the deal), then gone for the rest of the hand, so that no stake of a
+    // split hand seems to lie on it. The pays go at once: they are for betting.
+    auto c = Named("FadeAway");
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.3f, 0.45f}, {2.6f, 0.45f}, {3.4f, 0.0f, Ease::InOutQuad}},
+            {}, true);
+    for (const SpotPart& part : payTable) AlphaTo(c, 0.0f, 0.3f, part.path);
     ctl->Add(std::move(c));
   }
   {
     auto c = Named("Reach");
-    c.Track(AnimProperty::Alpha, {{0.0f, 0.45f}, {0.3f, 1.0f}});
+    AlphaTo(c, 1.0f, 0.3f);
+    for (const SpotPart& part : payTable) AlphaTo(c, part.alpha, 0.3f, part.path);
     ctl->Add(std::move(c));
   }
   return ctl;
@@ -179,13 +185,14 @@ std::shared_ptr<engine::AnimatorController> MakePileController() {
   // A split: each stake follows its hand, the main one under the left hand,
   // its copy under the right. While the right hand plays the left stake
   // shrinks and moves out with its cards; the dealer's turn puts it back.
-  move("SplitLeft", {kSplitLeftPileX, kSplitPileY});
-  move("SplitRight", {kSplitRightPileX, kSplitPileY});
-  const engine::Vec2 aside = SplitLeftAside({kSplitLeftPileX, kSplitPileY});
-  move("SplitLeft2", aside, kSplitAsideScale);
-  move("SplitRight2", {kSplitRightPileX, kSplitPileY});
-  move("SplitLeft3", {kSplitLeftPileX, kSplitPileY});
-  move("SplitRight3", {kSplitRightPileX, kSplitPileY});
+  move("SplitLeft", {kSplitLeftPileX, kSplitPileY}, kSplitPileScale);
+  move("SplitRight", {kSplitRightPileX, kSplitPileY}, kSplitPileScale);
+  // Aside with its hand, but at its own height: the hand's total stays clear above it.
+  const engine::Vec2 aside{SplitLeftAside({kSplitLeftPileX, kSplitPileY}).x, kSplitPileY};
+  move("SplitLeft2", aside, kSplitPileScale * kSplitAsideScale);
+  move("SplitRight2", {kSplitRightPileX, kSplitPileY}, kSplitPileScale);
+  move("SplitLeft3", {kSplitLeftPileX, kSplitPileY}, kSplitPileScale);
+  move("SplitRight3", {kSplitRightPileX, kSplitPileY}, kSplitPileScale);
   return ctl;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Animator.h"
 
@@ -15,7 +16,12 @@ inline constexpr const char* kChipRing = "Ring";  // a chip's first child: the h
 std::shared_ptr<engine::AnimatorController> MakeChipController();
 // The main bet spot ("Bet", drawn at `scale`) and the side-bet spot.
 std::shared_ptr<engine::AnimatorController> MakeBetSpotController(float shownAlpha, float scale);
-std::shared_ptr<engine::AnimatorController> MakeSideSpotController();
+// A part drawn on the side-bet spot (its pay table): a child path, and its alpha when shown.
+struct SpotPart {
+  std::string path;
+  float alpha;
+};
+std::shared_ptr<engine::AnimatorController> MakeSideSpotController(const std::vector<SpotPart>& payTable);
 // A bet glow's holder: its child `glow` fades out for the hand and back in
 // for the next bet ("FadeAway", "Reach").
 std::shared_ptr<engine::AnimatorController> MakeGlowController(const std::string& glow, float shownAlpha);
