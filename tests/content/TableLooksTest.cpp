@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/TableDriver.h"
+#include "content/table/TableLayout.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/headless/Offscreen.h"
@@ -144,6 +145,188 @@ TEST(TableLooksTest, ChipsFlyingOffPassUnderTheBalanceAndTheButtons) {
     }
     EXPECT_GT(seen, 0) << "no chip passed a control";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Rectangles on the canvas (reference pixels from the centre, y up).
+struct Box {
+  float left, bottom, right, top;
+  bool Overlaps(const Box& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
+  float MiddleX() const { return 0.5f * (left + right); }
+  float MiddleY() const { return 0.5f * (bottom + top); }
+};
+
+Box CanvasBox(const engine::GameObject* o) {
+  auto* rect = o->GetComponent<engine::RectTransform>();
+  const engine::Vec3 p = o->position(), s = o->lossyScale();
+  const float w = rect->size.x * s.x, h = rect->size.y * s.y;
+  return {p.x - w / 2, p.y - h / 2, p.x + w / 2, p.y + h / 2};
+}
+
+// A card as drawn: 240 x 348 px at scale 1, 100 px a unit.
+Box CardBox(const TableDriver& t, const engine::GameObject* card) {
+  const engine::Vec3 p = card->position(), s = card->lossyScale();
+  const engine::Vec2 c = engine::ScreenToCanvas(t.ScreenOfTable({p.x, p.y}));
+  const float ppu = 192.0f, w = 2.4f * s.x * ppu, h = 3.48f * s.y * ppu;
+  return {c.x - w / 2, c.y - h / 2, c.x + w / 2, c.y + h / 2};
+}
+
+std::vector<Box> HandBoxes(const TableDriver& t, const std::array<engine::Ref<engine::GameObject>, 7>& hand) {
+  std::vector<Box> out;
+  for (auto& card : hand) {
+    if (!card) break;
+    out.push_back(CardBox(t, card.get()));
+  }
+  return out;
+}
+
+Box Around(const std::vector<Box>& boxes) {
+  Box b = boxes.at(0);
+  for (const Box& o : boxes)
+    b = {std::min(b.left, o.left), std::min(b.bottom, o.bottom), std::max(b.right, o.right),
+         std::max(b.top, o.top)};
+  return b;
+}
+
+// Each total stands by its own cards: beside the last one, clear of every
+// card, the hole card included, and nearer its own hand than the other.
+TEST(TableLooksTest, EachTotalStandsBesideItsOwnCards) {
+  TableDriver t;
+  t.TapRackChip(2);
+  t.StackShoe({"9S", "6H", "2D", "10C", "KH", "5S"});
+  t.TapButton(t.gpc->dealButton.get());
+  ASSERT_TRUE(t.RunUntilPlayerActs(6.0f));
+  t.Frames(2);
+  t.TapButton(t.gpc->hitButton.get());
+  t.Seconds(1.2f);
+  ASSERT_TRUE(t.gpc->scorePlayer->activeInHierarchy() && t.gpc->scoreDealer->activeInHierarchy());
+  const Box player = CanvasBox(t.gpc->scorePlayer.get()), dealer = CanvasBox(t.gpc->scoreDealer.get());
+  const auto playerCards = HandBoxes(t, t.gpc->playerCards), dealerCards = HandBoxes(t, t.gpc->dealerCards);
+  for (const Box& card : playerCards) {
+    EXPECT_FALSE(player.Overlaps(card));
+    EXPECT_FALSE(dealer.Overlaps(card));
+  }
+  for (const Box& card : dealerCards) {
+    EXPECT_FALSE(player.Overlaps(card));
+    EXPECT_FALSE(dealer.Overlaps(card)) << "the dealer's total covers a card";
+  }
+  const Box mine = Around(playerCards), theirs = Around(dealerCards);
+  EXPECT_TRUE(player.MiddleY() > mine.bottom && player.MiddleY() < mine.top)
+      << "level with the player's cards";
+  EXPECT_TRUE(dealer.MiddleY() > theirs.bottom && dealer.MiddleY() < theirs.top)
+      << "level with the dealer's cards";
+  EXPECT_LT(player.left - mine.right, 40.0f) << "right beside the player's last card";
+  EXPECT_LT(dealer.left - theirs.right, 40.0f) << "right beside the dealer's last card";
+}
+
+// After a split each hand's total sits under that hand and its stake under
+// that hand's chips; the hand in play is lit; the main bet's plate, which
+// would tell only one stake, steps out; nothing of the right hand's stake
+// lies on a side-bet spot that can still be seen.
+TEST(TableLooksTest, SplitHandsShowTheirOwnTotalsAndStakesAndTheHandInPlayIsLit) {
+  TableDriver t;
+  t.TapRackChip(2);  // 100
+  t.StackShoe({"8S", "6H", "8D", "10C", "3S", "2H", "KH", "9D", "KD"});
+  engine::GameObject* spot = t.gpc->chips.at(5).get();
+  auto* spotSprite = spot->GetComponent<engine::SpriteRenderer>();
+  int overlapsSeen = 0;
+  t.afterEveryFrame = [&] {
+    if (!t.gpc->parentChip2 || spotSprite->color.a <= 0.0f || !spot->activeInHierarchy()) return;
+    const engine::Vec3 c = spot->position();
+    for (auto* chip : TableDriver::ChipsIn(t.gpc->parentChip2.get())) {
+      const engine::Vec3 p = chip->gameObject()->position();
+      const float reach = 0.4375f + 0.2f;  // the spot's radius and a chip's, table units
+      if ((engine::Vec2{p.x, p.y} - engine::Vec2{c.x, c.y}).Length() < reach) ++overlapsSeen;
+    }
+  };
+  t.TapButton(t.gpc->dealButton.get());
+  ASSERT_TRUE(t.RunUntilState(game::GameState::FirstDeal, 4.0f));
+  t.Frames(2);
+  t.TapButton(t.gpc->splitButton.get());
+  t.Seconds(1.3f);
+
+  auto* mark = t.world.FindObject("ActiveHandMark");
+  ASSERT_NE(mark, nullptr);
+  auto lit = [&](const std::array<engine::Ref<engine::GameObject>, 7>& hand) {
+    const Box around = Around(HandBoxes(t, hand));
+    const float x = engine::ScreenToCanvas(t.ScreenOf(mark)).x;
+    return mark->GetComponent<engine::SpriteRenderer>()->color.a > 0.5f && x > around.left &&
+           x < around.right;
+  };
+  auto underItsHand = [&](engine::GameObject* label,
+                          const std::array<engine::Ref<engine::GameObject>, 7>& hand) {
+    const Box l = CanvasBox(label), around = Around(HandBoxes(t, hand));
+    return l.MiddleX() > around.left && l.MiddleX() < around.right && l.top < around.bottom + 30 &&
+           l.bottom > around.bottom - 120;
+  };
+  EXPECT_TRUE(lit(t.gpc->playerCards)) << "the left hand is played first";
+  EXPECT_TRUE(underItsHand(t.gpc->scorePlayer.get(), t.gpc->playerCards));
+  EXPECT_TRUE(underItsHand(t.gpc->scoreSplitPlayer.get(), t.gpc->splitPlayerCards));
+  EXPECT_FALSE(t.gpc->chipCount->activeInHierarchy()) << "the main bet's plate steps out";
+  auto* left = t.world.FindObject("LeftStakeValue");
+  auto* right = t.world.FindObject("RightStakeValue");
+  ASSERT_TRUE(left && right);
+  EXPECT_EQ(left->GetComponent<engine::Text>()->text, "100");
+  EXPECT_EQ(right->GetComponent<engine::Text>()->text, "100");
+  // Each stake under its own chips: the left one left of the right one, both under the hands.
+  const Box leftStake = CanvasBox(left->parent()), rightStake = CanvasBox(right->parent());
+  EXPECT_LT(leftStake.MiddleX(), 0.0f);
+  EXPECT_GT(rightStake.MiddleX(), 0.0f);
+
+  t.TapButton(t.gpc->doubleButton.get());  // the left hand: 8 3 K
+  t.Seconds(2.2f);
+  EXPECT_EQ(left->GetComponent<engine::Text>()->text, "200") << "a doubled stake shows its new amount";
+  EXPECT_TRUE(lit(t.gpc->splitPlayerCards)) << "the right hand is in play";
+  EXPECT_TRUE(underItsHand(t.gpc->scoreSplitPlayer.get(), t.gpc->splitPlayerCards));
+  t.TapButton(t.gpc->doubleButton.get());  // the right hand: 8 2 9
+  t.Seconds(1.5f);
+  EXPECT_EQ(right->GetComponent<engine::Text>()->text, "200");
+  EXPECT_LT(mark->GetComponent<engine::SpriteRenderer>()->color.a, 0.1f)
+      << "no hand is lit while the dealer plays";
+  ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 10.0f));
+  EXPECT_EQ(overlapsSeen, 0) << "a chip of the right hand lay on the side-bet spot";
+}
+
+// The main bet's amount stays in sight through the hand and follows a double;
+// the side bet's shows under its spot until it is settled.
+TEST(TableLooksTest, TheStakesStayInSightThroughTheHand) {
+  TableDriver t([](game::UltimateController& p) { p.deckCount = 6; });
+  t.DragRackChip(0, content::table::kSideBetPos);  // 10 on the side bet
+  t.TapRackChip(2);                                // 100 on the main bet
+  auto* side = t.world.FindObject("SideStakeValue");
+  ASSERT_NE(side, nullptr);
+  EXPECT_EQ(side->GetComponent<engine::Text>()->text, "10");
+  t.StackShoe({"6S", "7H", "5D", "10C", "KH", "4S"});
+  t.TapButton(t.gpc->dealButton.get());
+  bool hidden = false;
+  t.afterEveryFrame = [&] {
+    if (t.gpc->roundsSettled() == 0 && !t.gpc->chipCount->activeInHierarchy()) hidden = true;
+  };
+  ASSERT_TRUE(t.RunUntilPlayerActs(6.0f));
+  t.Frames(2);
+  EXPECT_FALSE(side->activeInHierarchy()) << "settled before the first decision";
+  EXPECT_EQ(t.gpc->chipCountValue->text, "100");
+  t.TapButton(t.gpc->doubleButton.get());
+  t.Seconds(0.5f);
+  EXPECT_EQ(t.gpc->chipCountValue->text, "200");
+  ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 10.0f));
+  EXPECT_FALSE(hidden) << "the bet's plate went away during the hand";
+  // Aside while the hand is played, clear of the outcome banner.
+  const Box plate = CanvasBox(t.gpc->chipCount.get());
+  t.Seconds(0.3f);
+  for (const char* banner : {"Banners/Win"}) {
+    auto* b = t.gpc->canvas->Find(banner);
+    ASSERT_NE(b, nullptr);
+    if (b->activeInHierarchy()) {
+      EXPECT_FALSE(CanvasBox(b).Overlaps(plate));
+    }
+  }
+  EXPECT_FALSE(CanvasBox(t.gpc->bustAnim->Find("BustBanner")).Overlaps(plate));
 }
 
 }  // namespace

@@ -138,11 +138,12 @@ std::shared_ptr<engine::AnimatorController> MakeSideSpotController(const std::ve
   auto ctl = std::make_shared<engine::AnimatorController>();
   ctl->Add(Named("New State"));
   {
-    // Faint under a side stake until the stake is settled (about 2.5 s after
-    // the deal), then gone for the rest of the hand, so that no stake of a
-    // split hand seems to lie on it. The pays go at once: they are for betting.
+    // Faint under a side stake while the cards are dealt, then gone for the
+    // rest of the hand before the player's first decision (2.5 s after this
+    // state begins), so that no stake of a split hand seems to lie on it. The
+    // pays go at once: they are for betting.
     auto c = Named("FadeAway");
-    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.3f, 0.45f}, {2.6f, 0.45f}, {3.4f, 0.0f, Ease::InOutQuad}},
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.3f, 0.45f}, {1.9f, 0.45f}, {2.4f, 0.0f, Ease::InOutQuad}},
             {}, true);
     for (const SpotPart& part : payTable) AlphaTo(c, 0.0f, 0.3f, part.path);
     ctl->Add(std::move(c));
