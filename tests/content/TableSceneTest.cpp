@@ -158,6 +158,8 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
       {"Chip4", g.chips[3].get(), chipStates},
       {"Bet", g.chips[4].get(), {"ReachBet", "FadeAway", "New State"}},
       {"side-bet spot", g.chips[5].get(), {"Reach", "FadeAway", "New State"}},
+      {"main bet glow", g.glows[0].get(), {"Reach", "FadeAway"}},
+      {"side-bet glow", g.glows[1].get(), {"Reach", "FadeAway"}},
       {"parentChip", g.parentChip.get(), pileStates},
       {"parentChip2", g.parentChip2.get(), pileStates},
       {"parentChipSideBet", g.parentChipSideBet.get(), {"New State"}},

@@ -76,7 +76,8 @@ const std::vector<std::string> kButtonKeys = {
     "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",      "stop",   "collect",
     "doubleReward", "rateNow",      "noThanks", "later",     "yes",       "no",     "on",
     "off",          "deal",         "hit",      "stand",     "double",    "split",  "surrender",
-    "insurance",    "resume",       "mainMenu", "rulesCard", "spinReady", "minBet", "hint"};
+    "insurance",    "resume",       "mainMenu", "rulesCard", "spinReady", "minBet", "hint",
+    "rulesButton",  "close"};
 constexpr std::size_t kButtonMaxLetters = 18;
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -170,7 +171,9 @@ TEST(LocalizationContent, TextsAreCleanAndPlaceholdersWhereCodeExpectsThem) {
           << culture << " " << key << " has an ellipsis sign";
       // Code replaces every "..." by a number (or a play's name) in these texts only.
       bool takesNumber = key == "watchAndWin" || key == "continueWith" || key == "insurancePays" ||
-                         key == "surrendered" || key == "hintBest" || key == "hintPercent";
+                         key == "surrendered" || key == "hintBest" || key == "hintPercent" ||
+                         key == "rulesDecks" || key == "rulesReshuffle" || key == "rulesBlackjack" ||
+                         key == "rulesSplit21" || key == "rulesSurrender";
       EXPECT_EQ(Count(text, "..."), takesNumber ? 1u : 0u) << culture << " " << key << ": " << text;
     }
   }

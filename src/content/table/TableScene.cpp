@@ -35,7 +35,7 @@ std::vector<std::string> TableSceneAssets() {
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
   for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
   for (const char* p : {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath,
-                        kCardEdgePath, kChipRingPath, kBetRingPath})
+                        kCardEdgePath, kChipRingPath, kBetRingPath, kHandMarkPath})
     paths.push_back(p);
   for (const std::string& p : kit::UiArtPaths()) paths.push_back(p);
   return paths;

@@ -27,6 +27,19 @@ namespace game {
 
 class Cards;
 
+// Where a score label stands beside its hand, in pixels of the 1080 x 1920
+// reference screen (x right, y up): from the hand's last card, or from the
+// middle of its cards.
+struct LabelPlace {
+  bool fromMiddle = false;
+  int dx = 0, dy = 0;
+};
+// The scene's places for the labels: the main hand, the dealer's hand, and
+// each hand of a split.
+struct ScoreLabelPlaces {
+  LabelPlace player, dealer, splitHand;
+};
+
 class GamePlayController : public engine::Component<GamePlayController> {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
@@ -41,6 +54,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   engine::Ref<engine::Button> dealButton, hitButton, standButton, doubleButton, surrenderButton, splitButton;
   ObjectRef scorePlayer, scoreSplitPlayer, scoreDealer;
   engine::Ref<engine::Text> scorePlayerValue, scoreSplitPlayerValue, scoreDealerValue;
+  ScoreLabelPlaces scoreLabelPlaces;
   ObjectRef canvas;  // the animated interface root: banners, popups
   engine::Ref<engine::Text> chipText;
   ObjectRef chipCount;
