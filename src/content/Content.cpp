@@ -11,6 +11,7 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuScene.h"
 #include "content/shared/TitleScreen.h"
+#include "content/table/PauseArt.h"
 #include "content/table/TableScene.h"
 #include "content/table/TableSprites.h"
 #include "engine/Log.h"
@@ -33,6 +34,7 @@ void RegisterContent(engine::World& world) {
   kit::RegisterUiArt(world.resources);
   menu::RegisterMenuArt(world.resources);
   table::RegisterTableResources(world.resources);
+  table::RegisterPauseArt(world.resources);
   audio::RegisterMusic(world.resources);
   const std::pair<int, engine::SceneDefinition (*)()> scenes[] = {
       {game::kLoadingScene, LoadingSceneDefinition},

@@ -15,6 +15,8 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuClips.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/SettingsPanel.h"
+#include "content/menu/StatsPanel.h"
 #include "game/resources/ResourcePaths.h"
 #include "game/widgets/BackKeyStack.h"
 
@@ -86,7 +88,7 @@ void LevelUpPopUp(World& world, GameObject* canvas, MenuController& menu) {
 }
 
 // A panel over the whole screen with its title and a back button; its
-// content comes with its own screen. Returns the back button.
+// content is built into it afterwards. Returns the back button.
 engine::Button* TitledPanel(World& world, GameObject* root, const std::string& name,
                             const std::string& titleKey, engine::Ref<GameObject>& field,
                             MenuController& menu) {
@@ -117,6 +119,8 @@ void BuildMenuPopups(World& world, GameObject* canvas, MenuController& menu) {
 void BuildPanelsAndExit(World& world, GameObject* root, MenuController& menu) {
   auto* statsBack = TitledPanel(world, root, "canvasStat", "statistics", menu.canvasStat, menu);
   auto* settingsBack = TitledPanel(world, root, "canvasSettings", "settings", menu.canvasSettings, menu);
+  BuildStatsPanel(world, menu.canvasStat.get(), menu.canvas.get(), statsBack);
+  BuildSettingsPanel(world, menu.canvasSettings.get(), menu.canvas.get(), settingsBack);
 
   auto* exit = kit::UiObject(world, "exitPopUp", root, {0, 0}, {1080, 1920});
   auto [prompt, panel] = kit::MakePopup(world, "Root", exit, {840, 560});
