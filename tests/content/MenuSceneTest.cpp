@@ -6,6 +6,8 @@
 
 #include "content/MenuDriver.h"
 #include "game/LogCapture.h"
+#include "game/menu/SettingsController.h"
+#include "game/menu/StatsController.h"
 #include "game/profile/SaveFile.h"
 
 namespace {
@@ -129,6 +131,9 @@ TEST(MenuSceneTest, PanelsOpenTitledAndCloseWithBack) {
     bool titled = false;
     for (auto* t : panel->GetComponentsInChildren<engine::Text>()) titled = titled || t->text == c.title;
     EXPECT_TRUE(titled);
+    EXPECT_TRUE(panel->GetComponentInChildren<game::SettingsController>() ||
+                panel->GetComponentInChildren<game::StatsController>())
+        << "the panel has its content";
     // The back key goes to the panel, not to the exit prompt.
     m.Back();
     EXPECT_FALSE(panel->activeSelf());
