@@ -34,4 +34,7 @@ void BuildMenuPopups(engine::World& world, engine::GameObject* canvas, game::Men
 // panel, and the back key of the screen.
 void BuildPanelsAndExit(engine::World& world, engine::GameObject* root, game::MenuController& menu);
 
+// Left, Right and Enter on the strips, over what the builders above made.
+void BindMenuKeys(engine::World& world, game::MenuController& menu);
+
 }  // namespace content::menu

@@ -57,6 +57,7 @@ engine::SceneDefinition MenuSceneDefinition() {
     menu::BuildBonusRow(world, canvas, *controller);
     menu::BuildMenuPopups(world, canvas, *controller);
     menu::BuildPanelsAndExit(world, root, *controller);
+    menu::BindMenuKeys(world, *controller);
     engine::LogInfo("menu scene built");
   };
   return def;
