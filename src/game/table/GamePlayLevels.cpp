@@ -7,6 +7,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
 #include "game/profile/Wallet.h"
+#include "game/progression/LevelUpPopup.h"
 #include "game/resources/ResourcePaths.h"
 #include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
@@ -24,30 +25,19 @@ void GamePlayController::LevelCalculator() {
 }
 
 void GamePlayController::LevelUp() {
-  auto& profile = *UltimateController::Instance();
-  if (levelUpAvatar)
-    levelUpAvatar->sprite = world().resources.LoadSprite(AvatarSpritePath(profile.character));
-  LevelUpTexts texts = LevelUpPopupTexts(profile.level, LocalizationManager::CurrentCulture());
-  if (levelUpChip) levelUpChip->text = texts.chip;
-  if (levelUpChipDouble) levelUpChipDouble->text = texts.chipDouble;
-  if (levelUpLevel) levelUpLevel->text = texts.level;
+  FillLevelUpPopup(world(), *UltimateController::Instance(), levelUpAvatar.get(), levelUpLevel.get(),
+                   levelUpChip.get(), levelUpChipDouble.get());
   PlayState(canvas.get(), "LevelUpCome");
   levelUpPending_ = true;
 }
 
 void GamePlayController::CollectLevelUp() {
-  auto& profile = *UltimateController::Instance();
-  if (!levelUpPending_) return;  // paid once, by the button or at exit
-  levelUpPending_ = false;
-  Wallet(profile).Credit(LevelUpReward(profile.level), ChipFlow::LevelUpCollected);
+  if (!PayLevelUp(*UltimateController::Instance(), levelUpPending_, false)) return;
   RefreshRack();
 }
 
 void GamePlayController::HandleLevelUp() {
-  auto& profile = *UltimateController::Instance();
-  if (!levelUpPending_) return;
-  levelUpPending_ = false;
-  Wallet(profile).Credit(LevelUpRewardDoubled(profile.level), ChipFlow::LevelUpVideo);
+  if (!PayLevelUp(*UltimateController::Instance(), levelUpPending_, true)) return;
   RefreshRack();
 }
 
