@@ -18,22 +18,6 @@ std::string BestLine(const std::string& play) {
 
 }  // namespace
 
-const char* PlayTextKey(Play play) {
-  switch (play) {
-    case Play::Stand:
-      return "stand";
-    case Play::Hit:
-      return "hit";
-    case Play::Double:
-      return "double";
-    case Play::Split:
-      return "split";
-    case Play::Surrender:
-      return "surrender";
-  }
-  return "stand";
-}
-
 std::string PercentText(double value, const platform::Culture& culture) {
   // Rounded to the tenth shown, so a value that reads 0.0 carries no sign.
   const double tenths = std::round(value * 1000);
@@ -66,10 +50,10 @@ std::string HintText(const HintResult& result, const platform::Culture& culture)
     if (written > 0) plays += offered > 3 && written == 3 ? "\n" : "   ";
     ++written;
     // A play's name and its value stay together.
-    plays += Text(PlayTextKey(Play(i))) + kKeepTogether + (v.exact ? "" : "\u2248") +
+    plays += Text(PlayName(Play(i))) + kKeepTogether + (v.exact ? "" : "\u2248") +
              PercentText(v.value, culture);
   }
-  return BestLine(Text(PlayTextKey(e.best))) + "\n" + plays;
+  return BestLine(Text(PlayName(e.best))) + "\n" + plays;
 }
 
 }  // namespace game::strategy

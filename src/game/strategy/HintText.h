@@ -11,9 +11,6 @@
 
 namespace game::strategy {
 
-// The localization key of a play's name (the action buttons' own).
-const char* PlayTextKey(Play play);
-
 // A value in units of the bet as a signed percentage with one decimal, in
 // the culture's way of writing a percentage ("−12.3 %", "−%12,3").
 std::string PercentText(double value, const platform::Culture& culture);

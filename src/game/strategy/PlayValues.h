@@ -28,6 +28,7 @@ namespace game::strategy {
 
 enum class Play { Stand = 0, Hit = 1, Double = 2, Split = 3, Surrender = 4 };
 inline constexpr int kPlays = 5;
+// "stand", "hit"...: also the localization key of the play's action button.
 const char* PlayName(Play play);
 
 // The hand being played and what the table offers for it now.
