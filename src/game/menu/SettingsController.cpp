@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "game/menu/rules/SettingsChoices.h"
 #include "game/profile/UltimateController.h"
+#include "game/widgets/SceneRefs.h"
 
 namespace game {
 namespace {
@@ -129,12 +130,7 @@ void SettingsController::DeckChoose(std::int32_t num) {
 }
 
 void SettingsController::OnCloned(const engine::CloneMap& map) {
-  ForEachSceneRef([&](const char*, auto& field) {
-    if constexpr (requires { field.size(); })
-      for (auto& r : field) map.Remap(r);
-    else
-      map.Remap(field);
-  });
+  ForEachSceneRef(RemapRefs{map});
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/menu/rules/SettingsChoices.h"
 #include "game/menu/rules/StatsTexts.h"
 #include "game/profile/UltimateController.h"
+#include "game/widgets/SceneRefs.h"
 
 namespace game {
 namespace {
@@ -67,12 +68,7 @@ void StatsController::MainMenu() {
 }
 
 void StatsController::OnCloned(const engine::CloneMap& map) {
-  ForEachSceneRef([&](const char*, auto& field) {
-    if constexpr (requires { field.size(); })
-      for (auto& r : field) map.Remap(r);
-    else
-      map.Remap(field);
-  });
+  ForEachSceneRef(RemapRefs{map});
 }
 
 }  // namespace game
