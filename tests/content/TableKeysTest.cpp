@@ -185,3 +185,48 @@ TEST(TableKeysTest, ButtonsShowTheirKeys) {
   }
 }
 }  // namespace
+
+namespace {
+
+TEST(TableKeysTest, SpaceOnAnEmptySpotBetsTheLastBetAgainAndDeals) {
+  tabletest::TableDriver t;
+  const int first = t.RackChip(0)->GetComponent<game::Chip>()->value;
+  const int second = t.RackChip(1)->GetComponent<game::Chip>()->value;
+  t.PressKey(Key::Digit1);
+  t.Seconds(0.5f);
+  t.PressKey(Key::Digit2);
+  t.Seconds(0.5f);
+  t.StackShoe({"10S", "10H", "QD", "7C"});
+  t.PressKey(Key::Space);
+  ASSERT_TRUE(t.RunUntilPlayerActs(5.0f));
+  t.Seconds(0.6f);
+  t.PressKey(Key::S);
+  ASSERT_TRUE(t.RunUntilBetting(10.0f));
+  t.Seconds(1.0f);
+  // The table bet it again; the player takes it off.
+  ASSERT_DOUBLE_EQ(t.profile->bet, first + second);
+  for (int i = 0; i < 4 && t.profile->bet > 0; ++i) {
+    t.PressKey(Key::Backspace);
+    t.Seconds(0.5f);
+  }
+  ASSERT_DOUBLE_EQ(t.profile->bet, 0);
+  const double before = t.profile->chips;
+
+  t.PressKey(Key::Space);
+  EXPECT_TRUE(t.RunUntil([&] { return t.gpc->_gameState != GameState::Start; }, 4.0f)) << "dealt";
+  EXPECT_DOUBLE_EQ(t.profile->bet, first + second);
+  EXPECT_DOUBLE_EQ(t.profile->chips, before - first - second);
+}
+
+TEST(TableKeysTest, SpaceOnAnEmptySpotDoesNothingTheBalanceCannotPay) {
+  tabletest::TableDriver t;
+  t.gpc->_lastBet = t.profile->chips + 5;
+  const double before = t.profile->chips;
+  t.PressKey(Key::Space);
+  t.Seconds(2.0f);
+  EXPECT_DOUBLE_EQ(t.profile->bet, 0);
+  EXPECT_DOUBLE_EQ(t.profile->chips, before);
+  EXPECT_EQ(t.gpc->_gameState, GameState::Start);
+}
+
+}  // namespace

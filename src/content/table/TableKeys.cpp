@@ -74,6 +74,8 @@ void BindTableKeys(engine::World& world, game::GamePlayController& gpc) {
   if (gpc.chips.size() > 4 && gpc.chips[4])
     chips->mainArea = gpc.chips[4]->GetComponent<engine::BoxCollider2D>();
   chips->sideArea = gpc.sideBetCollider;
+  chips->table = &gpc;
+  chips->deal = gpc.dealButton;
 }
 
 }  // namespace content::table

@@ -1,10 +1,14 @@
 #include "game/betting/ChipKeys.h"
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "game/betting/Chip.h"
+#include "game/profile/UltimateController.h"
+#include "game/widgets/ButtonReach.h"
 
 namespace game {
 
@@ -38,10 +42,78 @@ bool ChipKeys::Tap(engine::GameObject* chip) {
   return true;
 }
 
+namespace {
+
+// A rack chip takes no second tap for 0.3 s; the next step waits a little longer.
+constexpr double kStepSeconds = 0.35;
+constexpr std::size_t kMostTaps = 12;
+
+}  // namespace
+
+std::vector<int> ChipKeys::TapsFor(double amount) const {
+  std::vector<std::pair<int, int>> values;  // value, rack entry
+  for (std::size_t i = 0; i < rack.size(); ++i)
+    if (auto* chip = rack[i] ? rack[i]->GetComponent<Chip>() : nullptr; chip && chip->value > 0)
+      values.push_back({chip->value, int(i)});
+  std::sort(values.rbegin(), values.rend());
+  std::vector<int> taps;
+  double left = amount;
+  for (const auto& [value, entry] : values) {
+    while (left >= value && taps.size() <= kMostTaps) {
+      taps.push_back(entry);
+      left -= value;
+    }
+  }
+  if (left != 0 || taps.size() > kMostTaps) return {};
+  return taps;
+}
+
+void ChipKeys::PlayRepeat() {
+  GamePlayController* t = table.get();
+  auto* profile = UltimateController::Instance();
+  // The player took over (a touch that is not the repeat's own tap), or the
+  // table moved on: the repeat stops.
+  const bool ownTap = world().time.frameCount <= tapFrame_ + 3;
+  if (!t || !profile || !t->BetsOpen() || (world().input.touchCount() > 0 && !ownTap)) {
+    repeat_.clear();
+    repeating_ = false;
+    return;
+  }
+  if (world().time.time < nextStepAt_ || !world().input.idle()) return;
+  nextStepAt_ = world().time.time + kStepSeconds;
+  if (!repeat_.empty()) {
+    const int entry = repeat_.front();
+    repeat_.erase(repeat_.begin());
+    tapFrame_ = world().time.frameCount;
+    if (!Tap(rack[std::size_t(entry)].get())) {
+      repeat_.clear();
+      repeating_ = false;
+    }
+    return;
+  }
+  repeating_ = false;
+  if (profile->bet == t->_lastBet && deal && TappableNow(*deal)) deal->Click();
+}
+
 void ChipKeys::Update() {
   engine::Input& input = world().input;
+  if (repeating_) {
+    PlayRepeat();
+    return;
+  }
   if (!input.idle()) return;  // a finger is down, or a tap is on its way
   if (input.GetKey(engine::Key::Shift) || input.GetKey(engine::Key::Alt)) return;
+  if (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Enter)) {
+    GamePlayController* t = table.get();
+    auto* profile = UltimateController::Instance();
+    if (t && profile && t->BetsOpen() && profile->bet == 0 && profile->sideBet == 0 && t->_lastBet > 0 &&
+        profile->chips >= t->_lastBet) {
+      repeat_ = TapsFor(t->_lastBet);
+      repeating_ = !repeat_.empty();
+      nextStepAt_ = world().time.time;
+      if (repeating_) return;
+    }
+  }
   const engine::Key digits[] = {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3,
                                 engine::Key::Digit4};
   for (std::size_t i = 0; i < rack.size() && i < 4; ++i)
@@ -62,6 +134,8 @@ void ChipKeys::OnCloned(const engine::CloneMap& map) {
   map.Remap(sideSpot);
   map.Remap(mainArea);
   map.Remap(sideArea);
+  map.Remap(table);
+  map.Remap(deal);
 }
 
 }  // namespace game

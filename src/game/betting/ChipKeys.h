@@ -4,13 +4,20 @@
 // tap on the chip, so it does exactly what a tap does and only when a tap
 // could: the chip is shown, its touch area is the top one under its centre,
 // nothing of the interface lies over it, and no finger is down.
+//
+// Space or Enter on an empty spot bets the last bet again, when the balance
+// allows and the rack's chips make it up exactly (at most a handful of taps),
+// and then deals, as a player tapping those chips and Deal would.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/Ref.h"
+#include "engine/ui/Ui.h"
+#include "game/table/GamePlayController.h"
 
 namespace game {
 
@@ -19,6 +26,8 @@ class ChipKeys : public engine::Component<ChipKeys> {
   std::vector<engine::Ref<engine::GameObject>> rack;   // the four rack chips, for keys 1 to 4
   engine::Ref<engine::GameObject> mainSpot, sideSpot;  // where the chips on each bet hang
   engine::Ref<engine::BoxCollider2D> mainArea, sideArea;
+  engine::Ref<GamePlayController> table;
+  engine::Ref<engine::Button> deal;
 
   void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
@@ -29,6 +38,15 @@ class ChipKeys : public engine::Component<ChipKeys> {
  private:
   // Taps the middle of `chip` if a tap there would reach it; true if it did.
   bool Tap(engine::GameObject* chip);
+  // The rack entries whose taps make up `amount`, largest chips first; empty
+  // when they cannot make it up exactly in a few taps.
+  std::vector<int> TapsFor(double amount) const;
+  void PlayRepeat();
+
+  std::vector<int> repeat_;  // rack entries still to tap, then Deal
+  bool repeating_ = false;
+  double nextStepAt_ = 0;       // game time of the next step
+  std::uint64_t tapFrame_ = 0;  // the frame of the repeat's last tap
 };
 
 }  // namespace game
