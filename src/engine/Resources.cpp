@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -9,7 +11,14 @@
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextResourceId{1};
+
+// The cores this process may run on (a pinned run has fewer than the machine).
+int UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+  return int(std::max(1u, std::thread::hardware_concurrency()));
 }
+}  // namespace
 
 Sprite MakeSprite(ImagePtr image, std::string path, float pixelsPerUnit, Vec2 pivot) {
   auto s = std::make_shared<SpriteData>();
@@ -135,7 +144,7 @@ std::vector<std::string> Resources::SpritePaths() const {
 
 void Resources::Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,
                      int threads) {
-  if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
+  if (threads <= 0) threads = UsableCores();
   threads = std::min<int>(threads, int(std::max<std::size_t>(1, paths.size())));
   std::atomic<std::size_t> next{0}, done{0};
   auto work = [&] {

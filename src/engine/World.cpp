@@ -239,7 +239,13 @@ void World::LoadSceneNow(int index) {
     LogError("LoadScene: no scene " + std::to_string(index));
     return;
   }
+  PrepareScene(index);
   BuildScene(index);
+}
+
+void World::PrepareScene(int index) {
+  if (index < 0 || index >= int(scenes_.size()) || !scenes_[std::size_t(index)].assets) return;
+  resources.Warm(scenes_[std::size_t(index)].assets(), nullptr);
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int index) {
