@@ -36,7 +36,10 @@ const Sprite& EmptySprite() {
 }
 
 Resources::Resources() = default;
-Resources::~Resources() = default;
+Resources::~Resources() {
+  for (auto& [path, e] : audio_)
+    if (e->worker.joinable()) e->worker.join();
+}
 
 void Resources::RegisterSprite(std::string path, std::function<Image()> draw, float ppu, Vec2 pivot) {
   auto e = std::make_unique<SpriteEntry>();
@@ -114,24 +117,45 @@ GameObject* Resources::Instantiate(std::string_view path, World& world, GameObje
   return make(world, parent);
 }
 
+Resources::AudioEntry* Resources::FindAudio(std::string_view path) const {
+  std::shared_lock lock(mutex_);
+  auto it = audio_.find(std::string(path));
+  return it == audio_.end() ? nullptr : it->second.get();
+}
+
+void Resources::MakeAudio(AudioEntry& e, std::string_view path) {
+  std::call_once(e.once, [&] {
+    auto clip = std::make_shared<AudioClipData>(e.make());
+    clip->path = std::string(path);
+    clip->id = nextResourceId++;
+    e.clip = std::move(clip);
+    e.made = true;
+  });
+}
+
 AudioClip Resources::LoadAudio(std::string_view path) {
-  AudioEntry* e = nullptr;
-  {
-    std::shared_lock lock(mutex_);
-    auto it = audio_.find(std::string(path));
-    if (it != audio_.end()) e = it->second.get();
-  }
+  AudioEntry* e = FindAudio(path);
   if (!e) {
     LogError("Resources: no sound at \"" + std::string(path) + "\"");
     return std::make_shared<AudioClipData>();
   }
-  std::call_once(e->once, [&] {
-    auto clip = std::make_shared<AudioClipData>(e->make());
-    clip->path = std::string(path);
-    clip->id = nextResourceId++;
-    e->clip = std::move(clip);
-  });
+  MakeAudio(*e, path);
   return e->clip;
+}
+
+void Resources::PrepareAudio(std::string_view path) {
+  AudioEntry* e = FindAudio(path);
+  if (!e) {
+    LogError("Resources: no sound at \"" + std::string(path) + "\"");
+    return;
+  }
+  if (e->made || e->started.exchange(true)) return;
+  e->worker = std::thread([this, e, p = std::string(path)] { MakeAudio(*e, p); });
+}
+
+AudioClip Resources::AudioIfMade(std::string_view path) {
+  AudioEntry* e = FindAudio(path);
+  return e && e->made ? e->clip : nullptr;
 }
 
 std::vector<std::string> Resources::SpritePaths() const {

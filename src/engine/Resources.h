@@ -5,6 +5,7 @@
 // yields an empty resource, never a crash.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -25,10 +27,10 @@ class GameObject;
 
 struct SpriteData {
   std::string path;
-  ImagePtr image;              // null for the empty sprite
+  ImagePtr image;  // null for the empty sprite
   float pixelsPerUnit = 100.0f;
-  Vec2 pivot{0.5f, 0.5f};      // fraction of the size, from the lower-left corner
-  std::uint64_t id = 0;        // unique per sprite, for texture caches
+  Vec2 pivot{0.5f, 0.5f};  // fraction of the size, from the lower-left corner
+  std::uint64_t id = 0;    // unique per sprite, for texture caches
 
   bool empty() const { return !image || image->empty(); }
   // Size in world units (canvas pixels when pixelsPerUnit is 1).
@@ -39,7 +41,8 @@ struct SpriteData {
 using Sprite = std::shared_ptr<const SpriteData>;
 
 // Makes a sprite from a picture (content uses this for art drawn in code).
-Sprite MakeSprite(ImagePtr image, std::string path = {}, float pixelsPerUnit = 100.0f, Vec2 pivot = {0.5f, 0.5f});
+Sprite MakeSprite(ImagePtr image, std::string path = {}, float pixelsPerUnit = 100.0f,
+                  Vec2 pivot = {0.5f, 0.5f});
 // The shared empty sprite.
 const Sprite& EmptySprite();
 
@@ -49,7 +52,9 @@ struct AudioClipData {
   int channels = 2;
   std::vector<std::int16_t> samples;  // interleaved
   std::uint64_t id = 0;
-  float length() const { return samples.empty() ? 0.0f : float(samples.size()) / float(channels * sampleRate); }
+  float length() const {
+    return samples.empty() ? 0.0f : float(samples.size()) / float(channels * sampleRate);
+  }
 };
 using AudioClip = std::shared_ptr<const AudioClipData>;
 
@@ -74,7 +79,13 @@ class Resources {
   bool LoadText(std::string_view path, std::string& out);
   // A new object made from the template at `path`; nullptr (logged) if none.
   GameObject* Instantiate(std::string_view path, World& world, GameObject* parent = nullptr);
+  // The sound at `path`, made on first use (waits while a worker makes it).
   AudioClip LoadAudio(std::string_view path);
+  // Starts making the sound at `path` on a worker thread, unless it is made
+  // or being made; returns at once.
+  void PrepareAudio(std::string_view path);
+  // The sound at `path` once it is made, else null; never waits.
+  AudioClip AudioIfMade(std::string_view path);
   bool HasSprite(std::string_view path) const;
 
   // Makes the given sprites ahead of use on worker threads; `progress`
@@ -96,8 +107,13 @@ class Resources {
     std::function<AudioClipData()> make;
     std::once_flag once;
     AudioClip clip;
+    std::atomic<bool> made{false};
+    std::atomic<bool> started{false};
+    std::thread worker;
   };
   SpriteEntry* FindSprite(std::string_view path) const;
+  AudioEntry* FindAudio(std::string_view path) const;
+  void MakeAudio(AudioEntry& e, std::string_view path);
 
   mutable std::shared_mutex mutex_;
   std::unordered_map<std::string, std::unique_ptr<SpriteEntry>> sprites_;
