@@ -83,6 +83,9 @@ class WindowRun {
       return 1;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // real touches arrive as touches
+    // The surface goes to the display as it is (X11 shared memory); SDL
+    // would otherwise bring up a GPU renderer just to show it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A portrait window that fits the desktop.
     SDL_DisplayMode dm;
     int h = 960;
@@ -99,10 +102,12 @@ class WindowRun {
 
     world_.deterministicLoads = false;
     world_.app.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
-    if (auto audio = OpenSdlAudio()) world_.SetAudioDevice(std::move(audio));
     prepare.join();
     world_.LoadSceneNow(opt_.startScene);
-    Frame(0.0f);
+    // The first screen is shown as built, before its first frame starts
+    // anything else (the next scene's load, the music).
+    Draw();
+    if (auto audio = OpenSdlAudio()) world_.SetAudioDevice(std::move(audio));
     Loop();
 
     world_.Shutdown();
@@ -261,6 +266,10 @@ class WindowRun {
   // One frame of `dt` seconds: the step, then what changed on screen.
   void Frame(float dt) {
     world_.Step(dt);
+    Draw();
+  }
+
+  void Draw() {
     scene_.Build(world_, list_);
     static const std::vector<PixelBox> kNone;
     const bool same = haveDrawn_ && list_.hash == lastHash_;
@@ -273,7 +282,7 @@ class WindowRun {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     auto next = last;
-    int frames = 1;
+    int frames = 0;
     while (!world_.app.quitRequested) {
       Events();
       if (opt_.stopRequested && opt_.stopRequested()) world_.app.Quit();
