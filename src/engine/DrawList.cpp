@@ -152,7 +152,7 @@ void SceneRenderer::Build(World& world, DrawList& out) {
       if (SpriteRenderer* sr = d.sprite) {
         if (!sr->sprite || sr->sprite->empty() || sr->color.a <= 0.0f) continue;
         DrawItem it;
-        it.image = sr->sprite->image;
+        it.image = sr->sprite->image();
         it.textureId = sr->sprite->id;
         it.color = sr->color;
         it.flipX = sr->flipX;
@@ -199,7 +199,7 @@ void SceneRenderer::Build(World& world, DrawList& out) {
         float w = rt->size.x, h = rt->size.y;
         Vec2 pivot = rt->pivot;
         if (img->sprite && !img->sprite->empty()) {
-          it.image = img->sprite->image;
+          it.image = img->sprite->image();
           it.textureId = img->sprite->id;
           if (img->preserveAspect) {
             float sa = float(it.image->width) / float(it.image->height);

@@ -1,6 +1,8 @@
 #include "engine/Resources.h"
 
+#include <malloc.h>
 #include <sched.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,11 +25,56 @@ int UsableCores() {
 Sprite MakeSprite(ImagePtr image, std::string path, float pixelsPerUnit, Vec2 pivot) {
   auto s = std::make_shared<SpriteData>();
   s->path = std::move(path);
-  s->image = std::move(image);
+  if (image && !image->empty()) {
+    s->width = image->width;
+    s->height = image->height;
+    s->image_ = std::move(image);
+  }
   s->pixelsPerUnit = pixelsPerUnit;
   s->pivot = pivot;
   s->id = nextResourceId++;
   return s;
+}
+
+namespace {
+
+// Pictures are mostly flat colour and soft edges: the fastest deflate packs
+// card faces ten times and more, a felt about three times.
+std::vector<std::uint8_t> Pack(const Image& img) {
+  const auto* bytes = reinterpret_cast<const Bytef*>(img.pixels.data());
+  const uLong size = uLong(img.pixels.size() * 4);
+  std::vector<std::uint8_t> out(compressBound(size));
+  uLongf used = uLongf(out.size());
+  if (compress2(out.data(), &used, bytes, size, Z_BEST_SPEED) != Z_OK) return {};
+  out.resize(used);
+  out.shrink_to_fit();
+  return out;
+}
+
+bool Unpack(const std::vector<std::uint8_t>& packed, Image& img) {
+  uLongf size = uLongf(img.pixels.size() * 4);
+  return uncompress(reinterpret_cast<Bytef*>(img.pixels.data()), &size, packed.data(),
+                    uLong(packed.size())) == Z_OK &&
+         size == img.pixels.size() * 4;
+}
+
+}  // namespace
+
+ImagePtr SpriteData::image() const {
+  if (empty()) return nullptr;
+  if (epoch_) lastUse_.store(epoch_->load(std::memory_order_relaxed), std::memory_order_relaxed);
+  std::lock_guard lock(mutex_);
+  if (!image_ && !packed_.empty()) {
+    auto img = std::make_shared<Image>(width, height);
+    if (!Unpack(packed_, *img)) LogError("Resources: the picture \"" + path + "\" did not unpack");
+    image_ = std::move(img);
+  }
+  return image_;
+}
+
+bool SpriteData::awake() const {
+  std::lock_guard lock(mutex_);
+  return image_ != nullptr;
 }
 
 const Sprite& EmptySprite() {
@@ -37,6 +84,7 @@ const Sprite& EmptySprite() {
 
 Resources::Resources() = default;
 Resources::~Resources() {
+  if (packer_.joinable()) packer_.join();
   for (auto& [path, e] : audio_)
     if (e->worker.joinable()) e->worker.join();
 }
@@ -83,7 +131,12 @@ Sprite Resources::LoadSprite(std::string_view path) {
   }
   std::call_once(e->once, [&] {
     auto image = std::make_shared<Image>(e->draw());
-    e->sprite = MakeSprite(std::move(image), std::string(path), e->pixelsPerUnit, e->pivot);
+    // Made here, not const yet: it learns the clock it sleeps by.
+    auto sprite = std::const_pointer_cast<SpriteData>(
+        MakeSprite(std::move(image), std::string(path), e->pixelsPerUnit, e->pivot));
+    sprite->epoch_ = &epoch_;
+    sprite->lastUse_ = epoch_.load();
+    e->sprite = std::move(sprite);
   });
   return e->sprite;
 }
@@ -164,6 +217,51 @@ std::vector<std::string> Resources::SpritePaths() const {
   for (auto& [path, e] : sprites_) out.push_back(path);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+void Resources::PackIdle(std::uint32_t idleCalls) {
+  const std::uint32_t now = ++epoch_;
+  // One packing pass at a time; a pass still running skips this call.
+  if (packer_.joinable()) {
+    if (packing_) return;
+    packer_.join();
+  }
+  std::vector<Sprite> idle;
+  {
+    std::shared_lock lock(mutex_);
+    for (auto& [path, e] : sprites_) {
+      const Sprite& s = e->sprite;  // set once made, under the entry's once flag
+      if (!s || s->empty() || now - s->lastUse_.load(std::memory_order_relaxed) < idleCalls) continue;
+      std::lock_guard held(s->mutex_);
+      if (s->image_) idle.push_back(s);
+    }
+  }
+  if (idle.empty()) return;
+  packing_ = true;
+  packer_ = std::thread([this, idle = std::move(idle)] {
+    for (const Sprite& s : idle) {
+      ImagePtr img;
+      bool packed;
+      {
+        std::lock_guard lock(s->mutex_);
+        img = s->image_;
+        packed = !s->packed_.empty();
+      }
+      if (!img) continue;
+      std::vector<std::uint8_t> bytes = packed ? std::vector<std::uint8_t>{} : Pack(*img);
+      std::lock_guard lock(s->mutex_);
+      // Asked for meanwhile: it stays awake.
+      if (epoch_.load() - s->lastUse_.load() < 1) continue;
+      if (!packed) {
+        if (bytes.empty()) continue;
+        s->packed_ = std::move(bytes);
+      }
+      s->image_.reset();
+    }
+    // What was let go goes back to the system, also from the workers' heaps.
+    malloc_trim(0);
+    packing_ = false;
+  });
 }
 
 void Resources::Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,

@@ -25,18 +25,35 @@ namespace engine {
 class World;
 class GameObject;
 
+struct SpriteData;
+std::shared_ptr<const SpriteData> MakeSprite(ImagePtr image, std::string path, float pixelsPerUnit,
+                                             Vec2 pivot);
+
 struct SpriteData {
   std::string path;
-  ImagePtr image;  // null for the empty sprite
   float pixelsPerUnit = 100.0f;
-  Vec2 pivot{0.5f, 0.5f};  // fraction of the size, from the lower-left corner
-  std::uint64_t id = 0;    // unique per sprite, for texture caches
+  Vec2 pivot{0.5f, 0.5f};     // fraction of the size, from the lower-left corner
+  std::uint64_t id = 0;       // unique per sprite, for texture caches
+  int width = 0, height = 0;  // of the picture, in pixels, also while it sleeps
 
-  bool empty() const { return !image || image->empty(); }
+  bool empty() const { return width <= 0 || height <= 0; }
   // Size in world units (canvas pixels when pixelsPerUnit is 1).
-  Vec2 size() const {
-    return empty() ? Vec2{} : Vec2{image->width / pixelsPerUnit, image->height / pixelsPerUnit};
-  }
+  Vec2 size() const { return empty() ? Vec2{} : Vec2{width / pixelsPerUnit, height / pixelsPerUnit}; }
+  // The picture; null for the empty sprite. A picture of the resources that
+  // was not asked for in a while sleeps packed (Resources::PackIdle) and is
+  // unpacked here, the same to the last pixel.
+  ImagePtr image() const;
+  // Whether the picture is unpacked now (tests, benchmarks).
+  bool awake() const;
+
+ private:
+  friend class Resources;
+  friend std::shared_ptr<const SpriteData> MakeSprite(ImagePtr, std::string, float, Vec2);
+  mutable std::mutex mutex_;
+  mutable ImagePtr image_;
+  mutable std::vector<std::uint8_t> packed_;  // the pixels, deflated, once it has slept
+  mutable std::atomic<std::uint32_t> lastUse_{0};
+  const std::atomic<std::uint32_t>* epoch_ = nullptr;  // the owning resources' clock; null: never sleeps
 };
 using Sprite = std::shared_ptr<const SpriteData>;
 
@@ -95,6 +112,12 @@ class Resources {
   // Every registered sprite path.
   std::vector<std::string> SpritePaths() const;
 
+  // Called now and then (the world does, every couple of seconds of frames):
+  // pictures not asked for over the last `idleCalls` calls are packed on a
+  // worker and their pixels let go, so that art made ahead (every card design,
+  // every table) costs little memory until it shows.
+  void PackIdle(std::uint32_t idleCalls = 5);
+
  private:
   struct SpriteEntry {
     std::function<Image()> draw;
@@ -115,6 +138,9 @@ class Resources {
   AudioEntry* FindAudio(std::string_view path) const;
   void MakeAudio(AudioEntry& e, std::string_view path);
 
+  std::atomic<std::uint32_t> epoch_{1};
+  std::thread packer_;
+  std::atomic<bool> packing_{false};
   mutable std::shared_mutex mutex_;
   std::unordered_map<std::string, std::unique_ptr<SpriteEntry>> sprites_;
   std::unordered_map<std::string, std::function<std::string()>> texts_;
