@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 
 namespace engine {
@@ -97,6 +98,51 @@ void SetTransform(pixman_image_t* image, const pixman_f_transform& f) {
   pixman_image_set_transform(image, &t);
 }
 
+// Destination pixel to picture for a turned item: undo the move, the turn
+// (clockwise on screen), the size and the mirrors. `origin` is where the
+// destination's (0, 0) lies on the screen.
+pixman_f_transform TurnTransform(const DrawItem& it, int sw, int sh, Vec2 origin) {
+  const double ang = double(it.angleDeg) * kDegToRad, c = std::cos(ang), s = std::sin(ang);
+  const double kx = double(sw) / it.width * (it.flipX ? -1.0 : 1.0);
+  const double ky = double(sh) / it.height * (it.flipY ? -1.0 : 1.0);
+  const double cx = it.center.x - origin.x, cy = it.center.y - origin.y;
+  pixman_f_transform f;
+  pixman_f_transform_init_identity(&f);
+  f.m[0][0] = c * kx, f.m[0][1] = s * kx;
+  f.m[1][0] = -s * ky, f.m[1][1] = c * ky;
+  f.m[0][2] = sw * 0.5 - (f.m[0][0] * cx + f.m[0][1] * cy);
+  f.m[1][2] = sh * 0.5 - (f.m[1][0] * cx + f.m[1][1] * cy);
+  return f;
+}
+
+// Sets `src` (sw x sh) to be stretched, mirrored when the item is, over `at`.
+void Stretch(pixman_image_t* src, const DrawItem& it, int sw, int sh, const PixelBox& at) {
+  pixman_f_transform f;
+  pixman_f_transform_init_identity(&f);
+  const double kx = double(sw) / (at.x1 - at.x0), ky = double(sh) / (at.y1 - at.y0);
+  if (it.flipX) {
+    f.m[0][0] = -kx;
+    f.m[0][2] = at.x1 * kx;
+  } else {
+    f.m[0][0] = kx;
+    f.m[0][2] = -at.x0 * kx;
+  }
+  f.m[1][1] = ky;
+  f.m[1][2] = -at.y0 * ky;
+  SetTransform(src, f);
+  pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  // The edge pixels are held, as a stretch of the picture would hold them.
+  pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+}
+
+// The size of a turned item's picture: its box, whole pixels, a pixel spare around.
+void TurnedSize(const DrawItem& it, int& w, int& h) {
+  const float a = it.angleDeg * kDegToRad;
+  const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+  w = int(std::ceil(it.width * c + it.height * s)) + 2;
+  h = int(std::ceil(it.width * s + it.height * c)) + 2;
+}
+
 }  // namespace
 
 struct Compositor::Impl {
@@ -112,10 +158,29 @@ struct Compositor::Impl {
   std::vector<PixelBox> reach;
   struct Known {
     bool opaque;
+    bool uniform;  // every pixel the same: drawn as a flat rectangle
+    std::uint32_t pixel;
     std::uint64_t lastFrame;
   };
   std::unordered_map<std::uint64_t, Known> known;  // by texture id: nothing but a flag is kept
   std::uint64_t frameCount = 0;
+  // Pictures turned or tinted are turned (tinted) once into a picture of
+  // their own and then laid down as they are, as upright ones are: one pass
+  // through pixman's general path and then its quick blend, instead of the
+  // general path on every draw. Kept while drawn in frame after frame (a
+  // pile of chips lying every which way, a coloured glow); one made for a
+  // single frame (a turn on the move) goes two frames later. Bounded in
+  // bytes, and only so many made in one frame.
+  struct Turned {
+    Image picture;
+    std::uint64_t madeFrame, lastFrame;
+  };
+  std::unordered_map<std::uint64_t, Turned> turned;
+  std::size_t turnedBytes = 0;
+  std::size_t madeThisFrame = 0;
+  Image scratch;  // a turned or tinted picture made for one draw
+  static constexpr std::size_t kMadePerFrame = 1u << 20;
+  static constexpr std::size_t kTurnedBytes = 12u << 20;
 
   Impl(int w, int h)
       : width(w),
@@ -131,17 +196,33 @@ struct Compositor::Impl {
     if (frame) pixman_image_unref(frame);
   }
 
-  bool Opaque(const DrawItem& it) {
-    auto [entry, made] = known.try_emplace(it.textureId, Known{false, frameCount});
-    if (made) entry->second.opaque = AllOpaque(*it.image);
+  const Known& Know(const DrawItem& it) {
+    auto [entry, made] = known.try_emplace(it.textureId, Known{false, false, 0, frameCount});
+    if (made) {
+      const std::vector<std::uint32_t>& px = it.image->pixels;
+      entry->second.opaque = AllOpaque(*it.image);
+      entry->second.pixel = px.front();
+      entry->second.uniform =
+          std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
+    }
     entry->second.lastFrame = frameCount;
-    return entry->second.opaque;
+    return entry->second;
   }
+  bool Opaque(const DrawItem& it) { return Know(it).opaque; }
 
+  const Image& Rendition(std::uint64_t key, const engine::DrawItem& it, int sw, int w, int h,
+                         const std::function<void(pixman_image_t* src)>& place,
+                         pixman_image_t* mask = nullptr);
+  struct Placed {
+    const Image* image;
+    int x, y;  // its top-left corner on the frame
+  };
+  Placed TurnedPicture(const engine::DrawItem& it, int sw, int sh);
+  void ForgetTurns();
   void ChangedBoxes(const DrawList& list, bool incremental);
   void DrawItem(const engine::DrawItem& it, const PixelBox& reach);
   void DrawRect(const engine::DrawItem& it, const PixelBox& box);
-  void DrawPicture(const engine::DrawItem& it, const PixelBox& box);
+  void DrawPicture(const engine::DrawItem& it, PixelBox box);
 };
 
 // Tiles whose items (or their order) changed since the last draw, as boxes:
@@ -232,7 +313,7 @@ void Compositor::Impl::DrawRect(const engine::DrawItem& it, const PixelBox& box)
   pixman_region32_fini(&clip);
 }
 
-void Compositor::Impl::DrawPicture(const engine::DrawItem& it, const PixelBox& box) {
+void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
   const Image& img = *it.image;
   const int sw = (it.srcW > 0 && it.srcW < img.width) ? it.srcW : img.width, sh = img.height;
   const std::uint32_t tr = ToByte(it.color.r), tg = ToByte(it.color.g), tb = ToByte(it.color.b),
@@ -256,41 +337,67 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, const PixelBox& b
       pixman_image_unref(src);
       return;
     }
+    const Known& k = Know(it);
+    if (k.uniform) {
+      // A flat picture (a dim, a shade) is a flat rectangle at any size.
+      pixman_image_unref(src);
+      const std::uint32_t p = k.pixel, a = Mul255(p >> 24, ta);
+      if (a == 0) return;
+      const pixman_color_t c{To16(Mul255(Mul255((p >> 16) & 0xFF, tr), ta)),
+                             To16(Mul255(Mul255((p >> 8) & 0xFF, tg), ta)),
+                             To16(Mul255(Mul255(p & 0xFF, tb), ta)), To16(a)};
+      Solid flat(c);
+      pixman_image_composite32(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, flat.image, nullptr, frame, 0, 0, 0,
+                               0, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+      return;
+    }
+    if (coloured) {
+      // A colour tint costs two composites through a mask of its own: a
+      // picture tinted the same way more than once is tinted once and kept.
+      std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x54494e54ull;
+      for (std::uint64_t v : {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX),
+                              std::uint64_t(tr << 24 | tg << 16 | tb << 8 | ta)})
+        key = (key ^ v) * 0x100000001b3ull;
+      Solid tint(pixman_color_t{To16(Mul255(tr, ta)), To16(Mul255(tg, ta)), To16(Mul255(tb, ta)), To16(ta)});
+      pixman_image_set_component_alpha(tint.image, 1);
+      const Image* t = &Rendition(
+          key, it, sw, w, h,
+          [&](pixman_image_t* s) {
+            if (w != sw || h != sh || it.flipX) Stretch(s, it, sw, sh, {0, 0, w, h});
+          },
+          tint.image);
+      {
+        pixman_image_unref(src);
+        src = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, const_cast<std::uint32_t*>(t->pixels.data()),
+                                       w * 4);
+        if (!src) return;
+        pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, frame, box.x0 - at.x0, box.y0 - at.y0, 0, 0,
+                                 box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        pixman_image_unref(src);
+        return;
+      }
+    }
     if (w == sw && h == sh && !it.flipX) {
       srcX = box.x0 - at.x0, srcY = box.y0 - at.y0;
     } else {
-      pixman_f_transform f;
-      pixman_f_transform_init_identity(&f);
-      const double kx = double(sw) / w, ky = double(sh) / h;
-      if (it.flipX) {
-        f.m[0][0] = -kx;
-        f.m[0][2] = at.x1 * kx;
-      } else {
-        f.m[0][0] = kx;
-        f.m[0][2] = -at.x0 * kx;
-      }
-      f.m[1][1] = ky;
-      f.m[1][2] = -at.y0 * ky;
-      SetTransform(src, f);
-      pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-      // The edge pixels are held, as a stretch of the picture would hold them.
-      pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+      // Stretched as it is laid down: pixman's filtered scaling is nearly as
+      // quick as a plain blend, and nothing is kept per size.
+      Stretch(src, it, sw, sh, at);
     }
   } else {
-    // Destination pixel to picture: undo the move, the turn (clockwise on
-    // screen), the size and the mirrors.
-    const double ang = double(it.angleDeg) * kDegToRad, c = std::cos(ang), s = std::sin(ang);
-    const double kx = double(sw) / it.width * (it.flipX ? -1.0 : 1.0);
-    const double ky = double(sh) / it.height * (it.flipY ? -1.0 : 1.0);
-    pixman_f_transform f;
-    pixman_f_transform_init_identity(&f);
-    f.m[0][0] = c * kx, f.m[0][1] = s * kx;
-    f.m[1][0] = -s * ky, f.m[1][1] = c * ky;
-    f.m[0][2] = sw * 0.5 - (f.m[0][0] * it.center.x + f.m[0][1] * it.center.y);
-    f.m[1][2] = sh * 0.5 - (f.m[1][0] * it.center.x + f.m[1][1] * it.center.y);
-    SetTransform(src, f);
-    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+    // Turned once into a picture of its own, then laid down as it is; a
+    // colour tint is left to the blend below.
+    const Placed t = TurnedPicture(it, sw, sh);
+    pixman_image_unref(src);
+    src = pixman_image_create_bits(PIXMAN_a8r8g8b8, t.image->width, t.image->height,
+                                   const_cast<std::uint32_t*>(t.image->pixels.data()), t.image->width * 4);
+    if (!src) return;
+    box = Intersect(box, {t.x, t.y, t.x + t.image->width, t.y + t.image->height});
+    if (Empty(box)) {
+      pixman_image_unref(src);
+      return;
+    }
+    srcX = box.x0 - t.x, srcY = box.y0 - t.y;
   }
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;
   if (!coloured) {
@@ -316,6 +423,81 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, const PixelBox& b
   pixman_image_unref(src);
 }
 
+// The picture turned or tinted as `place` sets it up, w x h: kept for the
+// next frames when the budget allows, else made for this draw alone. Either
+// way the same pixels, so a picture drawn in parts over several frames shows
+// no seam.
+const Image& Compositor::Impl::Rendition(std::uint64_t key, const engine::DrawItem& it, int sw, int w, int h,
+                                         const std::function<void(pixman_image_t* src)>& place,
+                                         pixman_image_t* mask) {
+  if (auto found = turned.find(key); found != turned.end()) {
+    found->second.lastFrame = frameCount;
+    return found->second.picture;
+  }
+  const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+  const bool keep = turnedBytes + bytes <= kTurnedBytes && madeThisFrame + bytes <= kMadePerFrame;
+  Image* target = &scratch;
+  if (keep) {
+    madeThisFrame += bytes;
+    turnedBytes += bytes;
+    Turned& t = turned[key];
+    t.madeFrame = t.lastFrame = frameCount;
+    target = &t.picture;
+  }
+  *target = Image(w, h);
+  pixman_image_t* src =
+      pixman_image_create_bits(PIXMAN_a8r8g8b8, sw, it.image->height,
+                               const_cast<std::uint32_t*>(it.image->pixels.data()), it.image->width * 4);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, target->pixels.data(), w * 4);
+  if (src && dst) {
+    place(src);
+    pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, 0, 0, 0, 0, 0, 0, w, h);
+  }
+  if (src) pixman_image_unref(src);
+  if (dst) pixman_image_unref(dst);
+  return *target;
+}
+
+// A turned item, on a quarter-pixel grid (its size on an eighth, its angle
+// on a sixteenth of a degree): items alike share one picture, such as the
+// chips of a pile turning as it flies, and it is the same whether kept or not.
+Compositor::Impl::Placed Compositor::Impl::TurnedPicture(const engine::DrawItem& it, int sw, int sh) {
+  engine::DrawItem q = it;
+  q.angleDeg = std::round(it.angleDeg * 16.0f) / 16.0f;
+  q.width = std::round(it.width * 8.0f) / 8.0f;
+  q.height = std::round(it.height * 8.0f) / 8.0f;
+  const float cx = std::round(it.center.x * 4.0f) / 4.0f, cy = std::round(it.center.y * 4.0f) / 4.0f;
+  int w, h;
+  TurnedSize(q, w, h);
+  const int x = int(std::floor(cx - w * 0.5f)), y = int(std::floor(cy - h * 0.5f));
+  q.center = {cx - x, cy - y};
+  std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull;
+  for (long long v : {(long long)sw, std::llround(q.width * 8.0f), std::llround(q.height * 8.0f),
+                      std::llround(q.angleDeg * 16.0f), std::llround(q.center.x * 4.0f),
+                      std::llround(q.center.y * 4.0f), (long long)(it.flipX) | (long long)(it.flipY) << 1})
+    key = (key ^ std::uint64_t(v)) * 0x100000001b3ull;
+  const Image& img = Rendition(key, it, sw, w, h, [&](pixman_image_t* src) {
+    SetTransform(src, TurnTransform(q, sw, sh, {0, 0}));
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+  });
+  return {&img, x, y};
+}
+
+void Compositor::Impl::ForgetTurns() {
+  for (auto it = turned.begin(); it != turned.end();) {
+    // One used in a single frame (a turn on the move) goes soon; one in use
+    // for longer stays a few seconds after it was last drawn.
+    const Turned& t = it->second;
+    if (frameCount - t.lastFrame > (t.lastFrame == t.madeFrame ? 2u : 300u)) {
+      turnedBytes -= it->second.picture.pixels.size() * 4;
+      it = turned.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void Compositor::Impl::DrawItem(const engine::DrawItem& it, const PixelBox& b) {
   if (Empty(b)) return;
   pixman_box32_t pb{b.x0, b.y0, b.x1, b.y1};
@@ -332,6 +514,7 @@ Compositor::~Compositor() = default;
 const std::vector<PixelBox>& Compositor::Draw(const DrawList& list, bool incremental) {
   Impl& m = *impl_;
   ++m.frameCount;
+  m.madeThisFrame = 0;
   m.ChangedBoxes(list, incremental);
   if (!m.boxes.empty() && m.frame) {
     std::vector<pixman_box32_t> pb;
@@ -346,6 +529,7 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& list, bool increme
     for (std::size_t i = 0; i < list.items.size(); ++i) m.DrawItem(list.items[i], m.reach[i]);
     pixman_image_set_clip_region32(m.frame, nullptr);
   }
+  if (m.frameCount % 10 == 0) m.ForgetTurns();
   // Pictures not drawn for a while are forgotten.
   if (m.frameCount % 600 == 0)
     std::erase_if(m.known, [&](const auto& kv) { return m.frameCount - kv.second.lastFrame > 600; });
