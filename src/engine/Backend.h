@@ -48,6 +48,12 @@ struct RunOptions {
   bool render = true;            // headless: draw frames (only needed for screenshots)
   // Polled once a frame; true ends the run as the app's Quit does.
   std::function<bool()> stopRequested;
+  // Window: called before each frame's step, for a driver that plays as a
+  // person would (benchmarks).
+  std::function<void(World&)> beforeFrame;
+  // Window: every frame is `fixedDeltaTime` long and frames follow each other
+  // without waiting (benchmarks of many hands in a real window).
+  bool windowFixedStep = false;
 };
 
 // Runs until the app quits (or the frame count); returns the exit status.

@@ -133,8 +133,12 @@ class World {
   // Replaces the current scene at the end of this frame.
   void LoadScene(int index);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
-  // Builds a scene at once (start-up, tests).
+  // Builds a scene at once (start-up, tests), its pictures made first on
+  // worker threads.
   void LoadSceneNow(int index);
+  // Makes a scene's pictures now, on worker threads; blocks until they are
+  // made. Safe to call from another thread while the world is not stepped.
+  void PrepareScene(int index);
 
   // One frame of `realSeconds` of wall time.
   void Step(float realSeconds);

@@ -53,7 +53,7 @@ engine::GameObject* At(engine::World& world, const char* name, engine::Vec2 pos,
 
 engine::AudioSource* Sound(engine::World& world, engine::GameObject* o, const char* path) {
   auto* s = o->AddComponent<engine::AudioSource>();
-  s->clip = world.resources.LoadAudio(path);
+  s->clipPath = path;  // made when it first sounds
   return s;
 }
 
