@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopWindow.h"
 #include "app/StartupFiles.h"
 #include "app/StopSignals.h"
 #include "content/Content.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   world.app.persistentDataPath = data;
   world.app.languageOverride = cl.lang;
   world.app.desktopNotifications = !cl.headless;
+  app::SetUpDesktopWindow(cl, data, options, world);
   content::RegisterContent(world);
   int status = cl.headless ? engine::RunHeadless(world, options) : engine::RunWindow(world, options);
   if (app::StopSignal() != 0) engine::LogInfo("ended by signal " + std::to_string(app::StopSignal()));

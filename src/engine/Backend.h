@@ -4,11 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
+#include "engine/WindowPlacement.h"
 
 namespace engine {
 
@@ -54,6 +57,14 @@ struct RunOptions {
   // Window: every frame is `fixedDeltaTime` long and frames follow each other
   // without waiting (benchmarks of many hands in a real window).
   bool windowFixedStep = false;
+  // Window: where it opens (none: the portrait default, centred); a place
+  // no screen can show any more is brought back onto the primary screen.
+  std::optional<WindowPlacement> window;
+  // Window: told once, as the run ends, where the window stood (its last
+  // windowed place and whether it was full screen), to open there next time.
+  std::function<void(const WindowPlacement&)> windowPlacementAtEnd;
+  // Window: its icon (premultiplied ARGB), none for the system's.
+  Image icon;
 };
 
 // Runs until the app quits (or the frame count); returns the exit status.

@@ -3,9 +3,11 @@
 // the window's icon.
 #pragma once
 
-#include <cairo.h>
-
 #include "engine/Image.h"
+
+// Cairo's context, declared as cairo.h does, so that the app can ask for the
+// icon's picture without Cairo's headers.
+typedef struct _cairo cairo_t;
 
 namespace content::art {
 

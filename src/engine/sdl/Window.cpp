@@ -91,18 +91,20 @@ class WindowRun {
     // The surface goes to the display as it is (X11 shared memory); SDL
     // would otherwise bring up a GPU renderer just to show it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // A portrait window that fits the desktop.
-    SDL_DisplayMode dm;
-    int h = 960;
-    if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.h > 0) h = std::min(960, int(dm.h * 0.88));
-    int w = h * kScreenWidth / kScreenHeight;
-    window_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement place = PlacementToOpen();
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (place.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int x = place.positioned ? place.x : int(SDL_WINDOWPOS_CENTERED);
+    const int y = place.positioned ? place.y : int(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow(opt_.title.c_str(), x, y, place.width, place.height, windowFlags);
     if (!window_) {
       LogError(std::string("window: cannot open: ") + SDL_GetError());
       SDL_Quit();
       return 1;
     }
+    windowed_ = place;
+    windowed_.fullscreen = false;
+    SetIcon();
     LogInfo("window shown");
 
     world_.deterministicLoads = false;
@@ -117,6 +119,11 @@ class WindowRun {
 
     world_.Shutdown();
     world_.SetAudioDevice(nullptr);
+    if (opt_.windowPlacementAtEnd) {
+      WindowPlacement end = windowed_;
+      end.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      opt_.windowPlacementAtEnd(end);
+    }
     if (staging_) SDL_FreeSurface(staging_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -124,6 +131,57 @@ class WindowRun {
   }
 
  private:
+  // The remembered place if a screen can still show it, else the default.
+  WindowPlacement PlacementToOpen() const {
+    std::vector<DisplayArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect r;
+      if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    WindowPlacement wanted;
+    wanted.width = 0;  // nothing known: the default
+    if (opt_.window) wanted = *opt_.window;
+    const WindowPlacement place = FitPlacement(wanted, displays);
+    if (opt_.window && opt_.window->positioned && place.positioned &&
+        (place.x != opt_.window->x || place.y != opt_.window->y || place.width != opt_.window->width))
+      LogInfo("window: the remembered place is off every screen; opening on the primary one");
+    return place;
+  }
+
+  void SetIcon() {
+    const Image& icon = opt_.icon;
+    if (icon.empty()) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.width,
+                                           icon.height, 32, icon.stride(), SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+  }
+
+  void ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      LogError(std::string("window: cannot switch full screen: ") + SDL_GetError());
+    resized_ = true;
+  }
+
+  // The window's place while windowed, kept for the next run.
+  void NoteWindowedPlace() {
+    if (SDL_GetWindowFlags(window_) &
+        (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))
+      return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    windowed_.positioned = true;
+  }
+
+  void SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    world_.SetPaused(paused);
+  }
+
   Letterbox WindowBox() const {
     int ww, wh;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -185,8 +243,15 @@ class WindowRun {
           in.PointerUp(FingerId(e.tfinger.fingerId), FingerToScreen(e.tfinger.x, e.tfinger.y));
           break;
         case SDL_KEYDOWN: {
+          // F11 and Alt+Enter switch full screen; the game never sees them as Enter.
+          const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+          const SDL_Keycode sym = e.key.keysym.sym;
+          if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+            if (!e.key.repeat) ToggleFullscreen();
+            break;
+          }
           Key k;
-          if (!e.key.repeat && MapKey(e.key.keysym.sym, k)) in.KeyPress(k);
+          if (!e.key.repeat && MapKey(sym, k)) in.KeyPress(k);
           break;
         }
         case SDL_KEYUP: {
@@ -195,15 +260,15 @@ class WindowRun {
           break;
         }
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
-            paused_ = true;
-            world_.SetPaused(true);
-          } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                      e.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                     paused_) {
-            paused_ = false;
-            world_.SetPaused(false);
-          }
+          // Minimised or out of focus is the app's pause (the profile saves);
+          // back in front, its resume.
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            SetPaused(true);
+          else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                   e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            SetPaused(false);
+          if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            NoteWindowedPlace();
           // A new size needs the surface made again; an uncovered window
           // needs what the surface already holds sent again.
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
@@ -342,6 +407,7 @@ class WindowRun {
   bool resized_ = false;
   bool exposed_ = true;
   bool paused_ = false;
+  WindowPlacement windowed_;  // the last place while windowed
   float wheel_ = 0.0f;  // wheel notches not yet turned into steps
   std::vector<PixelBox> written_;
   std::vector<SDL_Rect> rects_;
