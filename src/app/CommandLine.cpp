@@ -33,6 +33,8 @@ const char* UsageText() {
          "  --windowed           open in a window (F11 or Alt+Enter switches)\n"
          "  --fullscreen         open full screen\n"
          "  --size WxH           the window's inner size in pixels, e.g. 540x960\n"
+         "  --seed N             seed the shuffle (0 to 2^64 - 1): the same N plays the same game\n"
+         "  --fairness-report N  shuffle and deal N rounds, print the fairness figures, exit\n"
          "  --help               show this text\n"
          "  --version            show the version\n";
 }
@@ -105,6 +107,26 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         error = "blackjack: --size needs WIDTHxHEIGHT in pixels (each 90 to 16384), not \"" + v + "\"";
         return false;
       }
+    } else if (a == "--seed") {
+      std::string v;
+      if (!value(v)) return false;
+      std::uint64_t n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || p != v.data() + v.size()) {
+        error = "blackjack: --seed needs a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
+        return false;
+      }
+      out.seed = n;
+    } else if (a == "--fairness-report") {
+      std::string v;
+      if (!value(v)) return false;
+      std::int64_t n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || p != v.data() + v.size() || n < 1) {
+        error = "blackjack: --fairness-report needs a number of rounds from 1 up, not \"" + v + "\"";
+        return false;
+      }
+      out.fairnessReport = n;
     } else {
       error = "blackjack: unknown option \"" + a + "\" (see --help)";
       return false;

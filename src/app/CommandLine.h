@@ -1,6 +1,8 @@
 // The game's command line.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,10 @@ struct CommandLine {
   int frames = -1;
   std::string script;      // file
   std::string screenshot;  // file
+  // Seeds the world's generator; without it, entropy from the system.
+  std::optional<std::uint64_t> seed;
+  // Rounds for --fairness-report; -1 plays the game.
+  std::int64_t fairnessReport = -1;
   bool help = false;
   bool version = false;
   int strategyChartDecks = 0;  // print the basic strategy for a shoe of this many decks, then exit

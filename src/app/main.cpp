@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, sets up the data folder
 // and the log, registers the content and runs the window or headless.
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/strategy/BasicStrategy.h"
+#include "game/fairness/FairnessReport.h"
 #include "platform/DataFolder.h"
 
 #ifndef BLACKJACK_VERSION
@@ -32,6 +34,12 @@ int main(int argc, char** argv) {
   }
   if (cl.version) {
     std::printf("blackjack %s\n", BLACKJACK_VERSION);
+    return 0;
+  }
+  if (cl.fairnessReport >= 0) {
+    engine::Random random;
+    if (cl.seed) random.Seed(*cl.seed);
+    game::WriteFairnessReport(game::RunFairness(cl.fairnessReport, random), cl.seed, std::cout);
     return 0;
   }
 
@@ -64,6 +72,7 @@ int main(int argc, char** argv) {
   world.app.languageOverride = cl.lang;
   world.app.desktopNotifications = !cl.headless;
   app::SetUpDesktopWindow(cl, data, options, world);
+  if (cl.seed) world.random.Seed(*cl.seed);
   content::RegisterContent(world);
   int status = cl.headless ? engine::RunHeadless(world, options) : engine::RunWindow(world, options);
   if (app::StopSignal() != 0) engine::LogInfo("ended by signal " + std::to_string(app::StopSignal()));

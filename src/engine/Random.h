@@ -1,5 +1,7 @@
-// A uniform pseudo-random generator. Seeded from the clock unless a seed is
-// given (tests give one, so that a round plays the same every time).
+// A uniform pseudo-random generator. Unless a seed is given it starts from
+// the operating system's entropy, every bit of its state (a 64-bit Mersenne
+// twister holds 19,937 bits; one 32-bit seed would let only 2^32 different
+// sessions ever begin). A seed (tests, `--seed N`) plays the same every time.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +11,14 @@ namespace engine {
 
 class Random {
  public:
-  Random() : gen_(std::random_device{}()) {}
+  // Full entropy from the operating system (see SeedFromSystem).
+  Random() { SeedFromSystem(); }
   explicit Random(std::uint64_t seed) : gen_(seed) {}
+  // The same seed gives the same draws, in this and every later run.
   void Seed(std::uint64_t seed) { gen_.seed(seed); }
+  // Fills the whole state from the operating system's random source
+  // (getrandom); where that fails, logged, from std::random_device.
+  void SeedFromSystem();
 
   // A whole number in [min, maxExclusive); min when the range is empty.
   int Range(int min, int maxExclusive) {

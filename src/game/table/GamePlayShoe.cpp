@@ -30,7 +30,7 @@ void GamePlayController::BuildShoe() {
 }
 
 void GamePlayController::Shuffle() {
-  FisherYatesShuffle(CardArray, [this](int lo, int hi) { return world().random.Range(lo, hi); });
+  ShuffleShoe(CardArray, world().random);
 }
 
 void GamePlayController::ShuffleCheat() { Shuffle(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 
 namespace game {
 
@@ -31,6 +32,13 @@ void FisherYatesShuffle(std::vector<T>& items, Draw&& draw) {
     }
     if (r != i) std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(r)]);
   }
+}
+
+// The table's shuffle: Fisher-Yates, every draw from the generator given (the
+// world's, so that a seeded session deals the same shoes).
+template <typename T>
+void ShuffleShoe(std::vector<T>& shoe, engine::Random& random) {
+  FisherYatesShuffle(shoe, [&random](int lo, int hi) { return random.Range(lo, hi); });
 }
 
 // The 0-based design array that design 1..4 takes its cards from: designs 3
