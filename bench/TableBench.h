@@ -29,7 +29,9 @@ struct Table {
   game::UltimateController* profile = nullptr;
   game::GamePlayController* gpc = nullptr;
 
-  explicit Table(double chips = 1000) {
+  // With `load` false the table scene is left to the caller (a window run
+  // loads it), and Attach finds its controller once it is there.
+  explicit Table(double chips = 1000, bool load = true) {
     engine::SetLogToStderr(false);
     game::AnalyticsManager::ResetForNewRun();
     content::RegisterContent(world);
@@ -37,10 +39,14 @@ struct Table {
     profile = game::UltimateController::Instance();
     if (!profile) throw std::runtime_error("no live profile");
     profile->chips = chips;
+    if (!load) return;
     world.LoadSceneNow(game::kTableScene);
-    gpc = world.FindObjectOfType<game::GamePlayController>();
-    if (!gpc) throw std::runtime_error("no table controller");
+    if (!Attach()) throw std::runtime_error("no table controller");
     for (int i = 0; i < 60; ++i) world.Step(kFrame);
+  }
+  bool Attach() {
+    gpc = world.FindObjectOfType<game::GamePlayController>();
+    return gpc != nullptr;
   }
   ~Table() { world.Shutdown(); }
 
@@ -102,7 +108,8 @@ class Bot {
         // A level reached: the popup covers the table until it is collected.
         t_.TapButton(levelUp->Find("Panel")->Find("CollectButton")->GetComponent<engine::Button>());
       } else if (p.bet == 0 && p.chips < 5) {
-        game::Wallet(p).Credit(1000, game::ChipFlow::OutOfChipsLeave);  // as the out-of-chips popup would give
+        game::Wallet(p).Credit(1000,
+                               game::ChipFlow::OutOfChipsLeave);  // as the out-of-chips popup would give
         t_.gpc->ChipChooser();
       } else if (p.bet == 0) {
         t_.TapTable(t_.gpc->chips[0].get());

@@ -3,6 +3,23 @@
 #include <charconv>
 
 namespace app {
+namespace {
+
+// "540x960": two whole numbers of a size a window can have.
+bool ParseSize(const std::string& v, int& width, int& height) {
+  const std::size_t x = v.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  auto [pw, ew] = std::from_chars(v.data(), v.data() + x, w);
+  auto [ph, eh] = std::from_chars(v.data() + x + 1, v.data() + v.size(), h);
+  if (ew != std::errc() || pw != v.data() + x || eh != std::errc() || ph != v.data() + v.size()) return false;
+  if (w < 90 || h < 90 || w > 16384 || h > 16384) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+}  // namespace
 
 const char* UsageText() {
   return "usage: blackjack [options]\n"
@@ -12,6 +29,10 @@ const char* UsageText() {
          "  --frames N           stop after N frames, as a normal exit does\n"
          "  --script FILE        play the taps, drags and keys in FILE (see README)\n"
          "  --screenshot FILE    write the last frame to FILE as PNG\n"
+         "  --strategy-chart DECKS  print the basic strategy for a full shoe of DECKS decks (1 to 8)\n"
+         "  --windowed           open in a window (F11 or Alt+Enter switches)\n"
+         "  --fullscreen         open full screen\n"
+         "  --size WxH           the window's inner size in pixels, e.g. 540x960\n"
          "  --seed N             seed the shuffle (0 to 2^64 - 1): the same N plays the same game\n"
          "  --fairness-report N  shuffle and deal N rounds, print the fairness figures, exit\n"
          "  --help               show this text\n"
@@ -62,6 +83,30 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         return false;
       }
       out.frames = n;
+    } else if (a == "--strategy-chart") {
+      std::string v;
+      if (!value(v)) return false;
+      int n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || p != v.data() + v.size() || n < 1 || n > 8) {
+        error = "blackjack: --strategy-chart needs a number of decks from 1 to 8, not \"" + v + "\"";
+        return false;
+      }
+      out.strategyChartDecks = n;
+    } else if (a == "--windowed" || a == "--fullscreen") {
+      const auto wanted = a == "--windowed" ? CommandLine::Screen::Windowed : CommandLine::Screen::Fullscreen;
+      if (out.screen != CommandLine::Screen::Remembered && out.screen != wanted) {
+        error = "blackjack: --windowed and --fullscreen cannot both be given";
+        return false;
+      }
+      out.screen = wanted;
+    } else if (a == "--size") {
+      std::string v;
+      if (!value(v)) return false;
+      if (!ParseSize(v, out.width, out.height)) {
+        error = "blackjack: --size needs WIDTHxHEIGHT in pixels (each 90 to 16384), not \"" + v + "\"";
+        return false;
+      }
     } else if (a == "--seed") {
       std::string v;
       if (!value(v)) return false;

@@ -21,6 +21,10 @@ struct CommandLine {
   std::int64_t fairnessReport = -1;
   bool help = false;
   bool version = false;
+  int strategyChartDecks = 0;  // print the basic strategy for a shoe of this many decks, then exit
+  // The window: full screen or not (none: as last time), and its inner size.
+  enum class Screen { Remembered, Windowed, Fullscreen } screen = Screen::Remembered;
+  int width = 0, height = 0;  // 0: as last time
 };
 
 // False with a one-line message naming the bad flag or value.

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopWindow.h"
 #include "app/StartupFiles.h"
 #include "app/StopSignals.h"
 #include "content/Content.h"
 #include "engine/Backend.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/strategy/BasicStrategy.h"
 #include "game/fairness/FairnessReport.h"
 #include "platform/DataFolder.h"
 
@@ -41,6 +43,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (cl.strategyChartDecks > 0) {
+    std::fputs(game::strategy::StrategyChartText(cl.strategyChartDecks).c_str(), stdout);
+    return 0;
+  }
+
   engine::RunOptions options;
   options.frames = cl.frames;
   options.screenshot = cl.screenshot;
@@ -64,6 +71,7 @@ int main(int argc, char** argv) {
   world.app.persistentDataPath = data;
   world.app.languageOverride = cl.lang;
   world.app.desktopNotifications = !cl.headless;
+  app::SetUpDesktopWindow(cl, data, options, world);
   if (cl.seed) world.random.Seed(*cl.seed);
   content::RegisterContent(world);
   int status = cl.headless ? engine::RunHeadless(world, options) : engine::RunWindow(world, options);

@@ -8,8 +8,10 @@
 #include "content/kit/UiArt.h"
 #include "content/loading/LoadingScene.h"
 #include "content/localization/LocalizationFiles.h"
-#include "content/menu/MenuPlaceholderScene.h"
+#include "content/menu/MenuArt.h"
+#include "content/menu/MenuScene.h"
 #include "content/shared/TitleScreen.h"
+#include "content/table/PauseArt.h"
 #include "content/table/TableScene.h"
 #include "content/table/TableSprites.h"
 #include "engine/Log.h"
@@ -30,7 +32,9 @@ void RegisterContent(engine::World& world) {
   // Art is drawn on first use (or in the background by a scene load).
   for (auto& entry : art::ArtCatalog()) world.resources.RegisterSprite(entry.path, entry.draw);
   kit::RegisterUiArt(world.resources);
+  menu::RegisterMenuArt(world.resources);
   table::RegisterTableResources(world.resources);
+  table::RegisterPauseArt(world.resources);
   audio::RegisterMusic(world.resources);
   const std::pair<int, engine::SceneDefinition (*)()> scenes[] = {
       {game::kLoadingScene, LoadingSceneDefinition},

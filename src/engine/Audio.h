@@ -21,12 +21,16 @@ class AudioDevice {
 class AudioSource : public Component<AudioSource> {
  public:
   AudioClip clip;
+  // Instead of `clip`: the path of a sound that is made only when it first
+  // plays on a device that sounds, on a worker thread; it starts once made.
+  std::string clipPath;
   float volume = 1.0f;
   bool loop = false;
   bool playOnAwake = false;
   bool mute = false;
 
   // Plays the clip from the start (does nothing while disabled or inactive).
+  // A clip still being made starts when it is ready, unless stopped first.
   void Play();
   void Stop();
   bool isPlaying() const;
@@ -35,9 +39,11 @@ class AudioSource : public Component<AudioSource> {
 
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   int voice_ = -1;
+  bool waiting_ = false;  // played while its clip was being made
   int playCount_ = 0;
 };
 

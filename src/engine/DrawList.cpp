@@ -20,9 +20,11 @@ std::atomic<std::uint64_t> nextTextId{1ull << 62};
 
 // Maps a space (world or canvas) to screen pixels with the origin top-left.
 struct ToScreen {
-  float scale;       // pixels per unit
-  Vec2 origin;       // screen position (y up) of the space's origin
-  Vec2 Point(Vec2 p) const { return {origin.x + p.x * scale, float(kScreenHeight) - (origin.y + p.y * scale)}; }
+  float scale;  // pixels per unit
+  Vec2 origin;  // screen position (y up) of the space's origin
+  Vec2 Point(Vec2 p) const {
+    return {origin.x + p.x * scale, float(kScreenHeight) - (origin.y + p.y * scale)};
+  }
 };
 
 // A quad of w x h local units around `pivot`, under matrix m.
@@ -65,39 +67,64 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
 ImagePtr SceneRenderer::TextImage(const Text& t, float pixelScale, int w, int h, std::uint64_t& id) {
-  TextStyle st;
-  st.text = t.text;
-  st.font = t.font;
-  st.size = t.fontSize * pixelScale;
-  st.bold = t.bold;
-  int a = int(t.alignment);
-  st.halign = a % 3;
-  st.valign = a / 3;
-  st.wrap = t.wrap;
-  st.rich = t.richText;
-  st.bestFit = t.bestFit;
-  st.minSize = t.minSize * pixelScale;
-  st.maxSize = t.maxSize * pixelScale;
-  st.outline = t.outline;
-  st.outlineColor = t.outlineColor;
-  st.color = t.color.WithAlpha(1.0f);
-  st.inlineSprites = t.inlineSprites;
+  // What the text says and how, apart from its size on screen.
+  std::string key = t.text;
+  key += '\x1f' + t.font + '\x1f' + std::to_string(t.fontSize) + '\x1f' + std::to_string(t.bold) +
+         std::to_string(int(t.alignment)) + std::to_string(t.wrap) + std::to_string(t.richText) +
+         std::to_string(t.bestFit) + std::to_string(t.minSize) + std::to_string(t.maxSize) +
+         std::to_string(t.outline);
+  key +=
+      '\x1f' + std::to_string(t.color.r) + ',' + std::to_string(t.color.g) + ',' + std::to_string(t.color.b);
+  key += '\x1f' + std::to_string(t.outlineColor.r) + ',' + std::to_string(t.outlineColor.g) + ',' +
+         std::to_string(t.outlineColor.b) + ',' + std::to_string(t.outlineColor.a);
+  for (auto& s : t.inlineSprites) key += '\x1f' + std::to_string(s ? s->id : 0);
 
-  std::string key = st.text;
-  key += '\x1f' + st.font + '\x1f' + std::to_string(st.size) + '\x1f' + std::to_string(w) + 'x' + std::to_string(h);
-  key += '\x1f' + std::to_string(st.bold) + std::to_string(a) + std::to_string(st.wrap) + std::to_string(st.rich) +
-         std::to_string(st.bestFit) + std::to_string(st.minSize) + std::to_string(st.maxSize) + std::to_string(st.outline);
-  key += '\x1f' + std::to_string(st.color.r) + ',' + std::to_string(st.color.g) + ',' + std::to_string(st.color.b);
-  for (auto& s : st.inlineSprites) key += '\x1f' + std::to_string(s ? s->id : 0);
-
-  auto it = texts_.find(key);
-  if (it == texts_.end()) {
-    auto image = std::make_shared<Image>(RasterizeText(st, w, h));
-    it = texts_.emplace(key, CachedText{std::move(image), nextTextId++, frame_}).first;
+  // One picture per text on screen. While its size moves (a pop, a pulse),
+  // the picture it has is stretched to it; the text is set again at a size
+  // once it stays there, or at once when the picture would be blown up, so
+  // that no frame sets it at every size it passes (each size is a font of
+  // its own to Pango and Cairo, kept in their caches).
+  const TextRaster want{pixelScale, w, h};
+  CachedText& c = texts_[&t];
+  c.lastFrame = frame_;
+  const bool same = c.image && c.key == key;
+  bool make = !same;
+  if (same && !(c.raster == want)) {
+    if (c.pending == want) {
+      ++c.settled;
+    } else {
+      c.pending = want;
+      c.settled = 0;
+    }
+    const bool blownUp = w > c.raster.w * 3 / 2 + 1 || h > c.raster.h * 3 / 2 + 1;
+    make = c.settled >= 2 || blownUp;
   }
-  it->second.lastFrame = frame_;
-  id = it->second.id;
-  return it->second.image;
+  if (make) {
+    TextStyle st;
+    st.text = t.text;
+    st.font = t.font;
+    st.size = t.fontSize * pixelScale;
+    st.bold = t.bold;
+    const int a = int(t.alignment);
+    st.halign = a % 3;
+    st.valign = a / 3;
+    st.wrap = t.wrap;
+    st.rich = t.richText;
+    st.bestFit = t.bestFit;
+    st.minSize = t.minSize * pixelScale;
+    st.maxSize = t.maxSize * pixelScale;
+    st.outline = t.outline;
+    st.outlineColor = t.outlineColor;
+    st.color = t.color.WithAlpha(1.0f);
+    st.inlineSprites = t.inlineSprites;
+    c.image = std::make_shared<Image>(RasterizeText(st, w, h));
+    c.id = nextTextId++;
+    c.key = std::move(key);
+    c.raster = c.pending = want;
+    c.settled = 0;
+  }
+  id = c.id;
+  return c.image;
 }
 
 void SceneRenderer::Build(World& world, DrawList& out) {
@@ -125,7 +152,7 @@ void SceneRenderer::Build(World& world, DrawList& out) {
       if (SpriteRenderer* sr = d.sprite) {
         if (!sr->sprite || sr->sprite->empty() || sr->color.a <= 0.0f) continue;
         DrawItem it;
-        it.image = sr->sprite->image;
+        it.image = sr->sprite->image();
         it.textureId = sr->sprite->id;
         it.color = sr->color;
         it.flipX = sr->flipX;
@@ -172,11 +199,14 @@ void SceneRenderer::Build(World& world, DrawList& out) {
         float w = rt->size.x, h = rt->size.y;
         Vec2 pivot = rt->pivot;
         if (img->sprite && !img->sprite->empty()) {
-          it.image = img->sprite->image;
+          it.image = img->sprite->image();
           it.textureId = img->sprite->id;
           if (img->preserveAspect) {
             float sa = float(it.image->width) / float(it.image->height);
-            if (w / h > sa) w = h * sa; else h = w / sa;
+            if (w / h > sa)
+              w = h * sa;
+            else
+              h = w / sa;
           }
         }
         float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
@@ -206,8 +236,7 @@ void SceneRenderer::Build(World& world, DrawList& out) {
   }
 
   // Texts not shown for a while are dropped.
-  if (frame_ % 120 == 0)
-    std::erase_if(texts_, [&](auto& kv) { return frame_ - kv.second.lastFrame > 120; });
+  if (frame_ % 120 == 0) std::erase_if(texts_, [&](auto& kv) { return frame_ - kv.second.lastFrame > 120; });
 
   std::uint64_t h = 0xcbf29ce484222325ull;
   MixF(h, out.background.r), MixF(h, out.background.g), MixF(h, out.background.b);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -19,12 +20,12 @@ class World;
 class Text;
 
 struct DrawItem {
-  ImagePtr image;             // null: a plain rectangle of `color`
+  ImagePtr image;  // null: a plain rectangle of `color`
   std::uint64_t textureId = 0;
-  int srcW = 0;               // horizontal part of the image shown (fill), 0: all
-  Vec2 center;                // of the quad, pixels, y down
+  int srcW = 0;  // horizontal part of the image shown (fill), 0: all
+  Vec2 center;   // of the quad, pixels, y down
   float width = 0, height = 0;
-  float angleDeg = 0;         // clockwise on screen
+  float angleDeg = 0;  // clockwise on screen
   bool flipX = false, flipY = false;
   Color color;
   bool clipped = false;
@@ -46,12 +47,23 @@ class SceneRenderer {
 
  private:
   ImagePtr TextImage(const Text& text, float pixelScale, int w, int h, std::uint64_t& id);
-  struct CachedText {
-    ImagePtr image;
-    std::uint64_t id;
-    std::uint64_t lastFrame;
+  // The size a text is set at: its scale and its box in pixels.
+  struct TextRaster {
+    float scale = 0;
+    int w = 0, h = 0;
+    bool operator==(const TextRaster&) const = default;
   };
-  std::unordered_map<std::string, CachedText> texts_;
+  struct CachedText {
+    std::string key;  // what it says and how
+    ImagePtr image;
+    std::uint64_t id = 0;
+    std::uint64_t lastFrame = 0;
+    TextRaster raster;   // the picture's
+    TextRaster pending;  // asked for lately, and for how many frames running
+    int settled = 0;
+  };
+  // By the text component drawn; a text not drawn for a while is dropped.
+  std::unordered_map<const Text*, CachedText> texts_;
   std::vector<UiNode> nodes_;  // kept to spare the allocation each frame
   std::uint64_t frame_ = 0;
 };

@@ -12,6 +12,8 @@ void Input::BeginFrame() {
     t.deltaPosition = {};
   }
   std::fill(std::begin(keyDown_), std::end(keyDown_), false);
+  wheelSteps_ = 0;
+  secondaryClick_.reset();
 
   // A finger changes phase at most once per frame, so that a press and a
   // release that arrive together still show as Began, then Ended next frame.
@@ -26,6 +28,18 @@ void Input::BeginFrame() {
     }
     if (e.kind == Event::KeyUp) {
       keyHeld_[int(e.key)] = false;
+      events_.pop_front();
+      continue;
+    }
+    if (e.kind == Event::Wheel) {
+      wheelSteps_ += e.finger;
+      events_.pop_front();
+      continue;
+    }
+    if (e.kind == Event::Secondary) {
+      // One click a frame, so that two quick clicks are two frames' clicks.
+      if (secondaryClick_) break;
+      secondaryClick_ = e.pos;
       events_.pop_front();
       continue;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -20,7 +21,15 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Enter, Space, Left, Right, Up, Down, F, Count };
+// The keys the game answers. Shift and Alt are the modifiers (either side);
+// Digit1..Digit4 are the number row's (and the keypad's) 1 to 4.
+// clang-format off
+enum class Key {
+  Escape, Enter, Space, Left, Right, Up, Down, F,
+  H, S, D, P, R, Y, N, Digit1, Digit2, Digit3, Digit4, Backspace, F11, Shift, Alt,
+  Count
+};
+// clang-format on
 
 class Input {
  public:
@@ -31,6 +40,11 @@ class Input {
   bool GetKey(Key k) const { return keyHeld_[int(k)]; }
   // The last known position of finger 0 (the mouse), even when not pressed.
   Vec2 pointerPosition() const { return pointer_; }
+  // Notches of the mouse wheel (or a trackpad's horizontal scroll) this
+  // frame: positive towards the next page (right or down), negative back.
+  int wheelSteps() const { return wheelSteps_; }
+  // Where the secondary (right) mouse button was clicked this frame, if it was.
+  const std::optional<Vec2>& secondaryClick() const { return secondaryClick_; }
 
   // Backend side: queue raw events; the world turns them into touches at the
   // start of each frame.
@@ -40,6 +54,8 @@ class Input {
   void PointerCancel(int finger) { events_.push_back({Event::Cancel, finger, {}, Key::Count}); }
   void KeyPress(Key k) { events_.push_back({Event::KeyDown, 0, {}, k}); }
   void KeyRelease(Key k) { events_.push_back({Event::KeyUp, 0, {}, k}); }
+  void WheelTurn(int steps) { events_.push_back({Event::Wheel, steps, {}, Key::Count}); }
+  void SecondaryClick(Vec2 pos) { events_.push_back({Event::Secondary, 0, pos, Key::Count}); }
   bool idle() const { return events_.empty() && touches_.empty(); }
 
  private:
@@ -47,8 +63,8 @@ class Input {
   void BeginFrame();
 
   struct Event {
-    enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp } kind;
-    int finger;
+    enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel, Secondary } kind;
+    int finger;  // the wheel's steps for Wheel
     Vec2 pos;
     Key key;
   };
@@ -57,6 +73,8 @@ class Input {
   bool keyDown_[int(Key::Count)] = {};
   bool keyHeld_[int(Key::Count)] = {};
   Vec2 pointer_;
+  int wheelSteps_ = 0;
+  std::optional<Vec2> secondaryClick_;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/Resources.h"
 
+#include <malloc.h>
+#include <sched.h>
+#include <zlib.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -9,16 +13,68 @@
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextResourceId{1};
+
+// The cores this process may run on (a pinned run has fewer than the machine).
+int UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+  return int(std::max(1u, std::thread::hardware_concurrency()));
 }
+}  // namespace
 
 Sprite MakeSprite(ImagePtr image, std::string path, float pixelsPerUnit, Vec2 pivot) {
   auto s = std::make_shared<SpriteData>();
   s->path = std::move(path);
-  s->image = std::move(image);
+  if (image && !image->empty()) {
+    s->width = image->width;
+    s->height = image->height;
+    s->image_ = std::move(image);
+  }
   s->pixelsPerUnit = pixelsPerUnit;
   s->pivot = pivot;
   s->id = nextResourceId++;
   return s;
+}
+
+namespace {
+
+// Pictures are mostly flat colour and soft edges: the fastest deflate packs
+// card faces ten times and more, a felt about three times.
+std::vector<std::uint8_t> Pack(const Image& img) {
+  const auto* bytes = reinterpret_cast<const Bytef*>(img.pixels.data());
+  const uLong size = uLong(img.pixels.size() * 4);
+  std::vector<std::uint8_t> out(compressBound(size));
+  uLongf used = uLongf(out.size());
+  if (compress2(out.data(), &used, bytes, size, Z_BEST_SPEED) != Z_OK) return {};
+  out.resize(used);
+  out.shrink_to_fit();
+  return out;
+}
+
+bool Unpack(const std::vector<std::uint8_t>& packed, Image& img) {
+  uLongf size = uLongf(img.pixels.size() * 4);
+  return uncompress(reinterpret_cast<Bytef*>(img.pixels.data()), &size, packed.data(),
+                    uLong(packed.size())) == Z_OK &&
+         size == img.pixels.size() * 4;
+}
+
+}  // namespace
+
+ImagePtr SpriteData::image() const {
+  if (empty()) return nullptr;
+  if (epoch_) lastUse_.store(epoch_->load(std::memory_order_relaxed), std::memory_order_relaxed);
+  std::lock_guard lock(mutex_);
+  if (!image_ && !packed_.empty()) {
+    auto img = std::make_shared<Image>(width, height);
+    if (!Unpack(packed_, *img)) LogError("Resources: the picture \"" + path + "\" did not unpack");
+    image_ = std::move(img);
+  }
+  return image_;
+}
+
+bool SpriteData::awake() const {
+  std::lock_guard lock(mutex_);
+  return image_ != nullptr;
 }
 
 const Sprite& EmptySprite() {
@@ -27,7 +83,11 @@ const Sprite& EmptySprite() {
 }
 
 Resources::Resources() = default;
-Resources::~Resources() = default;
+Resources::~Resources() {
+  if (packer_.joinable()) packer_.join();
+  for (auto& [path, e] : audio_)
+    if (e->worker.joinable()) e->worker.join();
+}
 
 void Resources::RegisterSprite(std::string path, std::function<Image()> draw, float ppu, Vec2 pivot) {
   auto e = std::make_unique<SpriteEntry>();
@@ -71,7 +131,12 @@ Sprite Resources::LoadSprite(std::string_view path) {
   }
   std::call_once(e->once, [&] {
     auto image = std::make_shared<Image>(e->draw());
-    e->sprite = MakeSprite(std::move(image), std::string(path), e->pixelsPerUnit, e->pivot);
+    // Made here, not const yet: it learns the clock it sleeps by.
+    auto sprite = std::const_pointer_cast<SpriteData>(
+        MakeSprite(std::move(image), std::string(path), e->pixelsPerUnit, e->pivot));
+    sprite->epoch_ = &epoch_;
+    sprite->lastUse_ = epoch_.load();
+    e->sprite = std::move(sprite);
   });
   return e->sprite;
 }
@@ -105,24 +170,45 @@ GameObject* Resources::Instantiate(std::string_view path, World& world, GameObje
   return make(world, parent);
 }
 
+Resources::AudioEntry* Resources::FindAudio(std::string_view path) const {
+  std::shared_lock lock(mutex_);
+  auto it = audio_.find(std::string(path));
+  return it == audio_.end() ? nullptr : it->second.get();
+}
+
+void Resources::MakeAudio(AudioEntry& e, std::string_view path) {
+  std::call_once(e.once, [&] {
+    auto clip = std::make_shared<AudioClipData>(e.make());
+    clip->path = std::string(path);
+    clip->id = nextResourceId++;
+    e.clip = std::move(clip);
+    e.made = true;
+  });
+}
+
 AudioClip Resources::LoadAudio(std::string_view path) {
-  AudioEntry* e = nullptr;
-  {
-    std::shared_lock lock(mutex_);
-    auto it = audio_.find(std::string(path));
-    if (it != audio_.end()) e = it->second.get();
-  }
+  AudioEntry* e = FindAudio(path);
   if (!e) {
     LogError("Resources: no sound at \"" + std::string(path) + "\"");
     return std::make_shared<AudioClipData>();
   }
-  std::call_once(e->once, [&] {
-    auto clip = std::make_shared<AudioClipData>(e->make());
-    clip->path = std::string(path);
-    clip->id = nextResourceId++;
-    e->clip = std::move(clip);
-  });
+  MakeAudio(*e, path);
   return e->clip;
+}
+
+void Resources::PrepareAudio(std::string_view path) {
+  AudioEntry* e = FindAudio(path);
+  if (!e) {
+    LogError("Resources: no sound at \"" + std::string(path) + "\"");
+    return;
+  }
+  if (e->made || e->started.exchange(true)) return;
+  e->worker = std::thread([this, e, p = std::string(path)] { MakeAudio(*e, p); });
+}
+
+AudioClip Resources::AudioIfMade(std::string_view path) {
+  AudioEntry* e = FindAudio(path);
+  return e && e->made ? e->clip : nullptr;
 }
 
 std::vector<std::string> Resources::SpritePaths() const {
@@ -133,9 +219,54 @@ std::vector<std::string> Resources::SpritePaths() const {
   return out;
 }
 
+void Resources::PackIdle(std::uint32_t idleCalls) {
+  const std::uint32_t now = ++epoch_;
+  // One packing pass at a time; a pass still running skips this call.
+  if (packer_.joinable()) {
+    if (packing_) return;
+    packer_.join();
+  }
+  std::vector<Sprite> idle;
+  {
+    std::shared_lock lock(mutex_);
+    for (auto& [path, e] : sprites_) {
+      const Sprite& s = e->sprite;  // set once made, under the entry's once flag
+      if (!s || s->empty() || now - s->lastUse_.load(std::memory_order_relaxed) < idleCalls) continue;
+      std::lock_guard held(s->mutex_);
+      if (s->image_) idle.push_back(s);
+    }
+  }
+  if (idle.empty()) return;
+  packing_ = true;
+  packer_ = std::thread([this, idle = std::move(idle)] {
+    for (const Sprite& s : idle) {
+      ImagePtr img;
+      bool packed;
+      {
+        std::lock_guard lock(s->mutex_);
+        img = s->image_;
+        packed = !s->packed_.empty();
+      }
+      if (!img) continue;
+      std::vector<std::uint8_t> bytes = packed ? std::vector<std::uint8_t>{} : Pack(*img);
+      std::lock_guard lock(s->mutex_);
+      // Asked for meanwhile: it stays awake.
+      if (epoch_.load() - s->lastUse_.load() < 1) continue;
+      if (!packed) {
+        if (bytes.empty()) continue;
+        s->packed_ = std::move(bytes);
+      }
+      s->image_.reset();
+    }
+    // What was let go goes back to the system, also from the workers' heaps.
+    malloc_trim(0);
+    packing_ = false;
+  });
+}
+
 void Resources::Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,
                      int threads) {
-  if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
+  if (threads <= 0) threads = UsableCores();
   threads = std::min<int>(threads, int(std::max<std::size_t>(1, paths.size())));
   std::atomic<std::size_t> next{0}, done{0};
   auto work = [&] {

@@ -5,6 +5,7 @@
 // yields an empty resource, never a crash.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -23,23 +25,41 @@ namespace engine {
 class World;
 class GameObject;
 
+struct SpriteData;
+std::shared_ptr<const SpriteData> MakeSprite(ImagePtr image, std::string path, float pixelsPerUnit,
+                                             Vec2 pivot);
+
 struct SpriteData {
   std::string path;
-  ImagePtr image;              // null for the empty sprite
   float pixelsPerUnit = 100.0f;
-  Vec2 pivot{0.5f, 0.5f};      // fraction of the size, from the lower-left corner
-  std::uint64_t id = 0;        // unique per sprite, for texture caches
+  Vec2 pivot{0.5f, 0.5f};     // fraction of the size, from the lower-left corner
+  std::uint64_t id = 0;       // unique per sprite, for texture caches
+  int width = 0, height = 0;  // of the picture, in pixels, also while it sleeps
 
-  bool empty() const { return !image || image->empty(); }
+  bool empty() const { return width <= 0 || height <= 0; }
   // Size in world units (canvas pixels when pixelsPerUnit is 1).
-  Vec2 size() const {
-    return empty() ? Vec2{} : Vec2{image->width / pixelsPerUnit, image->height / pixelsPerUnit};
-  }
+  Vec2 size() const { return empty() ? Vec2{} : Vec2{width / pixelsPerUnit, height / pixelsPerUnit}; }
+  // The picture; null for the empty sprite. A picture of the resources that
+  // was not asked for in a while sleeps packed (Resources::PackIdle) and is
+  // unpacked here, the same to the last pixel.
+  ImagePtr image() const;
+  // Whether the picture is unpacked now (tests, benchmarks).
+  bool awake() const;
+
+ private:
+  friend class Resources;
+  friend std::shared_ptr<const SpriteData> MakeSprite(ImagePtr, std::string, float, Vec2);
+  mutable std::mutex mutex_;
+  mutable ImagePtr image_;
+  mutable std::vector<std::uint8_t> packed_;  // the pixels, deflated, once it has slept
+  mutable std::atomic<std::uint32_t> lastUse_{0};
+  const std::atomic<std::uint32_t>* epoch_ = nullptr;  // the owning resources' clock; null: never sleeps
 };
 using Sprite = std::shared_ptr<const SpriteData>;
 
 // Makes a sprite from a picture (content uses this for art drawn in code).
-Sprite MakeSprite(ImagePtr image, std::string path = {}, float pixelsPerUnit = 100.0f, Vec2 pivot = {0.5f, 0.5f});
+Sprite MakeSprite(ImagePtr image, std::string path = {}, float pixelsPerUnit = 100.0f,
+                  Vec2 pivot = {0.5f, 0.5f});
 // The shared empty sprite.
 const Sprite& EmptySprite();
 
@@ -49,7 +69,9 @@ struct AudioClipData {
   int channels = 2;
   std::vector<std::int16_t> samples;  // interleaved
   std::uint64_t id = 0;
-  float length() const { return samples.empty() ? 0.0f : float(samples.size()) / float(channels * sampleRate); }
+  float length() const {
+    return samples.empty() ? 0.0f : float(samples.size()) / float(channels * sampleRate);
+  }
 };
 using AudioClip = std::shared_ptr<const AudioClipData>;
 
@@ -74,7 +96,13 @@ class Resources {
   bool LoadText(std::string_view path, std::string& out);
   // A new object made from the template at `path`; nullptr (logged) if none.
   GameObject* Instantiate(std::string_view path, World& world, GameObject* parent = nullptr);
+  // The sound at `path`, made on first use (waits while a worker makes it).
   AudioClip LoadAudio(std::string_view path);
+  // Starts making the sound at `path` on a worker thread, unless it is made
+  // or being made; returns at once.
+  void PrepareAudio(std::string_view path);
+  // The sound at `path` once it is made, else null; never waits.
+  AudioClip AudioIfMade(std::string_view path);
   bool HasSprite(std::string_view path) const;
 
   // Makes the given sprites ahead of use on worker threads; `progress`
@@ -83,6 +111,12 @@ class Resources {
             int threads = 0);
   // Every registered sprite path.
   std::vector<std::string> SpritePaths() const;
+
+  // Called now and then (the world does, every couple of seconds of frames):
+  // pictures not asked for over the last `idleCalls` calls are packed on a
+  // worker and their pixels let go, so that art made ahead (every card design,
+  // every table) costs little memory until it shows.
+  void PackIdle(std::uint32_t idleCalls = 5);
 
  private:
   struct SpriteEntry {
@@ -96,9 +130,17 @@ class Resources {
     std::function<AudioClipData()> make;
     std::once_flag once;
     AudioClip clip;
+    std::atomic<bool> made{false};
+    std::atomic<bool> started{false};
+    std::thread worker;
   };
   SpriteEntry* FindSprite(std::string_view path) const;
+  AudioEntry* FindAudio(std::string_view path) const;
+  void MakeAudio(AudioEntry& e, std::string_view path);
 
+  std::atomic<std::uint32_t> epoch_{1};
+  std::thread packer_;
+  std::atomic<bool> packing_{false};
   mutable std::shared_mutex mutex_;
   std::unordered_map<std::string, std::unique_ptr<SpriteEntry>> sprites_;
   std::unordered_map<std::string, std::function<std::string()>> texts_;

@@ -16,19 +16,31 @@ constexpr const char* kObjectReplacement = "\xEF\xBF\xBC";  // U+FFFC marks an i
 
 void AppendEscaped(std::string& out, char c) {
   switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '\'': out += "&apos;"; break;
-    case '"': out += "&quot;"; break;
-    default: out += c;
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '\'':
+      out += "&apos;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    default:
+      out += c;
   }
 }
 
 bool ValidColor(std::string_view hex) {
   if (hex.size() != 7 && hex.size() != 9) return false;
   if (hex[0] != '#') return false;
-  return std::all_of(hex.begin() + 1, hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  return std::all_of(hex.begin() + 1, hex.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
@@ -51,16 +63,19 @@ std::string RichTextToMarkup(const std::string& s, bool rich) {
         } else if (tag.rfind("color=", 0) == 0 && ValidColor(tag.substr(6))) {
           std::string hex = tag.substr(6);
           out += "<span foreground=\"" + hex.substr(0, 7) + "\"";
-          if (hex.size() == 9) out += " alpha=\"" + std::to_string(std::stoi(hex.substr(7), nullptr, 16) * 100 / 255) + "%\"";
+          if (hex.size() == 9)
+            out += " alpha=\"" + std::to_string(std::stoi(hex.substr(7), nullptr, 16) * 100 / 255) + "%\"";
           out += ">";
           open.push_back("</span>");
         } else if (tag.rfind("size=", 0) == 0 && tag.size() > 5 &&
-                   std::all_of(tag.begin() + 5, tag.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+                   std::all_of(tag.begin() + 5, tag.end(),
+                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
                    tag.size() < 10) {
           out += "<span font_size=\"" + std::to_string(std::stoi(tag.substr(5)) * 1024) + "\">";
           open.push_back("</span>");
         } else if (tag.rfind("sprite=", 0) == 0 && tag.size() > 7 && tag.size() < 12 &&
-                   std::all_of(tag.begin() + 7, tag.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+                   std::all_of(tag.begin() + 7, tag.end(),
+                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
           out += kObjectReplacement;
         } else {
           handled = false;
@@ -115,7 +130,9 @@ void Configure(PangoLayout* layout, const TextStyle& st, float size, int w, cons
   } else {
     pango_layout_set_width(layout, -1);
   }
-  pango_layout_set_alignment(layout, st.halign == 0 ? PANGO_ALIGN_LEFT : st.halign == 1 ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
+  pango_layout_set_alignment(layout, st.halign == 0   ? PANGO_ALIGN_LEFT
+                                     : st.halign == 1 ? PANGO_ALIGN_CENTER
+                                                      : PANGO_ALIGN_RIGHT);
 
   PangoAttrList* attrs = nullptr;
   char* plain = nullptr;
@@ -148,7 +165,8 @@ Image RasterizeText(const TextStyle& st, int w, int h) {
   w = std::max(1, w);
   h = std::max(1, h);
   Image img(w, h);
-  cairo_surface_t* surf = cairo_image_surface_create_for_data(img.bytes(), CAIRO_FORMAT_ARGB32, w, h, img.stride());
+  cairo_surface_t* surf =
+      cairo_image_surface_create_for_data(img.bytes(), CAIRO_FORMAT_ARGB32, w, h, img.stride());
   cairo_t* cr = cairo_create(surf);
   PangoLayout* layout = pango_cairo_create_layout(cr);
   std::string markup = RichTextToMarkup(st.text, st.rich);
@@ -167,7 +185,10 @@ Image RasterizeText(const TextStyle& st, int w, int h) {
         float mid = (lo + hi) * 0.5f;
         Configure(layout, st, mid, w, markup, markers);
         pango_layout_get_pixel_extents(layout, &ink, &logical);
-        if (fits()) lo = mid; else hi = mid;
+        if (fits())
+          lo = mid;
+        else
+          hi = mid;
       }
       size = lo;
       Configure(layout, st, size, w, markup, markers);
@@ -199,15 +220,16 @@ Image RasterizeText(const TextStyle& st, int w, int h) {
     if (index < 0 || index >= int(st.inlineSprites.size()) || !st.inlineSprites[std::size_t(index)] ||
         st.inlineSprites[std::size_t(index)]->empty())
       continue;
-    const Image& si = *st.inlineSprites[std::size_t(index)]->image;
+    const ImagePtr held = st.inlineSprites[std::size_t(index)]->image();
+    const Image& si = *held;
     PangoRectangle pos;
     pango_layout_index_to_pos(layout, markers[m], &pos);
     double px = x + pos.x / double(PANGO_SCALE), py = y + pos.y / double(PANGO_SCALE);
     double ph = pos.height / double(PANGO_SCALE), pw = pos.width / double(PANGO_SCALE);
     double box = std::min(ph, pw) * 0.95;
     cairo_surface_t* ss = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(si.pixels.data())), CAIRO_FORMAT_ARGB32, si.width,
-        si.height, si.width * 4);
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(si.pixels.data())), CAIRO_FORMAT_ARGB32,
+        si.width, si.height, si.width * 4);
     cairo_save(cr);
     double scale = box / std::max(si.width, si.height);
     cairo_translate(cr, px + (pw - si.width * scale) * 0.5, py + (ph - si.height * scale) * 0.5);

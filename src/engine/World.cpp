@@ -239,7 +239,13 @@ void World::LoadSceneNow(int index) {
     LogError("LoadScene: no scene " + std::to_string(index));
     return;
   }
+  PrepareScene(index);
   BuildScene(index);
+}
+
+void World::PrepareScene(int index) {
+  if (index < 0 || index >= int(scenes_.size()) || !scenes_[std::size_t(index)].assets) return;
+  resources.Warm(scenes_[std::size_t(index)].assets(), nullptr);
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int index) {
@@ -268,7 +274,10 @@ void World::ClearScene() {
   auto roots = sceneRoots_;
   for (auto& r : roots) DestroyNow(r.get());
   sceneRoots_.clear();
-  std::erase_if(destroyQueue_, [](auto& w) { auto o = w.lock(); return !o || o->destroyed(); });
+  std::erase_if(destroyQueue_, [](auto& w) {
+    auto o = w.lock();
+    return !o || o->destroyed();
+  });
   TreeChanged();
 }
 
@@ -371,8 +380,9 @@ void World::CancelInvokes(Behaviour* owner, std::string_view name, bool all) {
 }
 
 bool World::IsInvoking(const Behaviour* owner, std::string_view name) const {
-  return std::any_of(invokes_.begin(), invokes_.end(),
-                     [&](auto& e) { return !e.dead && e.owner == owner && (name.empty() || e.name == name); });
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](auto& e) {
+    return !e.dead && e.owner == owner && (name.empty() || e.name == name);
+  });
 }
 
 void World::RunInvokes() {
@@ -478,6 +488,8 @@ void World::Step(float realSeconds) {
   std::erase_if(animators_, [](const Ref<Animator>& a) { return !a.get(); });
   EndOfFrame();
   ++time.frameCount;
+  // Pictures not shown for a second and a half of frames are packed away.
+  if (time.frameCount % 30 == 0) resources.PackIdle(3);
 }
 
 void World::DetachAndNotify(GameObject* o) {
@@ -550,13 +562,15 @@ void World::EndOfFrame() {
     AsyncOperation& op = **it;
     if (op.prepared_ && op.allowSceneActivation && pendingScene_ < 0) {
       if (op.worker_.joinable()) op.worker_.join();
+      // Other loads started by the old scene belong to it; the new scene may
+      // start its own while it is built, and those are kept.
+      auto old = std::move(loads_);
+      loads_.clear();
       BuildScene(op.scene_);
       op.progress_ = 1.0f;
       op.done_ = true;
-      // Other loads started by the old scene belong to it.
-      for (auto& other : loads_)
+      for (auto& other : old)
         if (other.get() != &op && other->worker_.joinable()) other->worker_.join();
-      loads_.clear();
       return;
     }
     ++it;

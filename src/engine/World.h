@@ -68,6 +68,9 @@ struct Application {
   // Whether reminders can be shown through the desktop's notification
   // service; the app sets it (on in the window, off in headless runs).
   bool desktopNotifications = false;
+  // Whether buttons show the key that presses them; the app sets it from the
+  // player's desktop settings.
+  bool keyHints = true;
   // Opens an http(s) address in the desktop's browser; set by the backend.
   std::function<bool(const std::string&)> openUrl;
   bool OpenURL(const std::string& url);
@@ -130,8 +133,12 @@ class World {
   // Replaces the current scene at the end of this frame.
   void LoadScene(int index);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
-  // Builds a scene at once (start-up, tests).
+  // Builds a scene at once (start-up, tests), its pictures made first on
+  // worker threads.
   void LoadSceneNow(int index);
+  // Makes a scene's pictures now, on worker threads; blocks until they are
+  // made. Safe to call from another thread while the world is not stepped.
+  void PrepareScene(int index);
 
   // One frame of `realSeconds` of wall time.
   void Step(float realSeconds);

@@ -186,6 +186,12 @@ TEST(GameProcessFaults, OddScriptsAndFlagsAreRefusedWithStatusTwo) {
       {{"--script", script("drag-time.txt", "drag 0 0 10 10 inf\n")}, "line 1"},
       {{"--script", script("drag-long.txt", "drag 0 0 10 10 1e30\n")}, "line 1"},
       {{"--script", script("tap.txt", "tap nan 5\n")}, "line 1"},
+      {{"--size", "540"}, "--size"},
+      {{"--size", "540x"}, "--size"},
+      {{"--size", "20x20"}, "--size"},
+      {{"--size", "540x99999"}, "--size"},
+      {{"--size", "-540x960"}, "--size"},
+      {{"--windowed", "--fullscreen"}, "cannot both"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());

@@ -94,8 +94,7 @@ TEST(MusicPlayerTest, FollowsTheMusicSetting) {
     profile->music = musicAtStart;
     auto* player = profile->muzik.get();
     ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(player->clip);
-    EXPECT_EQ(player->clip->path, kMusicPath);
+    EXPECT_EQ(player->clipPath, kMusicPath);
     EXPECT_TRUE(player->loop);
 
     world.Step(1.0f / 60.0f);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "content/TableDriver.h"
+#include "game/menu/MenuController.h"
 #include "content/table/TableLayout.h"
 #include "engine/Physics.h"
 #include "engine/SpriteRenderer.h"
@@ -31,6 +32,7 @@ struct SoakFigures {
   long long frames = 0;
   int tablesOpened = 1;    // visits of the table, the first included
   int themedVisits = 0;
+  int menuPopUps = 0;  // the rate prompt or a level-up answered on the menu
   int leftMidRound = 0;
   int leftWhileBetting = 0;
   int rescues = 0;         // out-of-chips popups left by their button
@@ -201,6 +203,17 @@ class SoakBot {
 
   void EnterTable() {
     if (t_.world.activeScene() != game::kMenuScene) return;
+    // The menu's own popups (the rate prompt, a level-up) are answered first,
+    // by the back key: later, and collect.
+    if (auto* menu = t_.world.FindObjectOfType<game::MenuController>()) {
+      engine::GameObject* levelUp = menu->canvas ? menu->canvas->Find("LevelUpPopUp") : nullptr;
+      if (Shown(menu->rateUsePopUp.get()) || Shown(levelUp)) {
+        ++figures_.menuPopUps;
+        t_.PressKey(engine::Key::Escape);
+        cooldown_ = 2;
+        return;
+      }
+    }
     engine::GameObject* quick = t_.world.FindObject("QuickPlayButton");
     if (!quick) return;
     game::UltimateController& p = *t_.profile;
@@ -244,7 +257,7 @@ class SoakBot {
     }
     if (Chance(0.002)) {
       ++figures_.leftWhileBetting;
-      t_.PressKey(engine::Key::Escape);
+      t_.LeaveTable();
       return;
     }
     if (p.bet == 0 || (Chance(0.2) && p.bet < 4 * p.chips)) {
@@ -287,7 +300,7 @@ class SoakBot {
     auto* g = table_.get();
     if (Chance(0.003)) {
       ++figures_.leftMidRound;
-      t_.PressKey(engine::Key::Escape);
+      t_.LeaveTable();
       return;
     }
     struct Option {

@@ -1,5 +1,5 @@
 // The back key at the table: a popup or question on top is closed by its own
-// dismissing button; with nothing open the player leaves for the menu.
+// dismissing button; with nothing open the options panel opens.
 #include <gtest/gtest.h>
 
 #include "content/TableDriver.h"
@@ -69,13 +69,14 @@ TEST(TableBackKeyTest, TheOpenPopUpAnswersBeforeTheTable) {
   }
 }
 
-TEST(TableBackKeyTest, WithNothingOpenItLeavesTheTable) {
+TEST(TableBackKeyTest, WithNothingOpenItOpensTheOptionsPanel) {
   TableDriver t;
   engine::Ref<game::GamePlayController> table(t.gpc);
   PressBack(t);
   t.Seconds(0.5f);
-  EXPECT_FALSE(table) << "the menu replaced the table";
-  EXPECT_EQ(t.world.activeScene(), game::kMenuScene);
+  ASSERT_TRUE(table) << "the player is still at the table";
+  EXPECT_TRUE(table->_paused);
+  EXPECT_EQ(t.world.activeScene(), game::kTableScene);
 }
 
 }  // namespace

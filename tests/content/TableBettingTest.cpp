@@ -325,7 +325,7 @@ TEST(TableChipHoldTest, AChipHeldWhenTheTableGoesLetsGo) {
   t.world.input.PointerMove(0, chip + engine::Vec2{0, -40});
   t.Frames(3);
   ASSERT_TRUE(t.profile->istouched) << "the staked chip is in the hand";
-  t.PressKey(engine::Key::Escape);  // leaves with the finger still down
+  t.LeaveTable();  // leaves with the finger still down
   t.world.input.PointerUp(0, chip);
   t.Frames(30);
   ASSERT_EQ(t.world.activeScene(), game::kMenuScene);

@@ -205,6 +205,23 @@ class TableDriver {
     world.input.KeyRelease(key);
     Frames(1);
   }
+  // The player leaves for the menu through the options panel: the back key
+  // opens it, its main-menu button is pressed, and when the panel asks (a
+  // hand in play) the hand is given up. The table is gone a frame or two later.
+  void LeaveTable() {
+    engine::Ref<game::GamePlayController> table(gpc);
+    if (!gpc->_paused) PressKey(engine::Key::Escape);
+    Seconds(0.5f);  // the panel comes in
+    if (!table) return;
+    auto press = [&](const char* path) {
+      engine::GameObject* o = table ? table->pauseMenu->Find(path) : nullptr;
+      if (o && o->activeInHierarchy()) o->GetComponent<engine::Button>()->Click();
+    };
+    press("Body/MainMenuButton");
+    Frames(2);
+    press("LeaveQuestion/Root/Panel/YesButton");
+    Frames(3);
+  }
   engine::GameObject* RackChip(int entry) const { return gpc->chips.at(std::size_t(entry)).get(); }
   void TapRackChip(int entry) { Tap(ScreenOf(RackChip(entry))); }
   void DragRackChip(int entry, engine::Vec2 toTable) { Drag(ScreenOf(RackChip(entry)), ScreenOfTable(toTable)); }

@@ -30,7 +30,7 @@ enum class Move {
   Surrender,
   InsureYes,
   InsureNo,
-  Escape,      // the back key: leaves the table
+  Leave,       // the back key, then the options panel's main-menu button (and yes)
   LeavePopUp,  // the out-of-chips popup's leave button
 };
 
@@ -105,9 +105,8 @@ void Play(TableDriver& t, Move move) {
       t.Frames(2);
       Tap(t, move == Move::InsureYes ? g->insuranceYesButton : g->insuranceNoButton);
       break;
-    case Move::Escape:
-      t.PressKey(engine::Key::Escape);
-      t.Frames(1);
+    case Move::Leave:
+      t.LeaveTable();
       break;
     case Move::LeavePopUp: {
       ASSERT_EQ(TableDriver::StateOf(g->chipFinishPopUp.get()), "Come");
@@ -220,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         LedgerRound{"InsuranceDeclined", 1000, {"10S", "AH", "9D", "7C"}, {M::TapHundred, M::Deal, M::InsureNo, M::Stand},
                     +100},
         // Leaving while betting returns both stakes; leaving mid-hand gives the hand up.
-        LedgerRound{"LeaveWhileBetting", 1000, {}, {M::TapHundred, M::DragTenToSide, M::Escape}, 0},
-        LedgerRound{"LeaveMidRound", 1000, {"10S", "9H", "7D", "8C"}, {M::TapHundred, M::Deal, M::Stand, M::Escape},
+        LedgerRound{"LeaveWhileBetting", 1000, {}, {M::TapHundred, M::DragTenToSide, M::Leave}, 0},
+        LedgerRound{"LeaveMidRound", 1000, {"10S", "9H", "7D", "8C"}, {M::TapHundred, M::Deal, M::Stand, M::Leave},
                     -100},
         // Out of chips at level 1: the popup's leave pays 50.
         LedgerRound{"OutOfChipsBonus", 3, {}, {M::LeavePopUp}, +50}),

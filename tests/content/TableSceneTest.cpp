@@ -25,6 +25,7 @@
 #include "game/scenes/SceneIndex.h"
 #include "game/table/Cards.h"
 #include "game/table/GamePlayController.h"
+#include "game/table/rules/Shoe.h"
 #include "game/widgets/SceneRefs.h"
 
 namespace {
@@ -135,14 +136,13 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
     engine::GameObject* o;
     std::vector<std::string> states;
   };
-  const std::vector<std::string> chipStates = {"ScaleBet+", "Scale+",        "Scale-",
-                                               "FadeAway",  "Reach",         "ReachBetChip",
-                                               "Disappear", "DisappearSide", "New State",
-                                               "Fade2",     "FadeReverse2"};
+  const std::vector<std::string> chipStates = {"ScaleBet+", "Scale+",       "Scale-",      "FadeAway",
+                                               "Reach",     "ReachBetChip", "Disappear",   "DisappearSide",
+                                               "New State", "Fade2",        "FadeReverse2"};
   // A split copies the main pile for the right hand: both piles play every pile state.
-  const std::vector<std::string> pileStates = {"Double",     "Double1",     "New State",   "SplitLeft",
-                                               "SplitRight", "SplitLeft2",  "SplitRight2", "SplitLeft3",
-                                               "SplitRight3"};
+  const std::vector<std::string> pileStates = {"Double",      "Double1",    "New State",
+                                               "SplitLeft",   "SplitRight", "SplitLeft2",
+                                               "SplitRight2", "SplitLeft3", "SplitRight3"};
   const std::vector<Expect> expects = {
       {"shuffle", g.shuffle.get(), {"Shuffle", "New State"}},
       {"dealButton", g.dealButton->gameObject(), {"Deal", "FadeAwayDeal", "ReachDeal"}},
@@ -158,6 +158,8 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
       {"Chip4", g.chips[3].get(), chipStates},
       {"Bet", g.chips[4].get(), {"ReachBet", "FadeAway", "New State"}},
       {"side-bet spot", g.chips[5].get(), {"Reach", "FadeAway", "New State"}},
+      {"main bet glow", g.glows[0].get(), {"Reach", "FadeAway"}},
+      {"side-bet glow", g.glows[1].get(), {"Reach", "FadeAway"}},
       {"parentChip", g.parentChip.get(), pileStates},
       {"parentChip2", g.parentChip2.get(), pileStates},
       {"parentChipSideBet", g.parentChipSideBet.get(), {"New State"}},
@@ -179,8 +181,8 @@ TEST_F(TableSceneTest, EveryStateTheTablePlaysExists) {
     }
     EXPECT_TRUE(HasState(card, std::string(prefix) + "2'"));
   }
-  for (const char* s : {"CompTurnCard", "CompTurnCard2", "LSplit", "RSplit", "LSplit2", "RSplit2", "RSplitFade1",
-                        "RSplitFade2"})
+  for (const char* s : {"CompTurnCard", "CompTurnCard2", "LSplit", "RSplit", "LSplit2", "RSplit2",
+                        "RSplitFade1", "RSplitFade2"})
     EXPECT_TRUE(HasState(card, s)) << s;
   for (const char* s : {"Player8", "Player3'3", "Player2'5", "Comp0", "Player", "Comp1'", "Dealer1"})
     EXPECT_FALSE(HasState(card, s)) << s;
@@ -210,7 +212,10 @@ TEST_F(TableSceneTest, FourDesignsOfFiftyTwoCardsWithTheirValues) {
       for (int k = 0; k < 5; ++k) EXPECT_NE(o->GetChild(k)->GetComponent<engine::SpriteRenderer>(), nullptr);
       auto* face = o->GetChild(1)->GetComponent<engine::SpriteRenderer>();
       const char* suitNames[4] = {"spades", "clubs", "hearts", "diamonds"};
-      EXPECT_EQ(face->sprite->path, "Textures/Cards/Deck" + std::to_string(d + 1) + "/" + suitNames[i / 13] +
+      // Array d holds the design that is dealt from it (designs 3 and 4 swap arrays).
+      int design = 1;
+      while (game::DesignArrayForDeck(design) != d) ++design;
+      EXPECT_EQ(face->sprite->path, "Textures/Cards/Deck" + std::to_string(design) + "/" + suitNames[i / 13] +
                                         "_" + std::to_string(rank));
       seen.push_back(o);
     }
@@ -606,7 +611,8 @@ TEST_F(TableSceneTest, SplitAndInsurancePicturesWhenAsked) {
     card->SetParent(g.parentSplitLeft.get());
     card->GetComponent<engine::Animator>()->SetEnabled(false);
     for (int k = 1; k <= 3; ++k)
-      if (auto* sr = card->GetChild(k)->GetComponent<engine::SpriteRenderer>()) sr->color = {0.68f, 0.68f, 0.68f, 1};
+      if (auto* sr = card->GetChild(k)->GetComponent<engine::SpriteRenderer>())
+        sr->color = {0.68f, 0.68f, 0.68f, 1};
   }
   PlayOn(g.parentSplitLeft.get(), "FadeLeft");
   PlayOn(p2, "RSplitFade1");
@@ -642,7 +648,8 @@ TEST_F(TableSceneTest, SplitAndInsurancePicturesWhenAsked) {
 
   canvas("New State");
   PlayOn(g.bustAnim.get(), "New State");
-  for (auto* o : {g.parentSplitLeft.get(), g.parentSplitRight.get(), g.parentChip.get()}) PlayOn(o, "New State");
+  for (auto* o : {g.parentSplitLeft.get(), g.parentSplitRight.get(), g.parentChip.get()})
+    PlayOn(o, "New State");
   for (int i = 0; i < g.parentChip->childCount(); ++i) made.push_back(g.parentChip->GetChild(i));
   for (auto* o : made) w.Destroy(o);
   for (int i = 0; i < 4; ++i) g.chips[std::size_t(i)]->SetActive(true);

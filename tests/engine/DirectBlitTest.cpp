@@ -1,6 +1,6 @@
 // Blending straight into an off-screen surface must give what SDL's own
 // blend of the same straight-alpha picture gives.
-#include "engine/raster/DirectBlit.h"
+#include "engine/reference/DirectBlit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "engine/Backend.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
 #include "engine/SpriteRenderer.h"
@@ -183,6 +184,33 @@ TEST_F(InputTest, DragMovesAScrollViewWithEventsAndInertia) {
   EXPECT_NEAR(content->localPosition.x, -2500, 0.01);
 }
 
+// A strip drawn larger than its layout (the view scaled up) keeps its
+// content under the finger: the content moves in the view's own units.
+TEST_F(InputTest, AScaledScrollViewFollowsTheFinger) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* view = world.CreateObject("strip", canvas);
+  view->localScale = {2.5f, 2.5f, 1};
+  view->AddComponent<engine::RectTransform>(engine::Vec2{400, 200});
+  view->AddComponent<engine::UiImage>();
+  auto* content = world.CreateObject("content", view);
+  content->AddComponent<engine::RectTransform>(engine::Vec2{1200, 200}, engine::Vec2{0, 0.5f});
+  content->localPosition = {-200, 0};
+  auto* sv = view->AddComponent<engine::ScrollView>();
+  sv->inertia = false;
+  sv->content = engine::Ref<engine::GameObject>(content);
+  world.input.PointerDown(0, {800, 960});
+  Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    world.input.PointerMove(0, {800.0f - 50.0f * i, 960});
+    Frames(1);
+  }
+  world.input.PointerUp(0, {300, 960});
+  Frames(1);
+  // 500 pixels under a view drawn 2.5 times larger: 200 of the view's units.
+  EXPECT_NEAR(content->localPosition.x, -200 - 200, 0.5f);
+}
+
 TEST_F(InputTest, CameraConvertsBetweenScreenAndWorld) {
   auto* cam = world.CreateObject("cam")->AddComponent<engine::Camera>();
   engine::Vec3 w = cam->ScreenToWorldPoint({540, 960, 0});
@@ -204,6 +232,48 @@ TEST_F(InputTest, PressAndReleaseInOneFrameStillShowBothPhases) {
   EXPECT_EQ(world.input.GetTouch(0).phase, engine::TouchPhase::Ended);
   world.Step(0.016f);
   EXPECT_EQ(world.input.touchCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputTest, WheelStepsAndSecondaryClicksLastOneFrame) {
+  world.input.WheelTurn(1);
+  world.input.WheelTurn(-3);
+  world.input.SecondaryClick({40, 50});
+  world.input.SecondaryClick({60, 70});
+  world.Step(0.016f);
+  EXPECT_EQ(world.input.wheelSteps(), -2);
+  ASSERT_TRUE(world.input.secondaryClick());
+  EXPECT_FLOAT_EQ(world.input.secondaryClick()->x, 40);
+  world.Step(0.016f);
+  EXPECT_EQ(world.input.wheelSteps(), 0);
+  ASSERT_TRUE(world.input.secondaryClick()) << "the second click counts in the next frame";
+  EXPECT_FLOAT_EQ(world.input.secondaryClick()->x, 60);
+  world.Step(0.016f);
+  EXPECT_FALSE(world.input.secondaryClick());
+}
+
+TEST(ScriptKeys, ChordsWheelAndRightClickParseAndBadOnesNameTheirLine) {
+  engine::Script script;
+  std::string error;
+  ASSERT_TRUE(engine::ParseScript("key shift+h\nkey alt+enter\nkey 3\nkey backspace\nwheel -2\nrightclick 10 20\n",
+                                  script, error))
+      << error;
+  ASSERT_EQ(script.steps.size(), 6u);
+  EXPECT_EQ(script.steps[0].key, engine::Key::H);
+  EXPECT_EQ(script.steps[0].modifier, engine::Key::Shift);
+  EXPECT_EQ(script.steps[1].modifier, engine::Key::Alt);
+  EXPECT_EQ(script.steps[2].key, engine::Key::Digit3);
+  EXPECT_EQ(script.steps[2].modifier, engine::Key::Count);
+  EXPECT_EQ(script.steps[4].frames, -2);
+  EXPECT_EQ(script.steps[5].kind, engine::ScriptStep::RightClick);
+  for (const char* bad : {"key ctrl+h\n", "key shift+shift\n", "key shift+\n", "wheel 1.5\n", "wheel inf\n"}) {
+    engine::Script s;
+    EXPECT_FALSE(engine::ParseScript(bad, s, error)) << bad;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

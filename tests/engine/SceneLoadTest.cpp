@@ -64,6 +64,28 @@ TEST_F(SceneLoadTest, RealBackgroundLoadAlsoHolds) {
   EXPECT_EQ(world.activeScene(), 1);
 }
 
+// Each scene loads the next behind it as it starts: a load begun while a
+// released scene is built belongs to the new scene and goes on.
+TEST_F(SceneLoadTest, ALoadStartedByTheSceneComingInIsKept) {
+  std::shared_ptr<engine::AsyncOperation> back;
+  world.AddScene({"zero", nullptr, [](engine::World&) {}});
+  world.AddScene({"one", nullptr, [&](engine::World& w) {
+                    back = w.LoadSceneAsync(0);
+                    back->allowSceneActivation = false;
+                  }});
+  world.LoadSceneNow(0);
+  auto there = world.LoadSceneAsync(1);
+  Frames(2);
+  ASSERT_EQ(world.activeScene(), 1);
+  ASSERT_TRUE(back);
+  Frames(2);
+  EXPECT_EQ(back->progress(), 0.9f);
+  back->allowSceneActivation = true;
+  Frames(1);
+  EXPECT_TRUE(back->isDone());
+  EXPECT_EQ(world.activeScene(), 0);
+}
+
 TEST_F(SceneLoadTest, UnknownSceneIsLoggedAndIgnored) {
   world.AddScene({"zero", nullptr, [](engine::World&) {}});
   world.LoadSceneNow(0);

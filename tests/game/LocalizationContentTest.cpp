@@ -44,7 +44,11 @@ const std::vector<std::string> kCodeKeys = {"findYourDeal",
                                             "dealerBlackjack",
                                             "bothBlackjack",
                                             "insurancePays",
-                                            "surrendered"};
+                                            "surrendered",
+                                            "hintBest",
+                                            "hintPercent",
+                                            "hintNoInsurance",
+                                            "hintNone"};
 
 // Keys the scenes' text elements name.
 const std::vector<std::string> kSceneKeys = {
@@ -62,14 +66,18 @@ const std::vector<std::string> kSceneKeys = {
     // table: actions, insurance, outcomes, spots, shuffle, pause panel, out-of-chips popup
     "deal", "hit", "stand", "double", "split", "surrender", "insurance", "insuranceQuestion", "blackjack",
     "youLose", "push", "sideBetWin", "perfectPairs", "bet", "sideBet", "placeYourBet", "dealer", "chips",
-    "shuffling", "paused", "resume", "tableColor", "mainMenu", "outOfChips"};
+    "shuffling", "paused", "resume", "tableColor", "mainMenu", "outOfChips", "leaveTableQuestion",
+    "rulesCard",
+    // table: the strategy hint
+    "hint"};
 
 // Labels that sit on buttons or small plates and must stay short.
 const std::vector<std::string> kButtonKeys = {
-    "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",   "stop",  "collect",
-    "doubleReward", "rateNow",      "noThanks", "later",     "yes",    "no",    "on",
-    "off",          "deal",         "hit",      "stand",     "double", "split", "surrender",
-    "insurance",    "resume",       "mainMenu", "spinReady", "minBet"};
+    "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",      "stop",   "collect",
+    "doubleReward", "rateNow",      "noThanks", "later",     "yes",       "no",     "on",
+    "off",          "deal",         "hit",      "stand",     "double",    "split",  "surrender",
+    "insurance",    "resume",       "mainMenu", "rulesCard", "spinReady", "minBet", "hint",
+    "rulesButton",  "close"};
 constexpr std::size_t kButtonMaxLetters = 18;
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -161,9 +169,11 @@ TEST(LocalizationContent, TextsAreCleanAndPlaceholdersWhereCodeExpectsThem) {
       EXPECT_EQ(text.find('{'), std::string::npos) << culture << " " << key;
       EXPECT_EQ(text.find("\xE2\x80\xA6"), std::string::npos)
           << culture << " " << key << " has an ellipsis sign";
-      // Code replaces every "..." by a number in these texts only.
+      // Code replaces every "..." by a number (or a play's name) in these texts only.
       bool takesNumber = key == "watchAndWin" || key == "continueWith" || key == "insurancePays" ||
-                         key == "surrendered";
+                         key == "surrendered" || key == "hintBest" || key == "hintPercent" ||
+                         key == "rulesDecks" || key == "rulesReshuffle" || key == "rulesBlackjack" ||
+                         key == "rulesSplit21" || key == "rulesSurrender";
       EXPECT_EQ(Count(text, "..."), takesNumber ? 1u : 0u) << culture << " " << key << ": " << text;
     }
   }
@@ -187,6 +197,8 @@ TEST(LocalizationContent, TurkishTextsAreTranslated) {
   nlohmann::json english = Items("en-US");
   for (const auto& [key, value] : turkish.items()) {
     if (sameInBoth.count(key) || !english.contains(key)) continue;
+    // A letter key is the same key on either keyboard.
+    if (key.rfind("keyHint", 0) == 0 && CodePoints(value.get<std::string>()) <= 2) continue;
     EXPECT_NE(value, english.at(key)) << key;
   }
 }

@@ -3,7 +3,6 @@
 #include "content/art/Canvas.h"
 #include "content/art/PlateArt.h"
 #include "content/art/SuitShapes.h"
-#include "content/art/Text.h"
 
 namespace content::art {
 namespace {
@@ -163,7 +162,7 @@ engine::Image DrawSideBetSpot() {
   // A pair of cards, the side bet's sign.
   for (int k = 0; k < 2; ++k) {
     cairo_save(cr);
-    cairo_translate(cr, c + (k ? 12 : -12), c - 8);
+    cairo_translate(cr, c + (k ? 12 : -12), c);
     cairo_rotate(cr, k ? 0.22 : -0.22);
     RoundedRect(cr, -19, -27, 38, 54, 5);
     SetRgb(cr, kGold, 0.22);
@@ -176,9 +175,7 @@ engine::Image DrawSideBetSpot() {
     cairo_fill(cr);
     cairo_restore(cr);
   }
-  CenteredTextPath(cr, "30 : 1", {"DejaVu Serif", true, 20}, c, c + 42);
-  SetRgb(cr, kGold, 0.9);
-  cairo_fill(cr);
+  // Its name and pays are printed beside it by the table, in the player's language.
   return canvas.Finish();
 }
 

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "game/localization/TextLoader.h"
 
 namespace content {
 
-std::filesystem::path LocalizationFolder();
+// Inside the game's share folder; nothing when that is missing.
+std::optional<std::filesystem::path> LocalizationFolder();
 
 // Serves "Localization/tr-TR" and "Localization/en-US" from LocalizationFolder().
 game::TextLoader LocalizationTextLoader();

@@ -36,7 +36,8 @@ engine::GameObject* AddProfile(engine::World& world) {
   auto* source = music->AddComponent<engine::AudioSource>();
   source->loop = true;
   source->volume = 0.5f;
-  source->clip = world.resources.LoadAudio(audio::kMusicPath);
+  // Made on a worker when it first plays: never in a silent run or with the music off.
+  source->clipPath = audio::kMusicPath;
   source->playOnAwake = true;
   // Off until the profile's first frame turns it on with the music setting:
   // so a discarded copy of the profile never sounds, nor does a player who

@@ -13,6 +13,8 @@ using engine::Ease;
 
 // The grey of the hand not in play; the controller tints that hand's cards the same.
 constexpr float kSplitDim = 0.68f;
+// A glow is gone by the time the table hides it, 0.3 s after the deal.
+constexpr float kGlowFade = 0.25f;
 
 AnimationClip Named(std::string name) {
   AnimationClip c;
@@ -96,7 +98,7 @@ std::shared_ptr<engine::AnimatorController> MakeChipController() {
   return ctl;
 }
 
-std::shared_ptr<engine::AnimatorController> MakeBetSpotController(float shownAlpha) {
+std::shared_ptr<engine::AnimatorController> MakeBetSpotController(float shownAlpha, float scale) {
   auto ctl = std::make_shared<engine::AnimatorController>();
   ctl->Add(Named("New State"));
   {
@@ -105,26 +107,51 @@ std::shared_ptr<engine::AnimatorController> MakeBetSpotController(float shownAlp
     ctl->Add(std::move(c));
   }
   {
+    // Back at the spot's own size: a ring drawn larger would cut through the felt's print.
     auto c = Named("ReachBet");
     c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.4f, shownAlpha}});
-    c.Track(AnimProperty::ScaleX, {{0.0f, 0.8f}, {0.4f, 1.0f, Ease::OutBack}});
-    c.Track(AnimProperty::ScaleY, {{0.0f, 0.8f}, {0.4f, 1.0f, Ease::OutBack}});
+    c.Track(AnimProperty::ScaleX, {{0.0f, 0.8f * scale}, {0.4f, scale, Ease::OutBack}});
+    c.Track(AnimProperty::ScaleY, {{0.0f, 0.8f * scale}, {0.4f, scale, Ease::OutBack}});
     ctl->Add(std::move(c));
   }
   return ctl;
 }
 
-std::shared_ptr<engine::AnimatorController> MakeSideSpotController() {
+std::shared_ptr<engine::AnimatorController> MakeGlowController(const std::string& glow, float shownAlpha) {
   auto ctl = std::make_shared<engine::AnimatorController>();
   ctl->Add(Named("New State"));
   {
-    auto c = Named("FadeAway");  // stays faintly visible under a side stake
-    AlphaTo(c, 0.45f, 0.3f);
+    // Done before the table hides the glow for the hand.
+    auto c = Named("FadeAway");
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {kGlowFade, 0.0f, Ease::InOutQuad}}, glow, true);
     ctl->Add(std::move(c));
   }
   {
     auto c = Named("Reach");
-    c.Track(AnimProperty::Alpha, {{0.0f, 0.45f}, {0.3f, 1.0f}});
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.5f, shownAlpha, Ease::InOutQuad}}, glow);
+    ctl->Add(std::move(c));
+  }
+  return ctl;
+}
+
+std::shared_ptr<engine::AnimatorController> MakeSideSpotController(const std::vector<SpotPart>& payTable) {
+  auto ctl = std::make_shared<engine::AnimatorController>();
+  ctl->Add(Named("New State"));
+  {
+    // Faint under a side stake while the cards are dealt, then gone for the
+    // rest of the hand before the player's first decision (2.5 s after this
+    // state begins), so that no stake of a split hand seems to lie on it. The
+    // pays go at once: they are for betting.
+    auto c = Named("FadeAway");
+    c.Track(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.3f, 0.45f}, {1.9f, 0.45f}, {2.4f, 0.0f, Ease::InOutQuad}},
+            {}, true);
+    for (const SpotPart& part : payTable) AlphaTo(c, 0.0f, 0.3f, part.path);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Named("Reach");
+    AlphaTo(c, 1.0f, 0.3f);
+    for (const SpotPart& part : payTable) AlphaTo(c, part.alpha, 0.3f, part.path);
     ctl->Add(std::move(c));
   }
   return ctl;
@@ -159,13 +186,14 @@ std::shared_ptr<engine::AnimatorController> MakePileController() {
   // A split: each stake follows its hand, the main one under the left hand,
   // its copy under the right. While the right hand plays the left stake
   // shrinks and moves out with its cards; the dealer's turn puts it back.
-  move("SplitLeft", {kSplitLeftPileX, kSplitPileY});
-  move("SplitRight", {kSplitRightPileX, kSplitPileY});
-  const engine::Vec2 aside = SplitLeftAside({kSplitLeftPileX, kSplitPileY});
-  move("SplitLeft2", aside, kSplitAsideScale);
-  move("SplitRight2", {kSplitRightPileX, kSplitPileY});
-  move("SplitLeft3", {kSplitLeftPileX, kSplitPileY});
-  move("SplitRight3", {kSplitRightPileX, kSplitPileY});
+  move("SplitLeft", {kSplitLeftPileX, kSplitPileY}, kSplitPileScale);
+  move("SplitRight", {kSplitRightPileX, kSplitPileY}, kSplitPileScale);
+  // Aside with its hand, but at its own height: the hand's total stays clear above it.
+  const engine::Vec2 aside{SplitLeftAside({kSplitLeftPileX, kSplitPileY}).x, kSplitPileY};
+  move("SplitLeft2", aside, kSplitPileScale * kSplitAsideScale);
+  move("SplitRight2", {kSplitRightPileX, kSplitPileY}, kSplitPileScale);
+  move("SplitLeft3", {kSplitLeftPileX, kSplitPileY}, kSplitPileScale);
+  move("SplitRight3", {kSplitRightPileX, kSplitPileY}, kSplitPileScale);
   return ctl;
 }
 

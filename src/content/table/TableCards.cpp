@@ -9,6 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "game/resources/ResourcePaths.h"
 #include "game/table/Cards.h"
+#include "game/table/rules/Shoe.h"
 
 namespace content::table {
 namespace {
@@ -64,8 +65,11 @@ void BuildCardDesigns(engine::World& world, game::GamePlayController& gpc,
                       const std::shared_ptr<engine::AnimatorController>& cards) {
   std::vector<game::GamePlayController::ObjectRef>* arrays[art::kCardDesigns] = {
       &gpc.CardArray_v1, &gpc.CardArray_v2, &gpc.CardArray_v3, &gpc.CardArray_v4};
+  // Each design's cards go to the array the table deals that design from
+  // (designs 3 and 4 swap arrays), so the faces dealt match the design's
+  // backs, shoe and settings picture.
   for (int d = 1; d <= art::kCardDesigns; ++d) {
-    auto& array = *arrays[d - 1];
+    auto& array = *arrays[game::DesignArrayForDeck(d)];
     array.assign(game::GamePlayController::kDesignCards, {});
     for (int i = 0; i < game::GamePlayController::kDesignCards; ++i)
       array[std::size_t(i)] = MakeCard(world, d, i, cards);

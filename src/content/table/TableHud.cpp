@@ -5,16 +5,20 @@
 #include "content/kit/Clips.h"
 #include "content/kit/Elements.h"
 #include "content/kit/Look.h"
+#include "content/kit/PanelTouches.h"
 #include "content/kit/Popup.h"
 #include "content/kit/Texts.h"
 #include "content/kit/UiArt.h"
 #include "content/kit/Widgets.h"
 #include "content/kit/PanelTouches.h"
+#include "content/table/PausePanel.h"
+#include "content/table/RulesCard.h"
 #include "content/table/TableLayout.h"
 #include "content/table/TableParts.h"
 #include "content/table/UiClips.h"
 #include "game/resources/ResourcePaths.h"
 #include "game/scenes/ThreeDots.h"
+#include "game/table/StakeLabels.h"
 #include "game/widgets/BackKeyStack.h"
 
 namespace content::table {
@@ -39,6 +43,8 @@ using kit::Say;
 using kit::TitleCaption;
 using kit::UiObject;
 using kit::ValueText;
+
+constexpr Color kDisabledButton{0.55f, 0.55f, 0.55f, 1.0f};
 
 // One outcome banner, hidden until its state: a ribbon with the title, and
 // the amount, if the banner has one, on its own line. The win amount is the
@@ -71,8 +77,9 @@ GameObject* Banner(World& world, const char* name, GameObject* parent, const std
 }
 
 void TopBar(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  // Opens the options panel.
   auto* menu = PlateButton(world, "MenuButton", canvas, {-470, 890}, {100, 100}, kit::kRoundButtonPath);
-  menu->AddListener(Calls(gpc, &game::GamePlayController::GoMainMenu));
+  menu->AddListener(Calls(gpc, &game::GamePlayController::Pause));
   auto balance = kit::MakeValuePlate(world, canvas,
                                      {.name = "Balance",
                                       .plate = {{0, 888}, {400, 88}},
@@ -128,6 +135,8 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   float x = -428;
   for (const Action& a : actions) {
     auto* b = PlateButton(world, a.name, canvas, {x, -340}, {200, 92}, art::ButtonPlatePath(a.plate));
+    // Dimmed but solid: a chip flying off the table passes under it, never shows through.
+    b->disabledTint = kDisabledButton;
     Caption(world, a.key, b->gameObject(), {0, 3}, {180, 70}, 34);
     b->AddListener(Calls(gpc, a.handler));
     b->gameObject()->SetActive(false);
@@ -139,7 +148,7 @@ void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
 void BetPlate(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   auto bet = kit::MakeValuePlate(world, canvas,
                                  {.name = "chipCount",
-                                  .plate = {{0, -190}, {300, 66}},
+                                  .plate = {kBetPlateAt, {300, 66}},
                                   .valueName = "chipCountValue",
                                   .value = {{52, 0}, {160, 52}},
                                   .fontSize = 32});
@@ -147,6 +156,40 @@ void BetPlate(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   Animate(bet.plate, MakeBetPlateController());
   gpc.chipCountValue = bet.value;
   gpc.chipCount = bet.plate;
+}
+
+// A stake's amount on a small pill (the side bet's, a split hand's), hidden until shown.
+engine::Text* StakePill(World& world, GameObject* canvas, const char* name, Vec2 at, GameObject** pill) {
+  auto plate = kit::MakeValuePlate(world, canvas,
+                                   {.name = name,
+                                    .plate = {at, {150, 48}},
+                                    .valueName = std::string(name) + "Value",
+                                    .value = {{0, 0}, {136, 42}},
+                                    .fontSize = 30,
+                                    .color = kGold,
+                                    .sprite = kit::kPillPath});
+  plate.value->bestFit = true;
+  plate.value->maxSize = 30;
+  plate.value->minSize = 16;
+  plate.plate->SetActive(false);
+  *pill = plate.plate;
+  return plate.value;
+}
+
+// The side stake under its spot; each split hand's under its chips.
+void StakePlates(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+  auto* holder = UiObject(world, "Stakes", canvas, {0, 0}, {1080, 1920});
+  auto* stakes = holder->AddComponent<game::StakeLabels>();
+  stakes->table = &gpc;
+  stakes->betPlate = gpc.chipCount;
+  GameObject* pill = nullptr;
+  stakes->sideValue = StakePill(world, holder, "SideStake", ToCanvas(kSideBetPos) + Vec2{0, -116}, &pill);
+  stakes->sidePlate = pill;
+  stakes->leftValue = StakePill(world, holder, "LeftStake", {0, 0}, &pill);
+  stakes->leftPlate = pill;
+  stakes->rightValue = StakePill(world, holder, "RightStake", {0, 0}, &pill);
+  stakes->rightPlate = pill;
+  stakes->belowPile = 100;
 }
 
 void ShuffleBanner(World& world, GameObject* canvas, game::GamePlayController& gpc) {
@@ -188,9 +231,10 @@ void Banners(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   gpc.winText = win;
 
   // Below the outcome banner and its amount line, which show at the same time.
-  auto* bust = UiObject(world, "bustAnim", canvas, {0, kBustBannerY}, {560, 110});
-  auto* plate = Picture(world, "BustBanner", bust, {0, 0}, {560, 110}, kit::kPlatePath)->gameObject();
-  auto* bustText = ValueText(world, "bustText", plate, {0, 0}, {520, 90}, 50, Say("youAreBusted"), kLoseRed);
+  // Wide enough for what insurance paid back after a dealer blackjack.
+  auto* bust = UiObject(world, "bustAnim", canvas, {0, kBustBannerY}, {820, 110});
+  auto* plate = Picture(world, "BustBanner", bust, {0, 0}, {820, 110}, kit::kPlatePath)->gameObject();
+  auto* bustText = ValueText(world, "bustText", plate, {0, 0}, {770, 90}, 50, Say("youAreBusted"), kLoseRed);
   bustText->bestFit = true;
   bustText->maxSize = 50;
   bustText->minSize = 24;
@@ -312,13 +356,10 @@ void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController&
 }
 
 // The back key closes the popup or question on top by its dismissing button;
-// with none open it leaves the table.
+// with none open it opens the options panel.
 void BackKey(GameObject* canvas, game::GamePlayController& gpc) {
   auto* keys = canvas->AddComponent<game::BackKeyStack>();
-  engine::Ref<game::GamePlayController> ref(&gpc);
-  keys->screenBack = [ref] {
-    if (auto* c = ref.get()) c->GoMainMenu();
-  };
+  AddPauseKeys(*keys, gpc);
   auto button = [](GameObject* panel, const char* name) {
     GameObject* found = panel ? panel->Find("Panel") : nullptr;
     found = found ? found->Find(name) : nullptr;
@@ -344,7 +385,12 @@ void BuildTableHud(World& world, game::GamePlayController& gpc) {
   ScoreLabel(world, canvas, "scoreDealer", gpc.scoreDealer, gpc.scoreDealerValue);
   ScoreLabel(world, canvas, "scorePlayer", gpc.scorePlayer, gpc.scorePlayerValue);
   ScoreLabel(world, canvas, "scoreSplitPlayer", gpc.scoreSplitPlayer, gpc.scoreSplitPlayerValue);
+  // Each total beside its own cards: the dealer's and the main hand's right
+  // of their last card (a dealt card is about 194 px wide, so the hole card
+  // stays in sight), each split hand's centred under its cards.
+  gpc.scoreLabelPlaces = {.player = {false, 165, 0}, .dealer = {false, 165, 0}, .splitHand = {true, 0, -160}};
   BetPlate(world, canvas, gpc);
+  StakePlates(world, canvas, gpc);
   Buttons(world, canvas, gpc);
   TopBar(world, canvas, gpc);
   ShuffleBanner(world, canvas, gpc);
@@ -352,7 +398,11 @@ void BuildTableHud(World& world, game::GamePlayController& gpc) {
   InsurancePanel(world, canvas, gpc);
   LevelUpPopUp(world, canvas, gpc);
   ChipFinishPopUp(world, canvas, gpc);
+  BuildPausePanel(world, canvas, gpc);
   BackKey(canvas, gpc);
+  BuildRulesCard(world, canvas, *canvas->GetComponent<game::BackKeyStack>());
+  // The options panel offers the same card.
+  OfferRulesCard(gpc, [canvas = engine::Ref<GameObject>(canvas)] { OpenRulesCard(canvas.get()); });
 }
 
 }  // namespace content::table

@@ -47,11 +47,13 @@ inline constexpr float kRackX[4] = {-2.3f, -0.75f, 0.75f, 2.3f};
 inline constexpr float kRackChipScale = 0.45f;  // about 138 px
 inline constexpr float kBetChipScale = 0.3f;    // the chip logic re-places stakes at this scale
 inline constexpr float kSideChipScale = 0.26f;
-// The stake piles of split hands: under their hands, a little inwards and up,
-// so that the right one keeps off the side-bet spot.
+// The stake piles of split hands: under their hands, a little inwards, below
+// the hands' totals, a little smaller than the bet they came from. The
+// side-bet spot is faded out by the time a hand can be split.
 inline constexpr float kSplitLeftPileX = kLeftSplitRow.centreX + 0.25f;
 inline constexpr float kSplitRightPileX = kRightSplitRow.centreX - 0.25f;
-inline constexpr float kSplitPileY = 0.1f;
+inline constexpr float kSplitPileY = -0.2f;
+inline constexpr float kSplitPileScale = 0.85f;
 inline constexpr engine::Vec2 kSideBetPos{1.594f, -0.26f};  // the felt's side-bet place
 inline constexpr float kSideBetSpotScale = 0.4375f;         // 200 px art at 168 px
 inline constexpr float kBetSpotSize = 1.3f;                 // touch area of the main bet, square

@@ -22,4 +22,10 @@ void BuildTableWorld(engine::World& world, game::GamePlayController& gpc);
 // The interface over the table: balance, buttons, labels, banners, popups.
 void BuildTableHud(engine::World& world, game::GamePlayController& gpc);
 
+// The keys and the right mouse button, over what the two above built.
+void BindTableKeys(engine::World& world, game::GamePlayController& gpc);
+
+// The strategy hint's button and plate, over the table's canvas.
+void BuildStrategyHint(engine::World& world, game::GamePlayController& gpc);
+
 }  // namespace content::table

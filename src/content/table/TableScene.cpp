@@ -9,6 +9,8 @@
 #include "content/kit/UiArt.h"
 #include "content/shared/Profile.h"
 #include "content/table/CardClips.h"
+#include "content/table/PauseArt.h"
+#include "content/table/TableAmbience.h"
 #include "content/table/TableParts.h"
 #include "content/table/TableSprites.h"
 #include "engine/Log.h"
@@ -28,10 +30,12 @@ std::vector<std::string> TableSceneAssets() {
   }
   for (int v : art::kChipValues) paths.push_back(game::ChipSpritePath(v));
   for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(game::BackgroundSpritePath(i));
+  for (int i = 1; i <= art::kTableCount; ++i) paths.push_back(game::BackgroundThumbnailSpritePath(i));
+  for (const std::string& p : PauseArtPaths()) paths.push_back(p);
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
   for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
   for (const char* p : {art::kBannerPath, art::kGlowPath, art::kSideBetSpotPath, kCardShadowPath,
-                        kCardEdgePath, kChipRingPath, kBetRingPath})
+                        kCardEdgePath, kChipRingPath, kBetRingPath, kHandMarkPath})
     paths.push_back(p);
   for (const std::string& p : kit::UiArtPaths()) paths.push_back(p);
   return paths;
@@ -45,6 +49,7 @@ engine::SceneDefinition TableSceneDefinition() {
   def.assets = table::TableSceneAssets;
   def.build = [](engine::World& world) {
     kit::RegisterUiArt(world.resources);
+    table::RegisterPauseArt(world.resources);
     table::RegisterTableResources(world.resources);
     AddProfile(world);
     AddSceneCompanions(world, true);
@@ -55,6 +60,9 @@ engine::SceneDefinition TableSceneDefinition() {
     table::BuildCardDesigns(world, *gpc, cards);
     table::RegisterCardBackPrefabs(world, cards);
     table::BuildTableHud(world, *gpc);
+    table::BuildStrategyHint(world, *gpc);
+    table::BindTableKeys(world, *gpc);
+    table::AddTableAmbience(world, *gpc);
     engine::LogInfo("table scene built");
   };
   return def;

@@ -55,6 +55,26 @@ engine::Image Ring(int size, double width, double r, double g, double b, double 
   return canvas.Finish();
 }
 
+// A soft gold frame, bright at its inner edge and fading outwards: shown
+// around a hand, with the cards covering its middle.
+engine::Image HandMark() {
+  const int w = int(kHandMarkWidth * 100), h = int(kHandMarkHeight * 100);
+  art::Canvas canvas(w, h);
+  cairo_t* cr = canvas.cr();
+  constexpr int kSoft = 16;
+  for (int i = 0; i < kSoft; ++i) {
+    const double inset = 2.0 * i;
+    art::RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 34 - i);
+    cairo_set_source_rgba(cr, 1.0, 0.84, 0.4, 0.04 + 0.02 * i);
+    cairo_fill(cr);
+  }
+  art::RoundedRect(cr, 2.0 * kSoft, 2.0 * kSoft, w - 4.0 * kSoft, h - 4.0 * kSoft, 16);
+  cairo_set_source_rgba(cr, 1.0, 0.88, 0.5, 0.95);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  return canvas.Finish();
+}
+
 // --- sounds ---------------------------------------------------------------
 
 constexpr int kRate = 44100;
@@ -115,6 +135,7 @@ void RegisterTableResources(engine::Resources& resources) {
   resources.RegisterSprite(kCardEdgePath, CardEdge);
   resources.RegisterSprite(kChipRingPath, [] { return Ring(200, 6, 1.0, 0.93, 0.7, 0.12); });
   resources.RegisterSprite(kBetRingPath, [] { return Ring(280, 5, 0.98, 0.85, 0.45, 0.16); });
+  resources.RegisterSprite(kHandMarkPath, HandMark);
   resources.RegisterAudio(kDealSoundPath, DealSound);
   resources.RegisterAudio(kChipDropSoundPath, [] { return ChipSound(1900.0f); });
   resources.RegisterAudio(kChipLiftSoundPath, [] { return ChipSound(1500.0f); });

@@ -11,6 +11,9 @@ inline constexpr const char* kCardShadowPath = "Textures/InPlay/CardShadow";
 inline constexpr const char* kCardEdgePath = "Textures/InPlay/CardEdge";
 inline constexpr const char* kChipRingPath = "Textures/InPlay/ChipRing";
 inline constexpr const char* kBetRingPath = "Textures/InPlay/BetRing";
+// The light behind the split hand in play: a soft gold frame, stretched to the hand.
+inline constexpr const char* kHandMarkPath = "Textures/InPlay/HandMark";
+inline constexpr float kHandMarkWidth = 3.2f, kHandMarkHeight = 2.4f;  // table units, as drawn
 
 inline constexpr const char* kDealSoundPath = "Sounds/Table/Deal";
 inline constexpr const char* kChipDropSoundPath = "Sounds/Table/ChipDrop";

@@ -1,10 +1,15 @@
 // The table in world space: camera, felt, shoe, bet spots, glows, the stake
 // piles and the rack chips.
 #include <string>
+#include <vector>
 
+#include "content/art/CardArt.h"
 #include "content/art/ChipArt.h"
 #include "content/art/PlateArt.h"
 #include "content/art/TableArt.h"
+#include "content/kit/Look.h"
+#include "content/kit/Texts.h"
+#include "content/kit/UiArt.h"
 #include "content/kit/Widgets.h"
 #include "content/table/ChipClips.h"
 #include "content/table/TableLayout.h"
@@ -16,6 +21,8 @@
 #include "engine/SpriteRenderer.h"
 #include "game/betting/Chip.h"
 #include "game/resources/ResourcePaths.h"
+#include "game/table/ActiveHandMark.h"
+#include "game/table/rules/TableRules.h"
 
 namespace content::table {
 namespace {
@@ -46,11 +53,72 @@ engine::GameObject* At(engine::World& world, const char* name, engine::Vec2 pos,
 
 engine::AudioSource* Sound(engine::World& world, engine::GameObject* o, const char* path) {
   auto* s = o->AddComponent<engine::AudioSource>();
-  s->clip = world.resources.LoadAudio(path);
+  s->clipPath = path;  // made when it first sounds
   return s;
 }
 
 using kit::Animate;
+
+// A line of text printed on the felt, in table units of its parent.
+engine::Text* FeltText(engine::World& world, const char* name, engine::GameObject* parent, engine::Vec2 pos,
+                       engine::Vec2 size, float fontSize, const std::string& text, engine::Color color,
+                       engine::TextAnchor alignment) {
+  auto* o = world.CreateObject(name, parent);
+  o->localPosition = pos;
+  o->AddComponent<engine::RectTransform>(size);
+  auto* t = o->AddComponent<engine::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->bold = true;
+  t->color = color;
+  t->alignment = alignment;
+  t->wrap = false;
+  t->bestFit = true;
+  t->maxSize = fontSize;
+  t->minSize = fontSize * 0.6f;
+  t->outline = true;
+  t->sortingOrder = kSpotLayer + 1;
+  return t;
+}
+
+// The side bet's name and pays, over its spot, legible from a phone's
+// distance: shown and hidden with the spot, faded with it by its states.
+std::vector<SpotPart> PayTable(engine::World& world, engine::GameObject* spot) {
+  // Pixels of the reference screen in the spot's units.
+  const float px = 1.0f / (kPixelsPerUnit * kSideBetSpotScale);
+  constexpr float kPlateAlpha = 0.78f;
+  auto* table = world.CreateObject("PayTable", spot);
+  table->localPosition = {-10 * px, 178 * px, 0};
+  auto* plate =
+      table->AddComponent<engine::SpriteRenderer>(world.resources.LoadSprite(kit::kPanelPath), kSpotLayer);
+  plate->size = {330 * px, 164 * px};
+  plate->color.a = kPlateAlpha;
+  std::vector<SpotPart> parts = {{"PayTable", kPlateAlpha}};
+  FeltText(world, "Title", table, {0, 46 * px}, {290 * px, 40 * px}, 30 * px, kit::Say("perfectPairs"),
+           kit::kGold, engine::TextAnchor::MiddleCenter)
+      ->font = kit::kTitleFont;
+  parts.push_back({"PayTable/Title", 1.0f});
+  struct Pay {
+    const char* key;
+    game::SideBetPair pair;
+  };
+  const Pay pays[] = {{"pairPerfect", game::SideBetPair::Perfect},
+                      {"pairColoured", game::SideBetPair::Colored},
+                      {"pairMixed", game::SideBetPair::Mixed}};
+  float y = 8;
+  for (const Pay& p : pays) {
+    const std::string name = std::string("Pay_") + p.key;
+    FeltText(world, name.c_str(), table, {-40 * px, y * px}, {206 * px, 34 * px}, 25 * px, kit::Say(p.key),
+             kit::kWhite, engine::TextAnchor::MiddleLeft);
+    const std::string odds = game::PairOdds(p.pair);
+    FeltText(world, (name + "Odds").c_str(), table, {103 * px, y * px}, {80 * px, 34 * px}, 25 * px, odds,
+             kit::kGold, engine::TextAnchor::MiddleRight);
+    parts.push_back({"PayTable/" + name, 1.0f});
+    parts.push_back({"PayTable/" + name + "Odds", 1.0f});
+    y -= 34;
+  }
+  return parts;
+}
 
 }  // namespace
 
@@ -79,22 +147,25 @@ void BuildTableWorld(engine::World& world, game::GamePlayController& gpc) {
   auto* glowSide = At(world, "GlowSideBet", kSideBetPos);
   auto* glowSideBet = At(world, "glowSideBet", {0, 0}, 0.5f, glowSide);
   Sprite(world, glowSideBet, art::kGlowPath, kGlowLayer)->color = kOpeningGlow;
+  Animate(glowMain, MakeGlowController("glowBet", kOpeningGlow.a));
+  Animate(glowSide, MakeGlowController("glowSideBet", kOpeningGlow.a));
   gpc.glows = {glowMain, glowSide};
   gpc.glowBet = glowBet;
   gpc.glowSideBet = glowSideBet;
 
   // The main bet spot: a ring over the felt's printed circle, and the touch area.
-  auto* bet = At(world, "Bet", {0, 0}, 0.5f);
+  constexpr float kBetSpotScale = 0.5f;
+  auto* bet = At(world, "Bet", {0, 0}, kBetSpotScale);
   Sprite(world, bet, kBetRingPath, kSpotLayer)->color.a = 0.8f;
   auto* betArea = bet->AddComponent<engine::BoxCollider2D>();
-  betArea->size = {kBetSpotSize / 0.5f, kBetSpotSize / 0.5f};
-  Animate(bet, MakeBetSpotController(0.8f));
+  betArea->size = {kBetSpotSize / kBetSpotScale, kBetSpotSize / kBetSpotScale};
+  Animate(bet, MakeBetSpotController(0.8f, kBetSpotScale));
 
   auto* side = At(world, "SideBet", kSideBetPos, kSideBetSpotScale);
   Sprite(world, side, art::kSideBetSpotPath, kSpotLayer);
   auto* sideArea = side->AddComponent<engine::BoxCollider2D>();
   sideArea->size = {2.0f, 2.0f};  // the spot picture, 200 px at 100 px per unit
-  Animate(side, MakeSideSpotController());
+  Animate(side, MakeSideSpotController(PayTable(world, side)));
   gpc.sideBetCollider = sideArea;
 
   // Stake piles at the table's origin, unscaled: the chip logic compares
@@ -145,6 +216,15 @@ void BuildTableWorld(engine::World& world, game::GamePlayController& gpc) {
   }
   gpc.chips.push_back(bet);   // 4
   gpc.chips.push_back(side);  // 5: shown only with a side bet
+
+  // The light behind the split hand in play.
+  auto* mark = At(world, "ActiveHandMark", {0, 0});
+  Sprite(world, mark, kHandMarkPath, kGlowLayer + 1)->color.a = 0;
+  auto* handMark = mark->AddComponent<game::ActiveHandMark>();
+  handMark->table = &gpc;
+  handMark->cardSize = {art::kCardWidth / 100.0f, art::kCardHeight / 100.0f};
+  handMark->margin = 0.2f;
+  handMark->shownAlpha = 1.0f;
 
   auto* ses = world.CreateObject("ses");
   gpc.ses = Sound(world, ses, kDealSoundPath);

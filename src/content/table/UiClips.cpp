@@ -100,9 +100,19 @@ std::shared_ptr<engine::AnimatorController> MakeDealButtonController() {
 
 std::shared_ptr<engine::AnimatorController> MakeBetPlateController() {
   auto ctl = std::make_shared<engine::AnimatorController>();
-  const std::vector<std::string> parts = {"", "Label_bet", "chipCountValue"};
-  ctl->Add(kit::AppearClip("Come", parts, 0.8f));
-  ctl->Add(kit::VanishClip("Go", parts, 0.8f));
+  // The bet stays in sight through the hand: the deal only moves its plate
+  // aside, clear of the outcome banners, and the next bet brings it back.
+  auto slide = [&](const char* name, engine::Vec2 to, float scale) {
+    auto c = Clip(name);
+    const float t = 0.35f;
+    c.Track(AnimProperty::PosX, {{0.0f, 0.0f}, {t, to.x, Ease::InOutQuad}}, {}, true);
+    c.Track(AnimProperty::PosY, {{0.0f, 0.0f}, {t, to.y, Ease::InOutQuad}}, {}, true);
+    c.Track(AnimProperty::ScaleX, {{0.0f, 0.0f}, {t, scale, Ease::InOutQuad}}, {}, true);
+    c.Track(AnimProperty::ScaleY, {{0.0f, 0.0f}, {t, scale, Ease::InOutQuad}}, {}, true);
+    ctl->Add(std::move(c));
+  };
+  slide("Go", kBetPlateInHand, kBetPlateInHandScale);
+  slide("Come", kBetPlateAt, 1.0f);
   ctl->Add(Clip("New State"));
   return ctl;
 }

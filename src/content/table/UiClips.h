@@ -31,6 +31,11 @@ inline constexpr engine::Vec2 kBannerAt{0, 60};
 inline constexpr float kWinAmountY = -145;  // in the banner
 inline constexpr float kBustBannerY = -220;  // clear of the action buttons too
 inline constexpr float kInsurancePanelY = -380;
+// The bet plate: under the bet spot while bets are open, aside at the lower
+// left while the hand is played (clear of the banners and the note under them).
+inline constexpr engine::Vec2 kBetPlateAt{0, -190};
+inline constexpr engine::Vec2 kBetPlateInHand{-360, -108};
+inline constexpr float kBetPlateInHandScale = 0.9f;
 
 std::shared_ptr<engine::AnimatorController> MakeCanvasController();
 std::shared_ptr<engine::AnimatorController> MakeDealButtonController();

@@ -104,8 +104,19 @@ class HeadlessRun {
         break;
       }
       case ScriptStep::KeyPress:
+        if (s.modifier != Key::Count) in.KeyPress(s.modifier);
         in.KeyPress(s.key);
         in.KeyRelease(s.key);
+        Frames(1);
+        if (s.modifier != Key::Count) in.KeyRelease(s.modifier);
+        Frames(1);
+        break;
+      case ScriptStep::Wheel:
+        in.WheelTurn(s.frames);
+        Frames(1);
+        break;
+      case ScriptStep::RightClick:
+        in.SecondaryClick(FromScript(s.a));
         Frames(2);
         break;
       case ScriptStep::Screenshot:

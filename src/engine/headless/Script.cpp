@@ -7,16 +7,37 @@ namespace engine {
 namespace {
 
 bool ParseKey(const std::string& s, Key& k) {
+  // clang-format off
   static const std::pair<const char*, Key> keys[] = {
       {"escape", Key::Escape}, {"back", Key::Escape}, {"enter", Key::Enter}, {"space", Key::Space},
       {"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
-      {"f", Key::F}};
+      {"f", Key::F},           {"h", Key::H},         {"s", Key::S},         {"d", Key::D},
+      {"p", Key::P},           {"r", Key::R},         {"y", Key::Y},         {"n", Key::N},
+      {"1", Key::Digit1},      {"2", Key::Digit2},    {"3", Key::Digit3},    {"4", Key::Digit4},
+      {"backspace", Key::Backspace}, {"f11", Key::F11}, {"shift", Key::Shift}, {"alt", Key::Alt}};
+  // clang-format on
   for (auto& [name, key] : keys)
     if (s == name) {
       k = key;
       return true;
     }
   return false;
+}
+
+// "h", or "shift+h" / "alt+enter": a key with the modifier held around it.
+bool ParseKeyChord(const std::string& s, Key& k, Key& modifier) {
+  modifier = Key::Count;
+  std::string::size_type plus = s.find('+');
+  if (plus == std::string::npos) return ParseKey(s, k);
+  const std::string mod = s.substr(0, plus);
+  if (mod == "shift") {
+    modifier = Key::Shift;
+  } else if (mod == "alt") {
+    modifier = Key::Alt;
+  } else {
+    return false;
+  }
+  return ParseKey(s.substr(plus + 1), k) && k != Key::Shift && k != Key::Alt;
 }
 
 // Longest wait, drag or frame count one line may ask for: a day of frames.
@@ -101,7 +122,15 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
     } else if (cmd == "key") {
       std::string k;
       s.kind = ScriptStep::KeyPress;
-      ok = bool(in >> k) && ParseKey(k, s.key);
+      ok = bool(in >> k) && ParseKeyChord(k, s.key, s.modifier);
+    } else if (cmd == "wheel") {
+      float n;
+      s.kind = ScriptStep::Wheel;
+      ok = ParseNumber(in, n) && n == std::trunc(n) && std::fabs(n) <= 100;
+      if (ok) s.frames = int(n);
+    } else if (cmd == "rightclick") {
+      s.kind = ScriptStep::RightClick;
+      ok = point(s.a);
     } else if (cmd == "screenshot") {
       s.kind = ScriptStep::Screenshot;
       ok = bool(in >> s.text);

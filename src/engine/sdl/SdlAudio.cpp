@@ -43,12 +43,14 @@ class SdlAudio : public AudioDevice {
 
  private:
   struct Held {
-    std::vector<Uint8> bytes;  // the samples in the device's own format; the chunk plays them
+    AudioClip clip;            // played as it is when it is in the device's format
+    std::vector<Uint8> bytes;  // else its samples converted to that format
     Mix_Chunk* chunk;
   };
   // The mixer plays raw chunks in the format the device was opened with, so
   // a clip of another rate or channel count is converted first (a mono
-  // sound would otherwise play at twice its speed).
+  // sound would otherwise play at twice its speed); one already in it is
+  // played from the clip's own samples, not a copy.
   Mix_Chunk* ChunkFor(const AudioClip& clip) {
     auto it = chunks_.find(clip->id);
     if (it != chunks_.end()) return it->second.chunk;
@@ -65,8 +67,11 @@ class SdlAudio : public AudioDevice {
       return nullptr;
     }
     Held held;
-    held.bytes.assign(raw, raw + rawBytes);
+    held.clip = clip;
+    Uint8* play = const_cast<Uint8*>(raw);
+    std::size_t playBytes = rawBytes;
     if (built == 1) {
+      held.bytes.assign(raw, raw + rawBytes);
       cvt.len = int(rawBytes);
       held.bytes.resize(rawBytes * std::size_t(std::max(1, cvt.len_mult)));
       cvt.buf = held.bytes.data();
@@ -75,8 +80,11 @@ class SdlAudio : public AudioDevice {
         return nullptr;
       }
       held.bytes.resize(std::size_t(cvt.len_cvt));
+      play = held.bytes.data();
+      playBytes = held.bytes.size();
     }
-    held.chunk = Mix_QuickLoad_RAW(held.bytes.data(), Uint32(held.bytes.size()));
+    // The mixer only reads the samples it is given.
+    held.chunk = Mix_QuickLoad_RAW(play, Uint32(playBytes));
     if (!held.chunk) return nullptr;
     Mix_Chunk* c = held.chunk;
     chunks_[clip->id] = std::move(held);

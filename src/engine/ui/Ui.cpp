@@ -122,7 +122,13 @@ void ScrollView::Drag(Vec2 pos, Vec2 delta) {
   auto* view = gameObject()->GetComponent<RectTransform>();
   Vec2 mn, mx;
   Range(mn, mx);
-  Vec2 target = dragStartContent_ + (pos - dragStartPointer_);
+  // The content moves in the view's own units: under a scaled view (a strip
+  // drawn larger than its layout) it still stays under the finger.
+  Vec3 scale = gameObject()->lossyScale();
+  Vec2 moved = pos - dragStartPointer_;
+  if (scale.x != 0) moved.x /= scale.x;
+  if (scale.y != 0) moved.y /= scale.y;
+  Vec2 target = dragStartContent_ + moved;
   auto clampAxis = [](float v, float lo, float hi, float size) {
     if (v > hi) return hi + RubberBand(v - hi, size);
     if (v < lo) return lo + RubberBand(v - lo, size);
@@ -135,7 +141,8 @@ void ScrollView::Drag(Vec2 pos, Vec2 delta) {
   float dt = world().time.unscaledDeltaTime;
   if (dt > 0) {
     Vec2 v = (c->localPosition.xy() - prev) * (1.0f / dt);
-    velocity = Vec2{Lerp(velocity.x, v.x, std::min(1.0f, dt * 10)), Lerp(velocity.y, v.y, std::min(1.0f, dt * 10))};
+    velocity =
+        Vec2{Lerp(velocity.x, v.x, std::min(1.0f, dt * 10)), Lerp(velocity.y, v.y, std::min(1.0f, dt * 10))};
   }
   lastPointer_ = pos;
   DragEvent e{pos, delta};

@@ -23,8 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr float kFastModeScale = 1.3f;
-
 // The card before a hand's first empty slot.
 engine::GameObject* LastCard(const std::array<engine::Ref<engine::GameObject>, GamePlayController::kHandSlots>& hand) {
   engine::GameObject* last = nullptr;
@@ -61,6 +59,9 @@ void GamePlayController::Awake() {
     return;
   }
   if (dealButton) PlayState(dealButton->gameObject(), "Deal");
+  if (profile->currentBg < 1 || profile->currentBg > 6)
+    engine::LogError("in game: the background number " + std::to_string(profile->currentBg) +
+                     " is out of range; the table opens on 3");
   profile->currentBg = 3;
   ChooseBg();
   _winCond = WinCondition::NotSet;
@@ -77,10 +78,13 @@ void GamePlayController::Awake() {
 
 void GamePlayController::Start() {
   auto& profile = *UltimateController::Instance();
-  if (profile.isTableGame)
+  if (profile.isTableGame) {
     ChipChooserTable();
-  else
+    CheckSoundMusicTable();
+  } else {
     ChipChooser();
+    CheckSoundMusic();
+  }
 
   if (kartTutan) {
     kartTutan->sprite = world().resources.LoadSprite(ShoeSpritePath(profile.currentDeck));
@@ -123,6 +127,7 @@ void GamePlayController::Update() {
   const auto amount = [](double v) { return LocalizationManager::CurrentCulture().FormatN0(v); };
   shownChips_.Show(chipText.get(), profile.chips, amount);
   shownBet_.Show(chipCountValue.get(), profile.bet, amount);
+  if (_paused) StripStep();
 
   PlaceScoreLabels();
   auto label = [](const Score& s) { return ScoreLabel(s.hand, s.over); };
@@ -208,31 +213,31 @@ bool GamePlayController::DealerHandOver() const {
 
 void GamePlayController::PlaceScoreLabels() {
   if (!cameraOrtho) return;
-  auto placeAt = [&](const ObjectRef& label, engine::GameObject* anchor, int dx, int dy) {
-    if (!label || !anchor) return;
-    engine::Vec3 screen = cameraOrtho->WorldToScreenPoint(anchor->position());
+  auto placeAt = [&](const ObjectRef& label, const std::array<ObjectRef, kHandSlots>& hand,
+                     const LabelPlace& at) {
+    if (!label || !hand[0]) return;
+    engine::Vec3 anchor = LastCard(hand)->position();
+    if (at.fromMiddle) {
+      engine::Vec3 sum{0, 0, 0};
+      int n = 0;
+      for (auto& card : hand) {
+        if (!card) break;
+        sum = sum + card->position();
+        ++n;
+      }
+      anchor = sum * (1.0f / float(n));
+    }
+    engine::Vec3 screen = cameraOrtho->WorldToScreenPoint(anchor);
     // Offsets are given on the 1080 x 1920 reference screen, in whole pixels.
-    int x = int(screen.x) + engine::kScreenWidth * dx / 1080;
-    int y = int(screen.y) + engine::kScreenHeight * dy / 1920;
+    int x = int(screen.x) + engine::kScreenWidth * at.dx / 1080;
+    int y = int(screen.y) + engine::kScreenHeight * at.dy / 1920;
     engine::Vec2 canvasPoint = engine::ScreenToCanvas({float(x), float(y)});
     engine::Vec3 now = label->position();
     label->SetPosition({canvasPoint.x, canvasPoint.y, now.z});
   };
-  if (playerCards[0]) {
-    if (_splitLeft)
-      placeAt(scorePlayer, LastCard(playerCards), 115, 180);
-    else
-      placeAt(scorePlayer, playerCards[0].get(), -40, 145);
-  }
-  if (dealerCards[0]) placeAt(scoreDealer, LastCard(dealerCards), 90, 10);
-  if (splitPlayerCards[0]) {
-    if (_splitLeft)
-      placeAt(scoreSplitPlayer, LastCard(splitPlayerCards), 10, 130);
-    else if (_tmp)
-      placeAt(scoreSplitPlayer, LastCard(splitPlayerCards), 40, 145);
-    else
-      placeAt(scoreSplitPlayer, LastCard(splitPlayerCards), 105, 180);
-  }
+  placeAt(scorePlayer, playerCards, _splitted ? scoreLabelPlaces.splitHand : scoreLabelPlaces.player);
+  placeAt(scoreDealer, dealerCards, scoreLabelPlaces.dealer);
+  placeAt(scoreSplitPlayer, splitPlayerCards, scoreLabelPlaces.splitHand);
 }
 
 void GamePlayController::OnApplicationPause(bool paused) {

@@ -27,11 +27,25 @@ namespace game {
 
 class Cards;
 
+// Where a score label stands beside its hand, in pixels of the 1080 x 1920
+// reference screen (x right, y up): from the hand's last card, or from the
+// middle of its cards.
+struct LabelPlace {
+  bool fromMiddle = false;
+  int dx = 0, dy = 0;
+};
+// The scene's places for the labels: the main hand, the dealer's hand, and
+// each hand of a split.
+struct ScoreLabelPlaces {
+  LabelPlace player, dealer, splitHand;
+};
+
 class GamePlayController : public engine::Component<GamePlayController> {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   static constexpr int kHandSlots = 7;
   static constexpr int kDesignCards = 52;
+  static constexpr float kFastModeScale = 1.3f;  // game time in fast mode
 
   GamePlayController();
 
@@ -40,6 +54,7 @@ class GamePlayController : public engine::Component<GamePlayController> {
   engine::Ref<engine::Button> dealButton, hitButton, standButton, doubleButton, surrenderButton, splitButton;
   ObjectRef scorePlayer, scoreSplitPlayer, scoreDealer;
   engine::Ref<engine::Text> scorePlayerValue, scoreSplitPlayerValue, scoreDealerValue;
+  ScoreLabelPlaces scoreLabelPlaces;
   ObjectRef canvas;  // the animated interface root: banners, popups
   engine::Ref<engine::Text> chipText;
   ObjectRef chipCount;
@@ -69,6 +84,26 @@ class GamePlayController : public engine::Component<GamePlayController> {
   std::vector<ObjectRef> CardArray_v2 = std::vector<ObjectRef>(kDesignCards);
   std::vector<ObjectRef> CardArray_v3 = std::vector<ObjectRef>(kDesignCards);
   std::vector<ObjectRef> CardArray_v4 = std::vector<ObjectRef>(kDesignCards);
+
+  // --- The options panel (see GamePlayPause.cpp) -------------------------
+  // The background thumbnails of the strip, in order; child 1 of each is the
+  // overlay whose alpha marks the chosen one.
+  std::array<ObjectRef, 6> Sliders;
+  ObjectRef scrollView;     // the strip's content: its local x is the strip's position
+  ObjectRef pauseMenu;      // the panel's animated root: "PauseCome", "PauseComeTable", "PauseGo"
+  ObjectRef leaveQuestion;  // asks before a hand in play is given up: "Come", "New State"
+  // The knobs of the switches and their on and off labels, English and
+  // Turkish: quick play's set, then the themed tables' (`Multi`).
+  ObjectRef sound, music, vibration, fastMode;
+  ObjectRef soundOnText, soundOffText, musicOnText, musicOffText, vibrationOnText, vibrationOffText,
+      fastModeOnText, fastModeOffText;
+  ObjectRef soundOnTextTr, soundOffTextTr, musicOnTextTr, musicOffTextTr, vibrationOnTextTr,
+      vibrationOffTextTr, fastModeOnTextTr, fastModeOffTextTr;
+  ObjectRef soundMulti, musicMulti, vibrationMulti, fastModeMulti;
+  ObjectRef soundOnTextMulti, soundOffTextMulti, soundOnTextTrMulti, soundOffTextTrMulti, musicOnTextMulti,
+      musicOffTextMulti, musicOnTextTrMulti, musicOffTextTrMulti, vibrationOnTextMulti, vibrationOffTextMulti,
+      vibrationOnTextTrMulti, vibrationOffTextTrMulti, fastModeMultiOnText, fastModeMultiOffText,
+      fastModeMultiOnTextTr, fastModeMultiOffTextTr;
 
   // --- The shoe and the hands -------------------------------------------
   std::vector<ObjectRef> CardArray;  // the shoe; tests may reorder it before a deal
@@ -180,8 +215,31 @@ class GamePlayController : public engine::Component<GamePlayController> {
   // round is paid or lost by the time this counts it.
   int roundsSettled() const { return roundsSettled_; }
 
-  // Leaves the table for the main menu (the back key, the popup's leave button).
+  // --- The options panel -------------------------------------------------
+  void Pause();
+  void UnPause();
+  void PauseSlider();
+  void SoundButton();
+  void MusicButton();
+  void VibrationButton();
+  void FastModeButton();
+  void SoundButtonMulti();
+  void MusicButtonMulti();
+  void VibrationButtonMulti();
+  void FastModeButtonMulti();
+  // Draws one switch for the setting's new value `open`.
+  void OpenClose(bool open, const ObjectRef& button, const ObjectRef& onText, const ObjectRef& offText,
+                 const ObjectRef& onTextTr, const ObjectRef& offTextTr);
+  void CheckSoundMusic();
+  void CheckSoundMusicTable();
+  // The panel's main-menu button (and the out-of-chips popup's leave at a
+  // themed table): leaves for the main menu; with a hand in play it asks first.
   void GoMainMenu();
+  // The question's answers: give the hand up and leave, or stay and play on.
+  void ConfirmLeave();
+  void CancelLeave();
+  // Stakes of a dealt hand are on the table, not yet settled: leaving loses them.
+  bool HandInPlay() const;
 
   void OnCloned(const engine::CloneMap& map) override;
 
@@ -240,6 +298,54 @@ class GamePlayController : public engine::Component<GamePlayController> {
     f("CardArray_v2", CardArray_v2);
     f("CardArray_v3", CardArray_v3);
     f("CardArray_v4", CardArray_v4);
+    ForEachPanelRef(f);
+  }
+  template <class F>
+  void ForEachPanelRef(F&& f) {
+    f("Sliders", Sliders);
+    f("scrollView", scrollView);
+    f("pauseMenu", pauseMenu);
+    f("leaveQuestion", leaveQuestion);
+    f("sound", sound);
+    f("music", music);
+    f("vibration", vibration);
+    f("fastMode", fastMode);
+    f("soundOnText", soundOnText);
+    f("soundOffText", soundOffText);
+    f("musicOnText", musicOnText);
+    f("musicOffText", musicOffText);
+    f("vibrationOnText", vibrationOnText);
+    f("vibrationOffText", vibrationOffText);
+    f("fastModeOnText", fastModeOnText);
+    f("fastModeOffText", fastModeOffText);
+    f("soundOnTextTr", soundOnTextTr);
+    f("soundOffTextTr", soundOffTextTr);
+    f("musicOnTextTr", musicOnTextTr);
+    f("musicOffTextTr", musicOffTextTr);
+    f("vibrationOnTextTr", vibrationOnTextTr);
+    f("vibrationOffTextTr", vibrationOffTextTr);
+    f("fastModeOnTextTr", fastModeOnTextTr);
+    f("fastModeOffTextTr", fastModeOffTextTr);
+    f("soundMulti", soundMulti);
+    f("musicMulti", musicMulti);
+    f("vibrationMulti", vibrationMulti);
+    f("fastModeMulti", fastModeMulti);
+    f("soundOnTextMulti", soundOnTextMulti);
+    f("soundOffTextMulti", soundOffTextMulti);
+    f("soundOnTextTrMulti", soundOnTextTrMulti);
+    f("soundOffTextTrMulti", soundOffTextTrMulti);
+    f("musicOnTextMulti", musicOnTextMulti);
+    f("musicOffTextMulti", musicOffTextMulti);
+    f("musicOnTextTrMulti", musicOnTextTrMulti);
+    f("musicOffTextTrMulti", musicOffTextTrMulti);
+    f("vibrationOnTextMulti", vibrationOnTextMulti);
+    f("vibrationOffTextMulti", vibrationOffTextMulti);
+    f("vibrationOnTextTrMulti", vibrationOnTextTrMulti);
+    f("vibrationOffTextTrMulti", vibrationOffTextTrMulti);
+    f("fastModeMultiOnText", fastModeMultiOnText);
+    f("fastModeMultiOffText", fastModeMultiOffText);
+    f("fastModeMultiOnTextTr", fastModeMultiOnTextTr);
+    f("fastModeMultiOffTextTr", fastModeMultiOffTextTr);
   }
   // The references the table sets itself while it plays: re-pointed on a copy only.
   template <class F>
@@ -262,6 +368,14 @@ class GamePlayController : public engine::Component<GamePlayController> {
   engine::Routine ShuffleAnim();
   engine::Routine ChipChooserDynamicCoroutine();
   engine::Routine ChangeColor(ObjectRef go);
+  // Finishes the move to the main menu once its background load is ready.
+  engine::Routine loadScene(int sceneNum);
+  // Leaves for the main menu now: stakes still open go back, a hand in play is given up.
+  void LeaveTable();
+  // While the panel is open: the thumbnail in the middle becomes the background.
+  void StripStep();
+  // The rack takes touches again as the table has it now (see UnPause).
+  void RestoreRackTouches();
 
   void BuildShoe();
   ObjectRef CopyOfDesign(engine::GameObject* design);

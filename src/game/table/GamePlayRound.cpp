@@ -64,6 +64,8 @@ void GamePlayController::StartGame() {
   profile.lastLevel = profile.level;
   for (auto& chip : chips)
     if (chip && !IsBetObject(chip.get())) SetTouchArea(chip.get(), false);
+  // The glows fade out before they are hidden for the hand.
+  for (auto& glow : glows) PlayState(glow.get(), "FadeAway");
 }
 
 engine::Routine GamePlayController::StartGame2() {
@@ -258,6 +260,7 @@ void GamePlayController::StateChange() {
 
   if (!glows.empty()) SetShown(glows[0].get(), true);
   if (glows.size() > 1) SetShown(glows[1].get(), profile.deckCount == 6 || profile.deckCount == 8);
+  for (auto& glow : glows) PlayState(glow.get(), "Reach");
   for (std::size_t i = 0; i < 4 && i < chips.size(); ++i) SetShown(FirstChild(chips[i].get()), true);
 
   Wallet(profile).OpenBets();

@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/World.h"
+#include "game/widgets/ButtonReach.h"
 
 namespace game {
 namespace {
@@ -20,10 +21,20 @@ void BackKeyStack::AddPanel(engine::GameObject* panel, std::function<void()> clo
   panels_.push_back({engine::Ref<engine::GameObject>(panel), {}, std::move(close)});
 }
 
+void BackKeyStack::AddOverlay(engine::GameObject* panel, engine::Button* dismiss) {
+  panels_.push_back({engine::Ref<engine::GameObject>(panel), engine::Ref<engine::Button>(dismiss), {}, true});
+}
+
+void BackKeyStack::AddOverlay(engine::GameObject* panel, std::function<void()> close) {
+  panels_.push_back({engine::Ref<engine::GameObject>(panel), {}, std::move(close), true});
+}
+
 void BackKeyStack::TrackOpenPanels() {
   std::erase_if(open_, [&](std::size_t i) { return !Shown(panels_[i].object); });
   for (std::size_t i = 0; i < panels_.size(); ++i)
     if (Shown(panels_[i].object) && std::find(open_.begin(), open_.end(), i) == open_.end()) open_.push_back(i);
+  // Overlays stay last, in the order they were shown.
+  std::stable_partition(open_.begin(), open_.end(), [&](std::size_t i) { return !panels_[i].overlay; });
 }
 
 engine::GameObject* BackKeyStack::top() const {
@@ -44,7 +55,7 @@ void BackKeyStack::Back() {
     return;
   }
   engine::Button* button = panel.dismiss.get();
-  if (button && button->gameObject()->activeInHierarchy() && button->interactable) button->Click();
+  if (button && Pressable(*button)) button->Click();
 }
 
 void BackKeyStack::Update() {

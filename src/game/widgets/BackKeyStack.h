@@ -24,6 +24,11 @@ class BackKeyStack : public engine::Component<BackKeyStack> {
   void AddPanel(engine::GameObject* panel, engine::Button* dismiss);
   // While `panel` is shown, the back key runs `close` (a panel with no button for it).
   void AddPanel(engine::GameObject* panel, std::function<void()> close);
+  // A panel drawn over every other (a pause menu and what it opens): while
+  // shown it answers before the plain panels, whenever those were opened.
+  // Among overlays the one shown last answers first.
+  void AddOverlay(engine::GameObject* panel, engine::Button* dismiss);
+  void AddOverlay(engine::GameObject* panel, std::function<void()> close);
 
   // The panel that would answer the back key now, or nullptr.
   engine::GameObject* top() const;
@@ -39,6 +44,7 @@ class BackKeyStack : public engine::Component<BackKeyStack> {
     engine::Ref<engine::GameObject> object;
     engine::Ref<engine::Button> dismiss;
     std::function<void()> close;
+    bool overlay = false;
   };
   void TrackOpenPanels();
 

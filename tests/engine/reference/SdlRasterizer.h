@@ -1,7 +1,7 @@
-// Draws a draw list with an SDL renderer: the window's, or a software
-// renderer over a surface for headless screenshots. Textures are made from
-// pictures on first use and kept while they are drawn. Both backends draw
-// with it; they share it from here and never include each other.
+// The game's former way of drawing a draw list: SDL's software renderer over
+// a surface, with a hand-written blend for upright pictures. Kept with the
+// tests as the picture the compositor (engine/raster/Compositor.h) is
+// checked against.
 #pragma once
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "engine/raster/DirectBlit.h"
+#include "engine/reference/DirectBlit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/raster/SdlRasterizer.h"
+#include "engine/reference/SdlRasterizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Screen.h"
-#include "engine/raster/DirectBlit.h"
+#include "engine/reference/DirectBlit.h"
 
 #include <cstring>
 

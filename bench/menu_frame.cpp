@@ -1,0 +1,121 @@
+// One frame of the main menu while its strip moves: the frame's update and
+// its off-screen render at 1080 x 1920. The pages' strip is dragged to and
+// fro by a finger, so every frame rescales two pages and redraws them.
+// Also: how many frames pass between the tap on quick play and the table.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "content/Content.h"
+#include "content/shared/Profile.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/headless/Offscreen.h"
+#include "engine/ui/Ui.h"
+#include "game/profile/UltimateController.h"
+#include "game/scenes/SceneIndex.h"
+#include "game/services/AnalyticsManager.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Menu {
+  Menu() {
+    engine::SetLogToStderr(false);
+    game::AnalyticsManager::ResetForNewRun();
+    dir = std::filesystem::temp_directory_path() / ("bj-bench-menu-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    world.app.persistentDataPath = dir.string();
+    content::RegisterContent(world);
+    content::AddProfile(world);
+    world.LoadSceneNow(game::kMenuScene);
+    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+  }
+  ~Menu() {
+    world.Shutdown();
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir;
+  engine::World world;
+};
+
+// Argument 0: the menu as it is; 1: without the pages' shadows and glints;
+// 3: without their overlays too (what the layers of each page cost).
+void BM_MenuFrameStripMoving(benchmark::State& state) {
+  Menu m;
+  if (state.range(0) & 1)
+    for (const char* n : {"Shadow", "Sparkles"})
+      while (auto* o = m.world.FindObject(n)) o->SetActive(false);
+  if (state.range(0) & 2)
+    while (auto* o = m.world.FindObject("Overlay")) o->SetActive(false);
+  engine::OffscreenRenderer renderer;
+  // The finger goes down on the strip and sweeps to and fro across a page.
+  m.world.input.PointerDown(0, {540, 1000});
+  m.world.Step(kFrame);
+  int frame = 0;
+  auto move = [&] {
+    const float x = 540.0f + 260.0f * std::sin(float(frame++) * 0.08f);
+    m.world.input.PointerMove(0, {x, 1000});
+    m.world.Step(kFrame);
+    renderer.Render(m.world);
+  };
+  for (int i = 0; i < 120; ++i) move();  // every picture and caption made once
+  for (auto _ : state) move();
+}
+BENCHMARK(BM_MenuFrameStripMoving)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_MenuFrameAtRest(benchmark::State& state) {
+  Menu m;
+  engine::OffscreenRenderer renderer;
+  for (int i = 0; i < 10; ++i) {
+    m.world.Step(kFrame);
+    renderer.Render(m.world);
+  }
+  for (auto _ : state) {
+    m.world.Step(kFrame);
+    renderer.Render(m.world);
+  }
+}
+BENCHMARK(BM_MenuFrameAtRest)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Frames from the tap's release to the table scene, and the time the
+// activation frame takes (the table is built then; its art is made already).
+void BM_QuickPlaySceneChange(benchmark::State& state) {
+  double frames = 0, worst = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Menu m;
+    engine::GameObject* quick = m.world.FindObject("QuickPlayButton");
+    engine::Vec3 p = quick->position();
+    engine::Vec2 at{p.x + 540.0f, p.y + 960.0f};
+    m.world.input.PointerDown(0, at);
+    m.world.Step(kFrame);
+    m.world.input.PointerUp(0, at);
+    state.ResumeTiming();
+    int n = 0;
+    while (m.world.activeScene() != game::kTableScene && n < 100) {
+      m.world.Step(kFrame);
+      ++n;
+    }
+    state.PauseTiming();
+    frames += n;
+    worst = std::max(worst, double(n));
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  state.counters["worstFrames"] = worst;
+}
+BENCHMARK(BM_QuickPlaySceneChange)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,578 @@
+#include "engine/raster/Compositor.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr int kTile = 64;
+
+std::uint32_t ToByte(float v) { return std::uint32_t(std::clamp(int(std::lround(v * 255.0f)), 0, 255)); }
+std::uint16_t To16(std::uint32_t byte) { return std::uint16_t(byte * 257u); }
+
+// x * m / 255, rounded, for bytes.
+std::uint32_t Mul255(std::uint32_t x, std::uint32_t m) {
+  std::uint32_t t = x * m + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+std::uint64_t Signature(const DrawItem& it) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; };
+  auto mixf = [&](float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, 4);
+    mix(u);
+  };
+  mix(it.textureId);
+  mix(std::uint64_t(it.srcW));
+  mixf(it.center.x), mixf(it.center.y), mixf(it.width), mixf(it.height), mixf(it.angleDeg);
+  mixf(it.color.r), mixf(it.color.g), mixf(it.color.b), mixf(it.color.a);
+  mix(std::uint64_t(it.flipX) | std::uint64_t(it.flipY) << 1 | std::uint64_t(it.clipped) << 2);
+  mix(std::uint64_t(std::uint32_t(it.clipX)) << 32 | std::uint32_t(it.clipY));
+  mix(std::uint64_t(std::uint32_t(it.clipW)) << 32 | std::uint32_t(it.clipH));
+  return h;
+}
+
+bool Upright(const DrawItem& it) { return std::fabs(it.angleDeg) < 0.01f; }
+
+// The whole pixels an upright item covers, as its pictures have always been placed.
+PixelBox UprightBox(const DrawItem& it) {
+  const int x = int(std::lround(it.center.x - it.width * 0.5f)),
+            y = int(std::lround(it.center.y - it.height * 0.5f));
+  return {x, y, x + int(std::lround(it.width)), y + int(std::lround(it.height))};
+}
+
+PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
+  PixelBox r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+  if (r.x1 < r.x0) r.x1 = r.x0;
+  if (r.y1 < r.y0) r.y1 = r.y0;
+  return r;
+}
+
+bool Empty(const PixelBox& b) { return b.x1 <= b.x0 || b.y1 <= b.y0; }
+
+// The pixels an item can touch, its clip included, within the frame.
+PixelBox Reach(const DrawItem& it, int width, int height) {
+  PixelBox b;
+  if (Upright(it)) {
+    b = UprightBox(it);
+  } else {
+    const float a = it.angleDeg * kDegToRad;
+    const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    const float hw = (it.width * c + it.height * s) * 0.5f + 1.0f,
+                hh = (it.width * s + it.height * c) * 0.5f + 1.0f;
+    b = {int(std::floor(it.center.x - hw)), int(std::floor(it.center.y - hh)),
+         int(std::ceil(it.center.x + hw)), int(std::ceil(it.center.y + hh))};
+  }
+  if (it.clipped) b = Intersect(b, {it.clipX, it.clipY, it.clipX + it.clipW, it.clipY + it.clipH});
+  return Intersect(b, {0, 0, width, height});
+}
+
+struct Solid {
+  pixman_image_t* image;
+  explicit Solid(const pixman_color_t& c) : image(pixman_image_create_solid_fill(&c)) {}
+  ~Solid() {
+    if (image) pixman_image_unref(image);
+  }
+  Solid(const Solid&) = delete;
+  Solid& operator=(const Solid&) = delete;
+};
+
+// Whether every pixel is fully opaque: such a picture is copied, not blended.
+bool AllOpaque(const Image& img) {
+  for (std::uint32_t p : img.pixels)
+    if ((p >> 24) != 0xFFu) return false;
+  return true;
+}
+
+void SetTransform(pixman_image_t* image, const pixman_f_transform& f) {
+  pixman_transform_t t;
+  pixman_transform_from_pixman_f_transform(&t, &f);
+  pixman_image_set_transform(image, &t);
+}
+
+// Destination pixel to picture for a turned item: undo the move, the turn
+// (clockwise on screen), the size and the mirrors. `origin` is where the
+// destination's (0, 0) lies on the screen.
+pixman_f_transform TurnTransform(const DrawItem& it, int sw, int sh, Vec2 origin) {
+  const double ang = double(it.angleDeg) * kDegToRad, c = std::cos(ang), s = std::sin(ang);
+  const double kx = double(sw) / it.width * (it.flipX ? -1.0 : 1.0);
+  const double ky = double(sh) / it.height * (it.flipY ? -1.0 : 1.0);
+  const double cx = it.center.x - origin.x, cy = it.center.y - origin.y;
+  pixman_f_transform f;
+  pixman_f_transform_init_identity(&f);
+  f.m[0][0] = c * kx, f.m[0][1] = s * kx;
+  f.m[1][0] = -s * ky, f.m[1][1] = c * ky;
+  f.m[0][2] = sw * 0.5 - (f.m[0][0] * cx + f.m[0][1] * cy);
+  f.m[1][2] = sh * 0.5 - (f.m[1][0] * cx + f.m[1][1] * cy);
+  return f;
+}
+
+// Sets `src` (sw x sh) to be stretched, mirrored when the item is, over `at`.
+void Stretch(pixman_image_t* src, const DrawItem& it, int sw, int sh, const PixelBox& at) {
+  pixman_f_transform f;
+  pixman_f_transform_init_identity(&f);
+  const double kx = double(sw) / (at.x1 - at.x0), ky = double(sh) / (at.y1 - at.y0);
+  if (it.flipX) {
+    f.m[0][0] = -kx;
+    f.m[0][2] = at.x1 * kx;
+  } else {
+    f.m[0][0] = kx;
+    f.m[0][2] = -at.x0 * kx;
+  }
+  f.m[1][1] = ky;
+  f.m[1][2] = -at.y0 * ky;
+  SetTransform(src, f);
+  pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  // The edge pixels are held, as a stretch of the picture would hold them.
+  pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+}
+
+// The size of a turned item's picture: its box, whole pixels, a pixel spare around.
+void TurnedSize(const DrawItem& it, int& w, int& h) {
+  const float a = it.angleDeg * kDegToRad;
+  const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+  w = int(std::ceil(it.width * c + it.height * s)) + 2;
+  h = int(std::ceil(it.width * s + it.height * c)) + 2;
+}
+
+}  // namespace
+
+struct Compositor::Impl {
+  int width, height, tilesX, tilesY;
+  std::vector<std::uint32_t> pixels;
+  pixman_image_t* frame = nullptr;
+  pixman_region32_t region;  // what this draw paints
+  std::vector<std::uint64_t> tiles;
+  std::vector<std::uint64_t> lastTiles;
+  bool haveFrame = false;
+  Color lastBackground;
+  std::vector<PixelBox> boxes;
+  std::vector<PixelBox> reach;
+  struct Known {
+    bool opaque;
+    bool uniform;  // every pixel the same: drawn as a flat rectangle
+    std::uint32_t pixel;
+    std::uint64_t lastFrame;
+  };
+  std::unordered_map<std::uint64_t, Known> known;  // by texture id: nothing but a flag is kept
+  std::uint64_t frameCount = 0;
+  // Pictures turned or tinted are turned (tinted) once into a picture of
+  // their own and then laid down as they are, as upright ones are: one pass
+  // through pixman's general path and then its quick blend, instead of the
+  // general path on every draw. Kept while drawn in frame after frame (a
+  // pile of chips lying every which way, a coloured glow); one made for a
+  // single frame (a turn on the move) goes two frames later. Bounded in
+  // bytes, and only so many made in one frame.
+  struct Turned {
+    Image picture;
+    std::uint64_t madeFrame, lastFrame;
+  };
+  std::unordered_map<std::uint64_t, Turned> turned;
+  std::size_t turnedBytes = 0;
+  std::size_t madeThisFrame = 0;
+  Image scratch;  // a turned or tinted picture made for one draw
+  static constexpr std::size_t kMadePerFrame = 1u << 20;
+  static constexpr std::size_t kTurnedBytes = 12u << 20;
+
+  Impl(int w, int h)
+      : width(w),
+        height(h),
+        tilesX((w + kTile - 1) / kTile),
+        tilesY((h + kTile - 1) / kTile),
+        pixels(std::size_t(w) * std::size_t(h), 0xFF000000u) {
+    frame = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, pixels.data(), w * 4);
+    pixman_region32_init(&region);
+  }
+  ~Impl() {
+    pixman_region32_fini(&region);
+    if (frame) pixman_image_unref(frame);
+  }
+
+  const Known& Know(const DrawItem& it) {
+    auto [entry, made] = known.try_emplace(it.textureId, Known{false, false, 0, frameCount});
+    if (made) {
+      const std::vector<std::uint32_t>& px = it.image->pixels;
+      entry->second.opaque = AllOpaque(*it.image);
+      entry->second.pixel = px.front();
+      entry->second.uniform =
+          std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
+    }
+    entry->second.lastFrame = frameCount;
+    return entry->second;
+  }
+  bool Opaque(const DrawItem& it) { return Know(it).opaque; }
+
+  const Image& Rendition(std::uint64_t key, const engine::DrawItem& it, int sw, int w, int h,
+                         const std::function<void(pixman_image_t* src)>& place,
+                         pixman_image_t* mask = nullptr);
+  struct Placed {
+    const Image* image;
+    int x, y;  // its top-left corner on the frame
+  };
+  Placed TurnedPicture(const engine::DrawItem& it, int sw, int sh);
+  void ForgetTurns();
+  void ChangedBoxes(const DrawList& list, bool incremental);
+  void DrawItem(const engine::DrawItem& it, const PixelBox& reach);
+  void DrawRect(const engine::DrawItem& it, const PixelBox& box);
+  void DrawPicture(const engine::DrawItem& it, PixelBox box);
+};
+
+// Tiles whose items (or their order) changed since the last draw, as boxes:
+// runs of changed tiles in a row, merged with the same run of the row above.
+void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
+  tiles.assign(std::size_t(tilesX * tilesY), 0x9e3779b97f4a7c15ull);
+  reach.clear();
+  for (const engine::DrawItem& it : list.items) {
+    const PixelBox b = Reach(it, width, height);
+    reach.push_back(b);
+    if (Empty(b)) continue;
+    const std::uint64_t sig = Signature(it);
+    for (int ty = b.y0 / kTile; ty <= (b.y1 - 1) / kTile; ++ty)
+      for (int tx = b.x0 / kTile; tx <= (b.x1 - 1) / kTile; ++tx) {
+        std::uint64_t& t = tiles[std::size_t(ty * tilesX + tx)];
+        t = (t ^ sig) * 0x100000001b3ull;
+      }
+  }
+  const bool all = !incremental || !haveFrame || !(lastBackground == list.background);
+  boxes.clear();
+  if (all) {
+    boxes.push_back({0, 0, width, height});
+  } else {
+    std::vector<PixelBox> open, next;
+    for (int ty = 0; ty < tilesY; ++ty) {
+      next.clear();
+      for (int tx = 0; tx < tilesX;) {
+        auto changed = [&](int x) {
+          const std::size_t i = std::size_t(ty * tilesX + x);
+          return tiles[i] != lastTiles[i];
+        };
+        if (!changed(tx)) {
+          ++tx;
+          continue;
+        }
+        const int start = tx;
+        while (tx < tilesX && changed(tx)) ++tx;
+        PixelBox run{start * kTile, ty * kTile, std::min(tx * kTile, width),
+                     std::min((ty + 1) * kTile, height)};
+        auto above = std::find_if(open.begin(), open.end(),
+                                  [&](const PixelBox& o) { return o.x0 == run.x0 && o.x1 == run.x1; });
+        if (above != open.end()) {
+          run.y0 = above->y0;
+          open.erase(above);
+        }
+        next.push_back(run);
+      }
+      boxes.insert(boxes.end(), open.begin(), open.end());
+      std::swap(open, next);
+    }
+    boxes.insert(boxes.end(), open.begin(), open.end());
+  }
+  std::swap(tiles, lastTiles);
+  haveFrame = true;
+  lastBackground = list.background;
+}
+
+// A flat rectangle of the item's colour (straight alpha).
+void Compositor::Impl::DrawRect(const engine::DrawItem& it, const PixelBox& box) {
+  const std::uint32_t a = ToByte(it.color.a);
+  if (a == 0) return;
+  const pixman_color_t c{To16(Mul255(ToByte(it.color.r), a)), To16(Mul255(ToByte(it.color.g), a)),
+                         To16(Mul255(ToByte(it.color.b), a)), To16(a)};
+  Solid src(c);
+  if (Upright(it)) {
+    pixman_image_composite32(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src.image, nullptr, frame, 0, 0, 0, 0,
+                             box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    return;
+  }
+  // Turned: two triangles, their edges smoothed.
+  const float ang = it.angleDeg * kDegToRad, cs = std::cos(ang), sn = std::sin(ang);
+  const float hw = it.width * 0.5f, hh = it.height * 0.5f;
+  pixman_point_fixed_t p[4];
+  const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+  for (int i = 0; i < 4; ++i) {
+    const float x = it.center.x + corners[i][0] * cs - corners[i][1] * sn;
+    const float y = it.center.y + corners[i][0] * sn + corners[i][1] * cs;
+    p[i] = {pixman_double_to_fixed(x), pixman_double_to_fixed(y)};
+  }
+  const pixman_triangle_t tris[2] = {{p[0], p[1], p[2]}, {p[0], p[2], p[3]}};
+  // Limited to the item's reach through the frame's clip.
+  pixman_region32_t clip;
+  pixman_region32_init_rect(&clip, box.x0, box.y0, unsigned(box.x1 - box.x0), unsigned(box.y1 - box.y0));
+  pixman_region32_intersect(&clip, &clip, &region);
+  pixman_image_set_clip_region32(frame, &clip);
+  pixman_composite_triangles(PIXMAN_OP_OVER, src.image, frame, PIXMAN_a8, 0, 0, 0, 0, 2, tris);
+  pixman_image_set_clip_region32(frame, &region);
+  pixman_region32_fini(&clip);
+}
+
+void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
+  const Image& img = *it.image;
+  const int sw = (it.srcW > 0 && it.srcW < img.width) ? it.srcW : img.width, sh = img.height;
+  const std::uint32_t tr = ToByte(it.color.r), tg = ToByte(it.color.g), tb = ToByte(it.color.b),
+                      ta = ToByte(it.color.a);
+  if (ta == 0) return;
+  const bool coloured = tr != 255 || tg != 255 || tb != 255;
+  const bool upright = Upright(it) && !it.flipY;
+  // An opaque picture drawn as it is needs no blend: its alpha is left out
+  // and pixman copies its rows.
+  const bool copy = upright && !coloured && ta == 255 && Opaque(it);
+  pixman_image_t* src =
+      pixman_image_create_bits(copy ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, sw, sh,
+                               const_cast<std::uint32_t*>(img.pixels.data()), img.width * 4);
+  if (!src) return;
+  int srcX = box.x0, srcY = box.y0;
+  if (upright) {
+    // Placed on whole pixels as before; stretched (and mirrored) when its size differs.
+    const PixelBox at = UprightBox(it);
+    const int w = at.x1 - at.x0, h = at.y1 - at.y0;
+    if (w <= 0 || h <= 0) {
+      pixman_image_unref(src);
+      return;
+    }
+    const Known& k = Know(it);
+    if (k.uniform) {
+      // A flat picture (a dim, a shade) is a flat rectangle at any size.
+      pixman_image_unref(src);
+      const std::uint32_t p = k.pixel, a = Mul255(p >> 24, ta);
+      if (a == 0) return;
+      const pixman_color_t c{To16(Mul255(Mul255((p >> 16) & 0xFF, tr), ta)),
+                             To16(Mul255(Mul255((p >> 8) & 0xFF, tg), ta)),
+                             To16(Mul255(Mul255(p & 0xFF, tb), ta)), To16(a)};
+      Solid flat(c);
+      pixman_image_composite32(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, flat.image, nullptr, frame, 0, 0, 0,
+                               0, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+      return;
+    }
+    if (coloured) {
+      // A colour tint costs two composites through a mask of its own: a
+      // picture tinted the same way more than once is tinted once and kept.
+      std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x54494e54ull;
+      for (std::uint64_t v : {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX),
+                              std::uint64_t(tr << 24 | tg << 16 | tb << 8 | ta)})
+        key = (key ^ v) * 0x100000001b3ull;
+      Solid tint(pixman_color_t{To16(Mul255(tr, ta)), To16(Mul255(tg, ta)), To16(Mul255(tb, ta)), To16(ta)});
+      pixman_image_set_component_alpha(tint.image, 1);
+      const Image* t = &Rendition(
+          key, it, sw, w, h,
+          [&](pixman_image_t* s) {
+            if (w != sw || h != sh || it.flipX) Stretch(s, it, sw, sh, {0, 0, w, h});
+          },
+          tint.image);
+      {
+        pixman_image_unref(src);
+        src = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, const_cast<std::uint32_t*>(t->pixels.data()),
+                                       w * 4);
+        if (!src) return;
+        pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, frame, box.x0 - at.x0, box.y0 - at.y0, 0, 0,
+                                 box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        pixman_image_unref(src);
+        return;
+      }
+    }
+    if (w == sw && h == sh && !it.flipX) {
+      srcX = box.x0 - at.x0, srcY = box.y0 - at.y0;
+    } else {
+      // Stretched as it is laid down: pixman's filtered scaling is nearly as
+      // quick as a plain blend, and nothing is kept per size.
+      Stretch(src, it, sw, sh, at);
+    }
+  } else {
+    // Turned once into a picture of its own, then laid down as it is; a
+    // colour tint is left to the blend below.
+    const Placed t = TurnedPicture(it, sw, sh);
+    pixman_image_unref(src);
+    src = pixman_image_create_bits(PIXMAN_a8r8g8b8, t.image->width, t.image->height,
+                                   const_cast<std::uint32_t*>(t.image->pixels.data()), t.image->width * 4);
+    if (!src) return;
+    box = Intersect(box, {t.x, t.y, t.x + t.image->width, t.y + t.image->height});
+    if (Empty(box)) {
+      pixman_image_unref(src);
+      return;
+    }
+    srcX = box.x0 - t.x, srcY = box.y0 - t.y;
+  }
+  const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+  if (!coloured) {
+    if (ta == 255) {
+      pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src, nullptr, frame, srcX, srcY, 0, 0,
+                               box.x0, box.y0, w, h);
+    } else {
+      Solid fade(pixman_color_t{0, 0, 0, To16(ta)});
+      pixman_image_composite32(PIXMAN_OP_OVER, src, fade.image, frame, srcX, srcY, 0, 0, box.x0, box.y0, w,
+                               h);
+    }
+  } else {
+    // A colour mod scales the colours by the tint and the alpha by its alpha:
+    // the frame is first darkened by the faded coverage, then the tinted
+    // colours are added.
+    Solid fade(pixman_color_t{0, 0, 0, To16(ta)});
+    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, src, fade.image, frame, srcX, srcY, 0, 0, box.x0, box.y0,
+                             w, h);
+    Solid tint(pixman_color_t{To16(Mul255(tr, ta)), To16(Mul255(tg, ta)), To16(Mul255(tb, ta)), To16(ta)});
+    pixman_image_set_component_alpha(tint.image, 1);
+    pixman_image_composite32(PIXMAN_OP_ADD, src, tint.image, frame, srcX, srcY, 0, 0, box.x0, box.y0, w, h);
+  }
+  pixman_image_unref(src);
+}
+
+// The picture turned or tinted as `place` sets it up, w x h: kept for the
+// next frames when the budget allows, else made for this draw alone. Either
+// way the same pixels, so a picture drawn in parts over several frames shows
+// no seam.
+const Image& Compositor::Impl::Rendition(std::uint64_t key, const engine::DrawItem& it, int sw, int w, int h,
+                                         const std::function<void(pixman_image_t* src)>& place,
+                                         pixman_image_t* mask) {
+  if (auto found = turned.find(key); found != turned.end()) {
+    found->second.lastFrame = frameCount;
+    return found->second.picture;
+  }
+  const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+  const bool keep = turnedBytes + bytes <= kTurnedBytes && madeThisFrame + bytes <= kMadePerFrame;
+  Image* target = &scratch;
+  if (keep) {
+    madeThisFrame += bytes;
+    turnedBytes += bytes;
+    Turned& t = turned[key];
+    t.madeFrame = t.lastFrame = frameCount;
+    target = &t.picture;
+  }
+  *target = Image(w, h);
+  pixman_image_t* src =
+      pixman_image_create_bits(PIXMAN_a8r8g8b8, sw, it.image->height,
+                               const_cast<std::uint32_t*>(it.image->pixels.data()), it.image->width * 4);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, target->pixels.data(), w * 4);
+  if (src && dst) {
+    place(src);
+    pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, 0, 0, 0, 0, 0, 0, w, h);
+  }
+  if (src) pixman_image_unref(src);
+  if (dst) pixman_image_unref(dst);
+  return *target;
+}
+
+// A turned item, on a quarter-pixel grid (its size on an eighth, its angle
+// on a sixteenth of a degree): items alike share one picture, such as the
+// chips of a pile turning as it flies, and it is the same whether kept or not.
+Compositor::Impl::Placed Compositor::Impl::TurnedPicture(const engine::DrawItem& it, int sw, int sh) {
+  engine::DrawItem q = it;
+  q.angleDeg = std::round(it.angleDeg * 16.0f) / 16.0f;
+  q.width = std::round(it.width * 8.0f) / 8.0f;
+  q.height = std::round(it.height * 8.0f) / 8.0f;
+  const float cx = std::round(it.center.x * 4.0f) / 4.0f, cy = std::round(it.center.y * 4.0f) / 4.0f;
+  int w, h;
+  TurnedSize(q, w, h);
+  const int x = int(std::floor(cx - w * 0.5f)), y = int(std::floor(cy - h * 0.5f));
+  q.center = {cx - x, cy - y};
+  std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull;
+  for (long long v : {(long long)sw, std::llround(q.width * 8.0f), std::llround(q.height * 8.0f),
+                      std::llround(q.angleDeg * 16.0f), std::llround(q.center.x * 4.0f),
+                      std::llround(q.center.y * 4.0f), (long long)(it.flipX) | (long long)(it.flipY) << 1})
+    key = (key ^ std::uint64_t(v)) * 0x100000001b3ull;
+  const Image& img = Rendition(key, it, sw, w, h, [&](pixman_image_t* src) {
+    SetTransform(src, TurnTransform(q, sw, sh, {0, 0}));
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+  });
+  return {&img, x, y};
+}
+
+void Compositor::Impl::ForgetTurns() {
+  for (auto it = turned.begin(); it != turned.end();) {
+    // One used in a single frame (a turn on the move) goes soon; one in use
+    // for longer stays a few seconds after it was last drawn.
+    const Turned& t = it->second;
+    if (frameCount - t.lastFrame > (t.lastFrame == t.madeFrame ? 2u : 300u)) {
+      turnedBytes -= it->second.picture.pixels.size() * 4;
+      it = turned.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Compositor::Impl::DrawItem(const engine::DrawItem& it, const PixelBox& b) {
+  if (Empty(b)) return;
+  pixman_box32_t pb{b.x0, b.y0, b.x1, b.y1};
+  if (pixman_region32_contains_rectangle(&region, &pb) == PIXMAN_REGION_OUT) return;
+  if (!it.image || it.image->empty())
+    DrawRect(it, b);
+  else
+    DrawPicture(it, b);
+}
+
+Compositor::Compositor(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
+Compositor::~Compositor() = default;
+
+const std::vector<PixelBox>& Compositor::Draw(const DrawList& list, bool incremental) {
+  Impl& m = *impl_;
+  ++m.frameCount;
+  m.madeThisFrame = 0;
+  m.ChangedBoxes(list, incremental);
+  if (!m.boxes.empty() && m.frame) {
+    std::vector<pixman_box32_t> pb;
+    pb.reserve(m.boxes.size());
+    for (const PixelBox& b : m.boxes) pb.push_back({b.x0, b.y0, b.x1, b.y1});
+    pixman_region32_fini(&m.region);
+    pixman_region32_init_rects(&m.region, pb.data(), int(pb.size()));
+    pixman_image_set_clip_region32(m.frame, &m.region);
+    const pixman_color_t bg{To16(ToByte(list.background.r)), To16(ToByte(list.background.g)),
+                            To16(ToByte(list.background.b)), 0xFFFF};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, m.frame, &bg, int(pb.size()), pb.data());
+    for (std::size_t i = 0; i < list.items.size(); ++i) m.DrawItem(list.items[i], m.reach[i]);
+    pixman_image_set_clip_region32(m.frame, nullptr);
+  }
+  if (m.frameCount % 10 == 0) m.ForgetTurns();
+  // Pictures not drawn for a while are forgotten.
+  if (m.frameCount % 600 == 0)
+    std::erase_if(m.known, [&](const auto& kv) { return m.frameCount - kv.second.lastFrame > 600; });
+  return m.boxes;
+}
+
+const std::uint32_t* Compositor::pixels() const { return impl_->pixels.data(); }
+int Compositor::width() const { return impl_->width; }
+int Compositor::height() const { return impl_->height; }
+int Compositor::stride() const { return impl_->width; }
+
+void Compositor::ScaleInto(const std::vector<PixelBox>& boxes, std::uint32_t* dst, int w, int h,
+                           int dstStride, float scale, int offsetX, int offsetY,
+                           std::vector<PixelBox>& written) const {
+  const Impl& m = *impl_;
+  if (!m.frame || scale <= 0.0f) return;
+  pixman_image_t* out = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, dst, dstStride * 4);
+  if (!out) return;
+  pixman_image_t* src = pixman_image_create_bits(PIXMAN_x8r8g8b8, m.width, m.height,
+                                                 const_cast<std::uint32_t*>(m.pixels.data()), m.width * 4);
+  pixman_f_transform f;
+  pixman_f_transform_init_identity(&f);
+  f.m[0][0] = f.m[1][1] = 1.0 / scale;
+  f.m[0][2] = -offsetX / double(scale);
+  f.m[1][2] = -offsetY / double(scale);
+  SetTransform(src, f);
+  pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+  const PixelBox shown = Intersect({offsetX, offsetY, offsetX + int(std::lround(m.width * scale)),
+                                    offsetY + int(std::lround(m.height * scale))},
+                                   {0, 0, w, h});
+  for (const PixelBox& b : boxes) {
+    // One pixel more around: the filter reads the neighbours of each pixel.
+    PixelBox d{int(std::floor(offsetX + b.x0 * scale)) - 1, int(std::floor(offsetY + b.y0 * scale)) - 1,
+               int(std::ceil(offsetX + b.x1 * scale)) + 1, int(std::ceil(offsetY + b.y1 * scale)) + 1};
+    d = Intersect(d, shown);
+    if (Empty(d)) continue;
+    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, out, d.x0, d.y0, 0, 0, d.x0, d.y0, d.x1 - d.x0,
+                             d.y1 - d.y0);
+    written.push_back(d);
+  }
+  pixman_image_unref(src);
+  pixman_image_unref(out);
+}
+
+}  // namespace engine

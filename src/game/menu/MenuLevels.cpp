@@ -1,0 +1,31 @@
+// The menu's level check: a level reached at the table but not yet shown
+// there is announced when the menu starts, with its bonus.
+#include "engine/World.h"
+#include "game/menu/MenuController.h"
+#include "game/profile/UltimateController.h"
+#include "game/progression/LevelUpPopup.h"
+#include "game/table/SceneOps.h"
+#include "game/table/rules/Levels.h"
+
+namespace game {
+
+void MenuController::LevelCalculator() {
+  auto& profile = *UltimateController::Instance();
+  profile.level = LevelFromExp(profile.exp, profile.level);
+}
+
+void MenuController::LevelUp() {
+  FillLevelUpPopup(world(), *UltimateController::Instance(), levelUpAvatar.get(), levelUpLevel.get(),
+                   levelUpChip.get(), levelUpChipDouble.get());
+  PlayState(canvas.get(), "LevelUpCome");
+  levelUpPending_ = true;
+}
+
+void MenuController::CollectLevelUp() { PayLevelUp(*UltimateController::Instance(), levelUpPending_, false); }
+
+void MenuController::HandleLevelUp() {
+  if (!PayLevelUp(*UltimateController::Instance(), levelUpPending_, true)) return;
+  PlayState(canvas.get(), "ChipReklamIndicator");
+}
+
+}  // namespace game

@@ -1,0 +1,222 @@
+// The compositor draws what SDL's software renderer with the former
+// hand-written blend drew (tests/engine/reference), within a small tolerance,
+// and a frame drawn in changed parts equals the same frame drawn whole.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/Screen.h"
+#include "engine/raster/Compositor.h"
+#include "engine/reference/SdlRasterizer.h"
+
+namespace engine {
+namespace {
+
+// A card: opaque, with clear rounded corners and a soft edge.
+ImagePtr Card(int w, int h) {
+  auto img = std::make_shared<Image>(w, h);
+  const float r = 12.0f;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float dx = std::max({r - x - 0.5f, x + 0.5f - (w - r), 0.0f});
+      float dy = std::max({r - y - 0.5f, y + 0.5f - (h - r), 0.0f});
+      float cover = std::clamp(r + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      std::uint32_t a = std::uint32_t(std::lround(cover * 255));
+      std::uint32_t red = std::uint32_t(x * 255 / w), green = std::uint32_t(y * 255 / h), blue = 200;
+      img->pixels[std::size_t(y * w + x)] =
+          a << 24 | (red * a / 255) << 16 | (green * a / 255) << 8 | (blue * a / 255);
+    }
+  return img;
+}
+
+// A glow: translucent everywhere, brightest in the middle.
+ImagePtr Glow(int size) {
+  auto img = std::make_shared<Image>(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float d = std::hypot(x - size * 0.5f, y - size * 0.5f) / (size * 0.5f);
+      std::uint32_t a = std::uint32_t(std::lround(std::clamp(1.0f - d, 0.0f, 1.0f) * 200));
+      img->pixels[std::size_t(y * size + x)] = a << 24 | a << 16 | (a * 3 / 4) << 8 | (a / 4);
+    }
+  return img;
+}
+
+// A solid picture with no clear pixel (a felt).
+ImagePtr Felt(int w, int h) {
+  auto img = std::make_shared<Image>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      img->pixels[std::size_t(y * w + x)] =
+          0xFF000000u | std::uint32_t(20 + y % 40) << 16 | 90u << 8 | std::uint32_t(x % 64);
+  return img;
+}
+
+DrawItem Picture(const ImagePtr& img, std::uint64_t id, Vec2 center, float w, float h, float angle = 0,
+                 Color color = {1, 1, 1, 1}) {
+  DrawItem it;
+  it.image = img;
+  it.textureId = id;
+  it.center = center;
+  it.width = w;
+  it.height = h;
+  it.angleDeg = angle;
+  it.color = color;
+  return it;
+}
+
+DrawItem Flat(Vec2 center, float w, float h, Color color, float angle = 0) {
+  DrawItem it;
+  it.center = center;
+  it.width = w;
+  it.height = h;
+  it.color = color;
+  it.angleDeg = angle;
+  return it;
+}
+
+// A busy frame: every kind of item the scenes draw.
+DrawList BusyList(float t) {
+  static const ImagePtr card = Card(100, 145), glow = Glow(128), felt = Felt(1080, 1920),
+                        label = Card(240, 60);
+  DrawList l;
+  l.background = {0.02f, 0.08f, 0.05f, 1};
+  l.items.push_back(Picture(felt, 1, {540, 960}, 1080, 1920));
+  l.items.push_back(Flat({540, 300}, 900, 200, {0, 0, 0, 0.5f}));                          // a dim
+  l.items.push_back(Flat({200, 1700}, 300, 40, {0.9f, 0.7f, 0.2f, 1}));                    // a bar
+  l.items.push_back(Picture(card, 2, {150, 400}, 100, 145));                               // as it is
+  l.items.push_back(Picture(card, 2, {320 + t * 40, 400}, 100, 145, 0, {1, 1, 1, 0.6f}));  // fading
+  l.items.push_back(Picture(card, 2, {500, 400}, 100, 145, 0, {0.5f, 0.8f, 1, 0.9f}));     // tinted
+  l.items.push_back(Picture(card, 2, {700, 420}, 160, 232));                               // larger
+  l.items.push_back(Picture(card, 2, {900, 400}, 40 + t * 30, 145));                       // turning over
+  l.items.push_back(Picture(glow, 3, {540, 800}, 128, 128));
+  l.items.push_back(Picture(glow, 3, {540, 1000}, 300, 300, 0, {1, 0.9f, 0.3f, 0.8f}));
+  DrawItem part = Picture(label, 4, {300, 1200}, 120, 60);  // a bar half filled, left edge kept
+  part.srcW = 120;
+  l.items.push_back(part);
+  DrawItem flipped = Picture(card, 2, {800, 1200}, 100, 145);
+  flipped.flipX = true;
+  l.items.push_back(flipped);
+  DrawItem clipped = Picture(label, 4, {540, 1400}, 240, 60);
+  clipped.clipped = true;
+  clipped.clipX = 480, clipped.clipY = 1380, clipped.clipW = 90, clipped.clipH = 100;
+  l.items.push_back(clipped);
+  // Chips flying, turned every which way.
+  for (int i = 0; i < 24; ++i)
+    l.items.push_back(Picture(card, 2, {120.0f + 38 * i, 1550.0f + 20 * std::sin(i + t)}, 70, 70,
+                              i * 17.0f + t * 9, {1, 1, 1, i % 3 == 0 ? 0.7f : 1.0f}));
+  l.items.push_back(Flat({880, 1750}, 120, 60, {0.2f, 0.6f, 0.9f, 0.8f}, 30));
+  return l;
+}
+
+struct Reference {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  std::unique_ptr<SdlRasterizer> raster = std::make_unique<SdlRasterizer>(renderer, surface);
+  ~Reference() {
+    raster.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  const std::uint32_t* Draw(const DrawList& l) {
+    // Twice: the former renderer settled a stretched picture's size on its second frame.
+    raster->Draw(l);
+    raster->Draw(l);
+    SDL_RenderPresent(renderer);
+    return static_cast<const std::uint32_t*>(surface->pixels);
+  }
+};
+
+struct Difference {
+  double mean = 0;      // per channel, in levels
+  double farShare = 0;  // share of pixels with a channel off by more than `far`
+  int worst = 0;
+};
+
+Difference Compare(const std::uint32_t* a, const std::uint32_t* b, int far) {
+  Difference d;
+  long long sum = 0, farCount = 0;
+  const long long n = (long long)kScreenWidth * kScreenHeight;
+  for (long long i = 0; i < n; ++i) {
+    int worst = 0;
+    for (int c = 0; c < 3; ++c) {
+      int v = std::abs(int((a[i] >> (8 * c)) & 0xFF) - int((b[i] >> (8 * c)) & 0xFF));
+      sum += v;
+      worst = std::max(worst, v);
+    }
+    if (worst > far) ++farCount;
+    d.worst = std::max(d.worst, worst);
+  }
+  d.mean = double(sum) / double(n * 3);
+  d.farShare = double(farCount) / double(n);
+  return d;
+}
+
+TEST(CompositorTest, DrawsWhatTheFormerRendererDrew) {
+  Reference ref;
+  ASSERT_NE(ref.renderer, nullptr) << SDL_GetError();
+  for (float t : {0.0f, 0.37f, 1.0f}) {
+    DrawList l = BusyList(t);
+    Compositor c(kScreenWidth, kScreenHeight);
+    c.Draw(l, false);
+    Difference d = Compare(c.pixels(), ref.Draw(l), 24);
+    // Turned and stretched edges are filtered a little differently (a few
+    // pixels along each edge); the rest is the same blend.
+    EXPECT_LT(d.mean, 0.25) << "t " << t;
+    EXPECT_LT(d.farShare, 0.004) << "t " << t;
+  }
+}
+
+TEST(CompositorTest, UprightPicturesAndRectanglesBlendAsBefore) {
+  // Only what the former renderer blended by hand: the same within rounding.
+  DrawList l = BusyList(0);
+  std::erase_if(l.items, [](const DrawItem& it) {
+    return std::fabs(it.angleDeg) > 0.01f || it.flipX ||
+           (it.image &&
+            (std::lround(it.width) != it.image->width || std::lround(it.height) != it.image->height));
+  });
+  Reference ref;
+  Compositor c(kScreenWidth, kScreenHeight);
+  c.Draw(l, false);
+  Difference d = Compare(c.pixels(), ref.Draw(l), 2);
+  EXPECT_EQ(d.farShare, 0.0) << "worst " << d.worst;
+}
+
+TEST(CompositorTest, ChangedPartsDrawnAloneGiveTheWholeFrame) {
+  Compositor parts(kScreenWidth, kScreenHeight);
+  parts.Draw(BusyList(0), true);
+  std::size_t boxes = 0;
+  for (float t : {0.1f, 0.2f, 0.5f}) boxes += parts.Draw(BusyList(t), true).size();
+  EXPECT_GT(boxes, 3u);  // the moving items, each in boxes of its own
+  Compositor whole(kScreenWidth, kScreenHeight);
+  const std::vector<PixelBox>& all = whole.Draw(BusyList(0.5f), true);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0], (PixelBox{0, 0, kScreenWidth, kScreenHeight}));
+  EXPECT_EQ(Compare(parts.pixels(), whole.pixels(), 0).farShare, 0.0);
+  // Nothing changed: nothing drawn.
+  EXPECT_TRUE(parts.Draw(BusyList(0.5f), true).empty());
+}
+
+TEST(CompositorTest, ScalesChangedBoxesIntoAWindow) {
+  Compositor c(kScreenWidth, kScreenHeight);
+  c.Draw(BusyList(0), true);
+  const int w = 600, h = 960;
+  std::vector<std::uint32_t> window(std::size_t(w * h), 0xFF123456u);
+  std::vector<PixelBox> written;
+  const std::vector<PixelBox> all{{0, 0, kScreenWidth, kScreenHeight}};
+  c.ScaleInto(all, window.data(), w, h, w, 0.5f, 30, 0, written);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0], (PixelBox{30, 0, 570, 960}));  // the bars beside the picture are left alone
+  EXPECT_EQ(window[0], 0xFF123456u);
+  // The felt's colour at a quiet spot comes through.
+  const std::uint32_t src = c.pixels()[std::size_t(1900 * kScreenWidth + 1000)];
+  const std::uint32_t dst = window[std::size_t(950 * w + 30 + 500)];
+  EXPECT_NEAR(int((src >> 8) & 0xFF), int((dst >> 8) & 0xFF), 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,59 @@
+// Pictures not asked for in a while sleep packed, and wake the same to the
+// last pixel; pictures in use stay awake.
+#include <chrono>
+#include <thread>
+
+#include "WorldFixture.h"
+
+namespace {
+
+using SleepingPicturesTest = enginetest::WorldTest;
+
+engine::Image Pattern(int seed) {
+  engine::Image img(64, 48);
+  for (std::size_t i = 0; i < img.pixels.size(); ++i)
+    img.pixels[i] = 0xFF000000u | std::uint32_t((i * 2654435761u + seed) & 0x00FFFFFFu);
+  return img;
+}
+
+// Calls PackIdle until the packing worker has had its turn.
+void Settle(engine::Resources& r, int calls) {
+  for (int i = 0; i < calls; ++i) {
+    r.PackIdle(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+TEST_F(SleepingPicturesTest, IdlePicturesSleepAndWakeTheSame) {
+  world.resources.RegisterSprite("Textures/a", [] { return Pattern(1); });
+  world.resources.RegisterSprite("Textures/b", [] { return Pattern(2); });
+  engine::Sprite a = world.resources.LoadSprite("Textures/a");
+  engine::Sprite b = world.resources.LoadSprite("Textures/b");
+  const engine::Image expected = Pattern(1);
+  bool slept = false;
+  for (int i = 0; i < 200 && !slept; ++i) {
+    b->image();  // b is drawn every time
+    Settle(world.resources, 1);
+    slept = !a->awake();
+  }
+  ASSERT_TRUE(slept) << "an idle picture goes to sleep";
+  EXPECT_TRUE(b->awake()) << "a picture in use stays awake";
+  EXPECT_EQ(a->size().x, 0.64f) << "its size is known while it sleeps";
+  engine::ImagePtr woken = a->image();
+  ASSERT_TRUE(woken);
+  EXPECT_TRUE(a->awake());
+  EXPECT_EQ(woken->width, 64);
+  EXPECT_TRUE(woken->pixels == expected.pixels);
+}
+
+TEST_F(SleepingPicturesTest, APictureHeldByADrawStaysWhole) {
+  world.resources.RegisterSprite("Textures/a", [] { return Pattern(3); });
+  engine::Sprite a = world.resources.LoadSprite("Textures/a");
+  engine::ImagePtr held = a->image();
+  for (int i = 0; i < 200 && a->awake(); ++i) Settle(world.resources, 1);
+  ASSERT_FALSE(a->awake());
+  // Whoever still draws the picture keeps its pixels.
+  EXPECT_TRUE(held->pixels == Pattern(3).pixels);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// A text whose size moves (a pop, a pulse) is not set again at every size it
+// passes: its picture is stretched while it moves, set again once it rests,
+// and then is the picture a text of that size always had.
+#include <set>
+
+#include "WorldFixture.h"
+#include "engine/DrawList.h"
+#include "engine/ui/Ui.h"
+
+namespace {
+
+using TextPictureTest = enginetest::WorldTest;
+
+TEST_F(TextPictureTest, SetAgainOnlyWhenItsSizeRests) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* label = world.CreateObject("Label", canvas);
+  label->AddComponent<engine::RectTransform>(engine::Vec2{300, 80});
+  auto* text = label->AddComponent<engine::Text>();
+  text->text = "1,000";
+  text->fontSize = 40;
+  engine::SceneRenderer scene;
+  engine::DrawList list;
+  auto picture = [&] {
+    scene.Build(world, list);
+    EXPECT_EQ(list.items.size(), 1u);
+    return list.items.empty() ? engine::DrawItem{} : list.items[0];
+  };
+  Frames(1);
+  const engine::DrawItem atRest = picture();
+  ASSERT_TRUE(atRest.image);
+  EXPECT_EQ(atRest.image->width, 300);
+
+  // A pulse: up by a tenth and back over half a second.
+  std::set<std::uint64_t> pictures;
+  for (int i = 0; i <= 30; ++i) {
+    float s = 1.0f + 0.1f * (i <= 15 ? i / 15.0f : (30 - i) / 15.0f);
+    label->localScale = {s, s, 1};
+    Frames(1);
+    engine::DrawItem it = picture();
+    pictures.insert(it.textureId);
+    EXPECT_NEAR(it.width, 300 * s, 0.5f) << "drawn at its size while it moves";
+  }
+  EXPECT_LE(pictures.size(), 2u);
+
+  // Resting at a new size: set at that size within a few frames.
+  label->localScale = {1.5f, 1.5f, 1};
+  for (int i = 0; i < 4; ++i) {
+    Frames(1);
+    picture();
+  }
+  engine::DrawItem big = picture();
+  EXPECT_EQ(big.image->width, 450);
+  EXPECT_EQ(big.image->height, 120);
+  // A new text is set at once.
+  text->text = "2,000";
+  EXPECT_NE(picture().textureId, big.textureId);
+}
+
+}  // namespace
