@@ -81,7 +81,7 @@ Estimate SideBetReturn(const DealCounts& counts) {
 Estimate TenUnderAnAce(const DealCounts& counts) { return Share(counts.tensUnderAnAce, counts.aceUpCards); }
 
 double OneDeckPValue(const PositionCounts& counts) {
-  return ChiSquareUpperTail(counts.ChiSquare(), PositionCounts::kDegreesOfFreedom);
+  return ChiSquareUpperTail(counts.ChiSquare() / PositionCounts::kScale, PositionCounts::kDegreesOfFreedom);
 }
 
 void WriteFairnessReport(const FairnessFigures& figures, std::optional<std::uint64_t> seed,
@@ -89,12 +89,13 @@ void WriteFairnessReport(const FairnessFigures& figures, std::optional<std::uint
   const long long rounds = static_cast<long long>(figures.sixDecks.rounds);
   out << Format("fairness report: %lld rounds from each shoe, ", rounds)
       << (seed ? "seed " + std::to_string(*seed) : std::string("generator seeded from the system")) << "\n";
-  const double df = PositionCounts::kDegreesOfFreedom;
+  const double df = PositionCounts::kDegreesOfFreedom, scale = PositionCounts::kScale;
   out << Format(
-      "shuffle 1 deck: card by position over %lld shuffles: chi-square %.1f on %d degrees of freedom "
-      "(expected %.0f ± %.1f), p-value %.4f\n",
+      "shuffle 1 deck: card by position over %lld shuffles: chi-square %.1f on %d degrees of freedom, "
+      "scaled by 52/51 (expected %.0f ± %.1f), p-value %.4f\n",
       static_cast<long long>(figures.oneDeck.shuffles()), figures.oneDeck.ChiSquare(),
-      PositionCounts::kDegreesOfFreedom, df, std::sqrt(2.0 * df), OneDeckPValue(figures.oneDeck));
+      PositionCounts::kDegreesOfFreedom, scale * df, scale * std::sqrt(2.0 * df),
+      OneDeckPValue(figures.oneDeck));
   WriteDeals(figures.sixDecks, out);
   WriteDeals(figures.eightDecks, out);
 }

@@ -25,6 +25,11 @@ class PositionCounts {
   double ChiSquare() const;
   // Rows and columns each sum to the number of shuffles: (52 - 1)^2.
   static constexpr int kDegreesOfFreedom = (kCardsPerDeck - 1) * (kCardsPerDeck - 1);
+  // Each shuffle puts all 52 cards down at once, one to a position, not 52
+  // independent draws: a fair shuffle's chi-square is then 52/51 times a
+  // chi-square on kDegreesOfFreedom (mean 52 x 51 = 2652, not 2601). Judged
+  // without this, every fair shuffle would look a little suspect.
+  static constexpr double kScale = double(kCardsPerDeck) / double(kCardsPerDeck - 1);
 
  private:
   std::array<std::int64_t, kCardsPerDeck * kCardsPerDeck> counts_{};

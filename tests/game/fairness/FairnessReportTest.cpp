@@ -60,8 +60,9 @@ TEST(FairnessReport, ASeededRunOfTheTablesShoeFallsInsideItsBounds) {
     ASSERT_EQ(byPosition, kRounds) << "every shuffle puts one card at position " << i;
     ASSERT_EQ(byCard, kRounds) << "every shuffle puts card " << i << " somewhere";
   }
-  const double df = game::PositionCounts::kDegreesOfFreedom;
-  EXPECT_LT(std::fabs(oneDeck.ChiSquare() - df), 4.0 * std::sqrt(2.0 * df)) << oneDeck.ChiSquare();
+  const double df = game::PositionCounts::kDegreesOfFreedom, scale = game::PositionCounts::kScale;
+  EXPECT_LT(std::fabs(oneDeck.ChiSquare() - scale * df), 4.0 * scale * std::sqrt(2.0 * df))
+      << oneDeck.ChiSquare();
   EXPECT_GT(game::OneDeckPValue(oneDeck), 1e-4);
 
   for (const game::DealCounts* counts : {&figures.sixDecks, &figures.eightDecks}) {
@@ -96,6 +97,24 @@ TEST(FairnessReport, ChiSquareCatchesTheWholeDeckSwap) {
   }
   EXPECT_LT(game::OneDeckPValue(naive), 1e-6) << naive.ChiSquare();
   EXPECT_GT(game::OneDeckPValue(fair), 1e-4) << fair.ChiSquare();
+}
+
+// A fair shuffle's p-values are spread evenly over 0 to 1: their mean is a
+// half. Judged as 52 independent draws a shuffle, a fair one's mean p-value
+// would be near a quarter.
+TEST(FairnessReport, AFairShufflesPValuesAreEven) {
+  engine::Random random(11);
+  constexpr int kRuns = 100;
+  double sum = 0.0;
+  int belowFivePercent = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    const double p = game::OneDeckPValue(game::CountOneDeckShuffles(1000, random));
+    sum += p;
+    if (p < 0.05) ++belowFivePercent;
+  }
+  // The mean of 100 even draws: 0.5 with a spread of 0.029.
+  EXPECT_NEAR(sum / kRuns, 0.5, 0.12);
+  EXPECT_LE(belowFivePercent, 14);
 }
 
 TEST(FairnessReport, PositionCountsRefuseWhatIsNoDeck) {
