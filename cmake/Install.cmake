@@ -49,6 +49,7 @@ install(CODE "
 ")
 install(TARGETS blackjack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${localization_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/blackjack/localization)
+install(FILES ${build_settings_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/blackjack)
 install(FILES ${screenshot} DESTINATION ${CMAKE_INSTALL_DATADIR}/blackjack/screenshots)
 install(FILES ${desktop_out}/${BLACKJACK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_out}/${BLACKJACK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

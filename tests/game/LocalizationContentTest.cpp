@@ -163,7 +163,7 @@ TEST(LocalizationContent, TextsAreCleanAndPlaceholdersWhereCodeExpectsThem) {
           << culture << " " << key << " has an ellipsis sign";
       // Code replaces every "..." by a number in these texts only.
       bool takesNumber = key == "watchAndWin" || key == "continueWith" || key == "insurancePays" ||
-                         key == "surrendered";
+                         key == "surrendered" || key == "rewardIn";
       EXPECT_EQ(Count(text, "..."), takesNumber ? 1u : 0u) << culture << " " << key << ": " << text;
     }
   }
