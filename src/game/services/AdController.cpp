@@ -93,7 +93,9 @@ void AdController::InitializeAds() {
   if (_initializeCount > 5) return;
   ++_initializeCount;
   if (service_) service_->Initialize(Posting<>(inbox_, [](AdController& c) { c.InitializationComplete(); }));
-  Invoke("CheckInitialize", kInitializeRetrySeconds);
+  // One retry pending at a time: a second grant in the same moment (the
+  // controller's own start and its scene's) must not double the pace.
+  if (!IsInvoking("CheckInitialize")) Invoke("CheckInitialize", kInitializeRetrySeconds);
 }
 
 void AdController::CheckInitialize() {
