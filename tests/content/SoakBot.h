@@ -18,6 +18,7 @@
 
 #include "content/TableDriver.h"
 #include "content/table/TableLayout.h"
+#include "engine/Physics.h"
 #include "engine/SpriteRenderer.h"
 #include "game/profile/SaveFile.h"
 #include "game/profile/Wallet.h"
@@ -142,6 +143,17 @@ class SoakBot {
           << Usable(g->insuranceNoButton) << " canvas " << TableDriver::StateOf(g->canvas.get());
     out << ", holding " << t_.profile->istouched << ", chips " << t_.profile->chips << ", bet " << t_.profile->bet << ", side " << t_.profile->sideBet
         << ", themed " << t_.profile->isTableGame;
+    if (auto* g = table_.get()) {
+      out << ", rack";
+      for (int i = 0; i < 4; ++i) {
+        engine::GameObject* o = g->chips[std::size_t(i)].get();
+        auto* sprite = o->GetComponent<engine::SpriteRenderer>();
+        auto* area = o->GetComponent<engine::BoxCollider2D>();
+        out << " " << o->GetComponent<game::Chip>()->value << (sprite && sprite->enabled() ? "" : " undrawn")
+            << (area && area->enabled() ? "" : " untouchable") << " at " << o->position().x << ","
+            << o->position().y;
+      }
+    }
     return out.str();
   }
 

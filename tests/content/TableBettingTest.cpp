@@ -278,6 +278,37 @@ TEST(TableChipAffordTest, AChipWorthMoreThanTheFreeChipsStaysInTheRack) {
   EXPECT_TRUE(TouchAreaOn(t.RackChip(1))) << "10 is still affordable";
 }
 
+// The last bet comes back on the table as betting opens, and the free chips
+// left cannot pay for the 500 chip: the rack starts to dim it. The player
+// takes the chip back at once, before that dimming has been applied; the
+// rack must follow the chips the player now holds, not the older reading.
+TEST(TableChipAffordTest, AChipTakenBackAtOnceLeavesTheRackUsable) {
+  TableDriver t([](game::UltimateController& p) { p.chips = 600; });
+  ASSERT_EQ(ChipOf(t.RackChip(3))->value, 500);
+  t.TapRackChip(3);
+  t.Seconds(0.6f);
+  t.StackShoe({"10S", "10H", "10D", "10C"});  // twenty each: a push keeps the 600
+  t.TapButton(t.gpc->dealButton.get());
+  ASSERT_TRUE(t.RunUntilState(GameState::FirstDeal, 4.0f));
+  t.Frames(2);
+  t.TapButton(t.gpc->standButton.get());
+  ASSERT_TRUE(t.RunUntilBetting(8.0f));
+  ASSERT_DOUBLE_EQ(t.profile->bet, 500) << "the last bet is placed again";
+  ASSERT_DOUBLE_EQ(t.profile->chips, 100);
+
+  auto pile = TableDriver::ChipsIn(t.gpc->parentChip.get());
+  ASSERT_EQ(pile.size(), 1u);
+  t.Tap(t.ScreenOf(pile[0]->gameObject()));
+  ASSERT_DOUBLE_EQ(t.profile->bet, 0) << "the chip came back";
+  t.Seconds(0.5f);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(TouchAreaOn(t.RackChip(i))) << "rack chip " << i << " with 600 free chips";
+    EXPECT_EQ(t.RackChip(i)->GetComponent<engine::SpriteRenderer>()->color, (engine::Color{1, 1, 1, 1})) << i;
+  }
+  t.TapRackChip(3);
+  EXPECT_DOUBLE_EQ(t.profile->bet, 500) << "the 500 chip can be bet again";
+}
+
 }  // namespace
 
 // Leaving the table with a chip in the hand must not leave the hold behind:

@@ -97,6 +97,9 @@ class GamePlayController : public engine::Component<GamePlayController> {
   bool _flag = false, _flag2 = false, _flag3 = false, _flag4 = false, _flag5 = false, _flag6 = false;
   bool _paused = false;
   bool _start = true;  // no dimming sequence has tinted yet
+  // Counts the dimming sequences started: one still waiting when a newer one
+  // has started holds a stale reading of the free chips and changes nothing.
+  int rackDimmings_ = 0;
   std::shared_ptr<engine::AsyncOperation> async;
   bool leaving_ = false;
   int roundsSettled_ = 0;

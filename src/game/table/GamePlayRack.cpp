@@ -135,7 +135,11 @@ engine::Routine GamePlayController::ChipChooserDynamicCoroutine() {
   for (int entry = 0; entry < kRackChips; ++entry)
     if (Chip* chip = RackChip(chips, entry)) values[std::size_t(entry)] = chip->value;
   RackDimming dimming = DimmedCount(UltimateController::Instance()->chips, values);
+  const int dimmingNumber = ++rackDimmings_;
   if (!dimming.immediate) co_await engine::WaitForSeconds{0.02f};
+  // A chip taken back within the wait must not be undone by this older
+  // reading: the rack would stay dimmed, with nothing left to undim it.
+  if (dimmingNumber != rackDimmings_) co_return;
   for (int entry = 0; entry < kRackChips; ++entry) {
     Chip* chip = RackChip(chips, entry);
     auto* sprite = SpriteOf(chip);
