@@ -33,10 +33,11 @@ engine::GameObject* MakeController(engine::World& world, game::AdController*& co
 }  // namespace
 
 engine::GameObject* AddAdController(engine::World& world) {
+  // Only the object that will become the live controller gets a network.
+  const bool live = game::AdController::Instance() == nullptr;
   game::AdController* controller = nullptr;
   auto* object = MakeController(world, controller);
-  // Only the object that will become the live controller gets a network.
-  if (game::AdController::Instance() != nullptr) return object;
+  if (!live) return object;
   auto settings = platform::ads::ReadRewardedVideoSettings(
       platform::ads::RewardedVideoSettingsFiles(world.app.persistentDataPath));
   auto network = std::make_shared<platform::ads::LocalAdNetwork>(settings);
@@ -50,9 +51,10 @@ engine::GameObject* AddAdController(engine::World& world) {
 engine::GameObject* AddAdController(engine::World& world,
                                     std::shared_ptr<platform::ads::RewardedVideoService> service,
                                     std::string adUnitId) {
+  const bool live = game::AdController::Instance() == nullptr;
   game::AdController* controller = nullptr;
   auto* object = MakeController(world, controller);
-  if (game::AdController::Instance() != nullptr) return object;
+  if (!live) return object;
   BuildVideoOverlay(world, object);
   controller->UseService(std::move(service), std::move(adUnitId));
   return object;

@@ -25,4 +25,7 @@ void BuildTableHud(engine::World& world, game::GamePlayController& gpc);
 // The keys and the right mouse button, over what the two above built.
 void BindTableKeys(engine::World& world, game::GamePlayController& gpc);
 
+// The rewarded videos of the level-up and out-of-chips popups (TableVideos.cpp).
+void BindTableVideos(engine::World& world, game::GamePlayController& gpc);
+
 }  // namespace content::table

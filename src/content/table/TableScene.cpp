@@ -56,6 +56,7 @@ engine::SceneDefinition TableSceneDefinition() {
     table::RegisterCardBackPrefabs(world, cards);
     table::BuildTableHud(world, *gpc);
     table::BindTableKeys(world, *gpc);
+    table::BindTableVideos(world, *gpc);
     engine::LogInfo("table scene built");
   };
   return def;
