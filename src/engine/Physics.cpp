@@ -100,7 +100,11 @@ BoxCollider2D* PhysicsWorld::TopHitAtTouch(int index) const {
 
 RigidBody2D::RigidBody2D() = default;
 RigidBody2D::RigidBody2D(const RigidBody2D& o)
-    : Component<RigidBody2D>(o), angularDrag(o.angularDrag), freezeRotation(o.freezeRotation), mass(o.mass) {}
+    : Component<RigidBody2D>(o),
+      angularDrag(o.angularDrag),
+      freezeRotation(o.freezeRotation),
+      mass(o.mass),
+      interpolate(o.interpolate) {}
 RigidBody2D::~RigidBody2D() = default;
 
 void RigidBody2D::OnEnable() {
@@ -120,7 +124,7 @@ void RigidBody2D::OnEnable() {
   md.I = mass * 0.5f;  // a disc of radius 1
   body->SetMassData(&md);
   body_ = body;
-  lastAngle_ = gameObject()->localEulerAngles.z;
+  lastAngle_ = stepFrom_ = stepTo_ = gameObject()->localEulerAngles.z;
   impl.bodies.push_back(this);
 }
 
@@ -152,27 +156,36 @@ void PhysicsWorld::Step(World& world, float dt) {
   if (impl_->bodies.empty()) return;
   float step = world.time.fixedDeltaTime;
   accumulator_ += dt;
+  for (RigidBody2D* rb : impl_->bodies) {
+    // Code that turned the object by hand moves the body with it.
+    const float z = rb->gameObject()->localEulerAngles.z;
+    if (z != rb->lastAngle_) {
+      auto* b = static_cast<b2Body*>(rb->body_);
+      b->SetTransform(b->GetPosition(), z * kDegToRad);
+      rb->stepFrom_ = rb->stepTo_ = rb->lastAngle_ = z;
+    }
+  }
   while (accumulator_ >= step) {
     accumulator_ -= step;
     for (RigidBody2D* rb : impl_->bodies) {
       auto* b = static_cast<b2Body*>(rb->body_);
-      // Code that turned the object by hand moves the body with it.
-      if (rb->gameObject()->localEulerAngles.z != rb->lastAngle_)
-        b->SetTransform(b->GetPosition(), rb->gameObject()->localEulerAngles.z * kDegToRad);
       b->SetFixedRotation(rb->freezeRotation);
       b->SetAngularDamping(rb->angularDrag);
       if (rb->pendingTorque_ != 0.0f) {
         b->ApplyTorque(rb->pendingTorque_, true);
         rb->pendingTorque_ = 0.0f;
       }
+      rb->stepFrom_ = b->GetAngle() / kDegToRad;
     }
     impl_->world.Step(step, 8, 3);
-    for (RigidBody2D* rb : impl_->bodies) {
-      auto* b = static_cast<b2Body*>(rb->body_);
-      float deg = b->GetAngle() / kDegToRad;
-      rb->gameObject()->localEulerAngles.z = deg;
-      rb->lastAngle_ = deg;
-    }
+    for (RigidBody2D* rb : impl_->bodies)
+      rb->stepTo_ = static_cast<b2Body*>(rb->body_)->GetAngle() / kDegToRad;
+  }
+  const float between = step > 0 ? accumulator_ / step : 0.0f;
+  for (RigidBody2D* rb : impl_->bodies) {
+    const float deg = rb->interpolate ? Lerp(rb->stepFrom_, rb->stepTo_, between) : rb->stepTo_;
+    rb->gameObject()->localEulerAngles.z = deg;
+    rb->lastAngle_ = deg;
   }
 }
 

@@ -39,7 +39,11 @@ class RigidBody2D : public Component<RigidBody2D> {
 
   float angularDrag = 0.05f;
   bool freezeRotation = false;
-  float mass = 1.0f;
+  float mass = 1.0f;  // the body is a disc of radius 1: its inertia is mass / 2
+  // Shows the rotation between the last two physics steps by the time left
+  // over, so a body spun by fixed steps turns smoothly on every frame. The
+  // shown rotation is up to one step behind the body's.
+  bool interpolate = false;
 
   void AddTorque(float torque);
   float angularVelocity() const;  // degrees per second
@@ -53,7 +57,8 @@ class RigidBody2D : public Component<RigidBody2D> {
   friend class PhysicsWorld;
   void* body_ = nullptr;  // b2Body
   float pendingTorque_ = 0.0f;
-  float lastAngle_ = 0.0f;
+  float lastAngle_ = 0.0f;                 // the rotation last written to the object
+  float stepFrom_ = 0.0f, stepTo_ = 0.0f;  // the body's rotation before and after the last step
 };
 
 class PhysicsWorld {
