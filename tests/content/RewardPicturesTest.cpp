@@ -1,5 +1,6 @@
 // Pictures of the free-chip screens to look at, in English and Turkish: the
-// rewarded video's clip over the table. Written only when
+// rewarded video's clip over the table, the wheel of fortune mid-spin and
+// its win panel, the wheel button ready and counting down. Written only when
 // BLACKJACK_TABLE_SHOT names a folder.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "content/TableDriver.h"
+#include "content/WheelDriver.h"
 #include "content/localization/LocalizationFiles.h"
 #include "content/shared/VideoOverlay.h"
 #include "engine/headless/Offscreen.h"
@@ -46,6 +48,28 @@ TEST(RewardPicturesTest, TheVideoClipOverTheTable) {
     Shot(t.world, "video-clip-" + lang);
     t.Seconds(3.9f);
     Shot(t.world, "video-earned-" + lang);
+  });
+}
+
+TEST(RewardPicturesTest, TheWheelOfFortune) {
+  if (!std::getenv("BLACKJACK_TABLE_SHOT")) GTEST_SKIP() << "set BLACKJACK_TABLE_SHOT to a folder";
+  InBothLanguages([](const std::string& lang) {
+    wheeltest::WheelDriver w([](game::UltimateController& p) { p.level = 4; });
+    w.VideoReady();
+    w.Seconds(0.5f);
+    Shot(w.world, "wheel-button-ready-" + lang);
+    w.Tap(w.pieces.wheelButton);
+    w.Seconds(1.6f);
+    Shot(w.world, "wheel-spinning-" + lang);
+    w.Tap(w.pieces.stopButton);
+    ASSERT_TRUE(w.RunUntil([&] { return w.pieces.rotate->prizeWaiting(); }, 10.0f));
+    w.Seconds(1.2f);
+    Shot(w.world, "wheel-win-" + lang);
+    w.Tap(w.pieces.collectButton);
+    w.Seconds(1.0f);
+    w.clock.ticks += (2 * 3600 + 5 * 60) * game::kTicksPerSecond;
+    w.Frames(2);
+    Shot(w.world, "wheel-button-countdown-" + lang);
   });
 }
 

@@ -128,6 +128,8 @@ void DailyGift::RewAdButtonActivate() {
 
 void DailyGift::HandleWatchAndEarn() {
   reklamOwed_ = true;
+  if (auto* profile = UltimateController::Instance(); profile && bonusText)
+    bonusText->text = "+" + std::to_string(std::int64_t(double(profile->level) * 50.0));
   PlayState(canvas.get(), "ReklamIdleActive");
   if (rewAdButton) rewAdButton->interactable = false;
   if (rewAdText) rewAdText->text = LocalizationManager::GetLocalizedText("notAvail", TextType::NORMAL);
@@ -149,6 +151,7 @@ void DailyGift::OnCloned(const engine::CloneMap& map) {
   map.Remap(wheelColor);
   map.Remap(rewAdButton);
   map.Remap(rewAdText);
+  map.Remap(bonusText);
   map.Remap(canvas);
 }
 

@@ -37,6 +37,7 @@ class DailyGift : public engine::Component<DailyGift> {
   engine::Ref<engine::GameObject> wheelColor;  // the spinning wheel, with its Rotate
   engine::Ref<engine::Button> rewAdButton;     // watch and earn
   engine::Ref<engine::Text> rewAdText;
+  engine::Ref<engine::Text> bonusText;     // "+N" on the chips that fly when the bonus is paid
   engine::Ref<engine::GameObject> canvas;  // the main panel; plays the bonus state
 
   // The local clock; tests set their own.
