@@ -118,12 +118,8 @@ void RigidBody2D::OnEnable() {
   def.fixedRotation = freezeRotation;
   def.gravityScale = 0.0f;
   b2Body* body = impl.world.CreateBody(&def);
-  b2MassData md;
-  md.mass = mass;
-  md.center.SetZero();
-  md.I = mass * 0.5f;  // a disc of radius 1
-  body->SetMassData(&md);
   body_ = body;
+  ApplyMass();
   lastAngle_ = stepFrom_ = stepTo_ = gameObject()->localEulerAngles.z;
   impl.bodies.push_back(this);
 }
@@ -137,6 +133,17 @@ void RigidBody2D::OnDisable() {
 }
 
 void RigidBody2D::OnDestroy() { OnDisable(); }
+
+void RigidBody2D::ApplyMass() {
+  auto* body = static_cast<b2Body*>(body_);
+  if (!body) return;
+  b2MassData md;
+  md.mass = mass;
+  md.center.SetZero();
+  md.I = mass * 0.5f;  // a disc of radius 1
+  body->SetMassData(&md);
+  appliedMass_ = mass;
+}
 
 void RigidBody2D::AddTorque(float torque) {
   if (auto* b = static_cast<b2Body*>(body_)) b->ApplyTorque(torque, true);
@@ -169,7 +176,12 @@ void PhysicsWorld::Step(World& world, float dt) {
     accumulator_ -= step;
     for (RigidBody2D* rb : impl_->bodies) {
       auto* b = static_cast<b2Body*>(rb->body_);
-      b->SetFixedRotation(rb->freezeRotation);
+      if (rb->freezeRotation != b->IsFixedRotation()) {
+        // Box2D works the mass out anew when the freeze changes (from no shapes: none).
+        b->SetFixedRotation(rb->freezeRotation);
+        rb->ApplyMass();
+      }
+      if (rb->mass != rb->appliedMass_) rb->ApplyMass();
       b->SetAngularDamping(rb->angularDrag);
       if (rb->pendingTorque_ != 0.0f) {
         b->ApplyTorque(rb->pendingTorque_, true);

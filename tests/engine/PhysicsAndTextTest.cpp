@@ -60,6 +60,26 @@ TEST_F(PhysicsTest, AnInterpolatedBodyTurnsOnEveryFrame) {
   }
 }
 
+// Settings written after the body exists (it is made as its object wakes)
+// hold from the next step; a freeze and its release keep the mass.
+TEST_F(PhysicsTest, AMassSetLaterAndAFreezeReleasedKeepTheInertia) {
+  auto* light = world.CreateObject("light")->AddComponent<engine::RigidBody2D>();
+  auto* heavy = world.CreateObject("heavy")->AddComponent<engine::RigidBody2D>();
+  heavy->mass = 10.0f;
+  for (auto* rb : {light, heavy}) {
+    rb->angularDrag = 0;
+    rb->freezeRotation = true;
+  }
+  Frames(2);
+  for (auto* rb : {light, heavy}) {
+    rb->freezeRotation = false;
+    rb->AddTorque(100.0f);
+  }
+  Frames(2);
+  ASSERT_GT(std::fabs(light->angularVelocity()), 0.0f);
+  EXPECT_NEAR(heavy->angularVelocity() / light->angularVelocity(), 0.1f, 1e-3f);
+}
+
 TEST(RandomTest, RangesFollowTheirEnds) {
   engine::Random r(42);
   bool sawMin = false, sawMaxMinusOne = false;

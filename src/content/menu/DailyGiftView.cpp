@@ -179,9 +179,8 @@ GameObject* WheelPopup(World& world, const DailyGiftSpec& spec, DailyGiftPieces&
   kit::FullScreenDim(world, root);
   kit::TitleCaption(world, "wheelOfFortune", root, kWheelTitleAt, {960, 130}, 96);
 
-  auto* shine = kit::Picture(world, "Shine", root, kWheelAt, {float(kWheelShineSize), float(kWheelShineSize)},
-                             kWheelShinePath)
-                    ->gameObject();
+  auto* shine =
+      kit::Picture(world, "Shine", root, kWheelAt, {kShineShown, kShineShown}, kWheelShinePath)->gameObject();
   shine->AddComponent<game::ShineRotate>()->SetEnabled(false);
 
   // The wheel: a picture on a rigid body, which the player taps to stop.

@@ -147,15 +147,19 @@ engine::Image DrawShine() {
   art::Canvas canvas(kWheelShineSize, kWheelShineSize);
   cairo_t* cr = canvas.cr();
   const double c = kWheelShineSize / 2.0;
-  // Soft rays of light, fading outwards, over a faint glow.
-  cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, 300, c, c, c);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.45, 0.45);
+  const double clear = c * 0.7;  // under the wheel
+  // Soft rays of light, fading outwards, over a faint glow, both in a ring.
+  cairo_arc(cr, c, c, c, 0, 2 * M_PI);
+  cairo_arc_negative(cr, c, c, clear, 2 * M_PI, 0);
+  cairo_clip(cr);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, clear, c, c, c);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.45, 0.5);
   cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.45, 0);
   cairo_set_source(cr, glow);
   cairo_paint(cr);
   cairo_pattern_destroy(glow);
-  cairo_pattern_t* rays = cairo_pattern_create_radial(c, c, 250, c, c, c);
-  cairo_pattern_add_color_stop_rgba(rays, 0, 1, 0.92, 0.6, 0.55);
+  cairo_pattern_t* rays = cairo_pattern_create_radial(c, c, clear, c, c, c);
+  cairo_pattern_add_color_stop_rgba(rays, 0, 1, 0.92, 0.6, 0.6);
   cairo_pattern_add_color_stop_rgba(rays, 1, 1, 0.92, 0.6, 0);
   for (int i = 0; i < 18; ++i) {
     const double a = i * 20 * kDeg;

@@ -3,7 +3,7 @@
 // with lights, a gold hub; the prize labels are texts on top, since they
 // grow with the level), its pointer, the shine that turns behind it and
 // the small wheel of the menu's button. Sizes are pixels of the reference
-// screen; each is drawn at the size it shows.
+// screen; each is drawn at the size it shows, but for the shine.
 #pragma once
 
 #include <string>
@@ -20,7 +20,10 @@ inline constexpr const char* kWheelButtonPath = "Textures/Wheel/ButtonWheel";  /
 
 inline constexpr int kWheelSize = 900;
 inline constexpr int kWheelPinWidth = 130, kWheelPinHeight = 170;
-inline constexpr int kWheelShineSize = 1300;
+// Soft enough to be drawn small and shown three times larger: the turning
+// shine then costs a small picture's reads, and its middle (under the wheel)
+// is left clear.
+inline constexpr int kWheelShineSize = 400;
 inline constexpr int kWheelButtonSize = 240;
 
 // Registers the pictures above; a second call does nothing.

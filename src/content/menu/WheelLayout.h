@@ -19,6 +19,7 @@ inline constexpr float kWheelAngularDrag = 1.2f;
 // The wheel popup, over the whole screen.
 inline constexpr engine::Vec2 kWheelAt{0, 130};
 inline constexpr float kWheelShown = 900;   // diameter
+inline constexpr float kShineShown = 1200;  // diameter: its rays reach 150 px past the rim
 inline constexpr float kLabelRadius = 292;  // from the hub to a prize label's middle
 inline constexpr engine::Vec2 kLabelSize{220, 96};
 inline constexpr float kLabelFont = 70;

@@ -41,8 +41,9 @@ struct LocalAdNetwork::Core {
     std::unique_lock lock(mutex);
     now = std::max(now, seconds);
     wake.notify_all();
-    // Bounded: a callback that hangs must not hang the frame with it.
-    done.wait_for(lock, std::chrono::milliseconds(100), [&] { return !running && !DueLocked(); });
+    // Bounded, so a callback that hangs cannot hang the game with it; long
+    // enough that a machine under load still makes every due callback.
+    done.wait_for(lock, std::chrono::seconds(1), [&] { return !running && !DueLocked(); });
   }
 
   int Pending() const {

@@ -52,7 +52,7 @@ class LocalAdNetwork final : public RewardedVideoService {
 
   // Moves the service's clock to `seconds` (never backwards) and makes the
   // callbacks that have come due, on the worker thread, waiting up to a
-  // tenth of a second for them. Main thread, once a frame.
+  // second for them. Main thread, once a frame.
   void Advance(double seconds);
   // Callbacks scheduled and not yet made.
   int pending() const;
