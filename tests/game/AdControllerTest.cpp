@@ -306,6 +306,7 @@ TEST_F(AdControllerTest, CallbacksAfterTheControllerIsGoneAreHarmless) {
 TEST_F(AdControllerTest, CallbacksRacingTheFramesPayEachVideoOnce) {
   Frames(1);
   first->CompleteInitialize();
+  Frames(1);  // the first load is asked for
   constexpr int kVideos = 50;
   for (int i = 0; i < kVideos; ++i) {
     // The load, the reward and the closing come from the network's thread while the frames go on.
@@ -323,7 +324,7 @@ TEST_F(AdControllerTest, CallbacksRacingTheFramesPayEachVideoOnce) {
     shown = true;
     while (!done) Frames(1);
     network.join();
-    Frames(1);
+    Frames(1);  // the closing is taken and the next load asked for
   }
   EXPECT_EQ(menu->watchAndEarn, kVideos);
 }
