@@ -100,7 +100,11 @@ BoxCollider2D* PhysicsWorld::TopHitAtTouch(int index) const {
 
 RigidBody2D::RigidBody2D() = default;
 RigidBody2D::RigidBody2D(const RigidBody2D& o)
-    : Component<RigidBody2D>(o), angularDrag(o.angularDrag), freezeRotation(o.freezeRotation), mass(o.mass) {}
+    : Component<RigidBody2D>(o),
+      angularDrag(o.angularDrag),
+      freezeRotation(o.freezeRotation),
+      mass(o.mass),
+      interpolate(o.interpolate) {}
 RigidBody2D::~RigidBody2D() = default;
 
 void RigidBody2D::OnEnable() {
@@ -114,13 +118,9 @@ void RigidBody2D::OnEnable() {
   def.fixedRotation = freezeRotation;
   def.gravityScale = 0.0f;
   b2Body* body = impl.world.CreateBody(&def);
-  b2MassData md;
-  md.mass = mass;
-  md.center.SetZero();
-  md.I = mass * 0.5f;  // a disc of radius 1
-  body->SetMassData(&md);
   body_ = body;
-  lastAngle_ = gameObject()->localEulerAngles.z;
+  ApplyMass();
+  lastAngle_ = stepFrom_ = stepTo_ = gameObject()->localEulerAngles.z;
   impl.bodies.push_back(this);
 }
 
@@ -133,6 +133,17 @@ void RigidBody2D::OnDisable() {
 }
 
 void RigidBody2D::OnDestroy() { OnDisable(); }
+
+void RigidBody2D::ApplyMass() {
+  auto* body = static_cast<b2Body*>(body_);
+  if (!body) return;
+  b2MassData md;
+  md.mass = mass;
+  md.center.SetZero();
+  md.I = mass * 0.5f;  // a disc of radius 1
+  body->SetMassData(&md);
+  appliedMass_ = mass;
+}
 
 void RigidBody2D::AddTorque(float torque) {
   if (auto* b = static_cast<b2Body*>(body_)) b->ApplyTorque(torque, true);
@@ -152,27 +163,41 @@ void PhysicsWorld::Step(World& world, float dt) {
   if (impl_->bodies.empty()) return;
   float step = world.time.fixedDeltaTime;
   accumulator_ += dt;
+  for (RigidBody2D* rb : impl_->bodies) {
+    // Code that turned the object by hand moves the body with it.
+    const float z = rb->gameObject()->localEulerAngles.z;
+    if (z != rb->lastAngle_) {
+      auto* b = static_cast<b2Body*>(rb->body_);
+      b->SetTransform(b->GetPosition(), z * kDegToRad);
+      rb->stepFrom_ = rb->stepTo_ = rb->lastAngle_ = z;
+    }
+  }
   while (accumulator_ >= step) {
     accumulator_ -= step;
     for (RigidBody2D* rb : impl_->bodies) {
       auto* b = static_cast<b2Body*>(rb->body_);
-      // Code that turned the object by hand moves the body with it.
-      if (rb->gameObject()->localEulerAngles.z != rb->lastAngle_)
-        b->SetTransform(b->GetPosition(), rb->gameObject()->localEulerAngles.z * kDegToRad);
-      b->SetFixedRotation(rb->freezeRotation);
+      if (rb->freezeRotation != b->IsFixedRotation()) {
+        // Box2D works the mass out anew when the freeze changes (from no shapes: none).
+        b->SetFixedRotation(rb->freezeRotation);
+        rb->ApplyMass();
+      }
+      if (rb->mass != rb->appliedMass_) rb->ApplyMass();
       b->SetAngularDamping(rb->angularDrag);
       if (rb->pendingTorque_ != 0.0f) {
         b->ApplyTorque(rb->pendingTorque_, true);
         rb->pendingTorque_ = 0.0f;
       }
+      rb->stepFrom_ = b->GetAngle() / kDegToRad;
     }
     impl_->world.Step(step, 8, 3);
-    for (RigidBody2D* rb : impl_->bodies) {
-      auto* b = static_cast<b2Body*>(rb->body_);
-      float deg = b->GetAngle() / kDegToRad;
-      rb->gameObject()->localEulerAngles.z = deg;
-      rb->lastAngle_ = deg;
-    }
+    for (RigidBody2D* rb : impl_->bodies)
+      rb->stepTo_ = static_cast<b2Body*>(rb->body_)->GetAngle() / kDegToRad;
+  }
+  const float between = step > 0 ? accumulator_ / step : 0.0f;
+  for (RigidBody2D* rb : impl_->bodies) {
+    const float deg = rb->interpolate ? Lerp(rb->stepFrom_, rb->stepTo_, between) : rb->stepTo_;
+    rb->gameObject()->localEulerAngles.z = deg;
+    rb->lastAngle_ = deg;
   }
 }
 

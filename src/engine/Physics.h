@@ -39,7 +39,11 @@ class RigidBody2D : public Component<RigidBody2D> {
 
   float angularDrag = 0.05f;
   bool freezeRotation = false;
-  float mass = 1.0f;
+  float mass = 1.0f;  // the body is a disc of radius 1: its inertia is mass / 2; read at every step
+  // Shows the rotation between the last two physics steps by the time left
+  // over, so a body spun by fixed steps turns smoothly on every frame. The
+  // shown rotation is up to one step behind the body's.
+  bool interpolate = false;
 
   void AddTorque(float torque);
   float angularVelocity() const;  // degrees per second
@@ -52,8 +56,12 @@ class RigidBody2D : public Component<RigidBody2D> {
  private:
   friend class PhysicsWorld;
   void* body_ = nullptr;  // b2Body
+  // Gives the body the mass (and the disc's inertia) of `mass`.
+  void ApplyMass();
+  float appliedMass_ = 0.0f;
   float pendingTorque_ = 0.0f;
-  float lastAngle_ = 0.0f;
+  float lastAngle_ = 0.0f;                 // the rotation last written to the object
+  float stepFrom_ = 0.0f, stepTo_ = 0.0f;  // the body's rotation before and after the last step
 };
 
 class PhysicsWorld {

@@ -76,4 +76,52 @@ TEST(DirectBlitTest, StaysInsideTheClipAndTheSurface) {
   SDL_FreeSurface(s);
 }
 
+// A turned picture lands where the turn puts it, covers its own area, keeps
+// its colours where it is flat, and stays inside the clip.
+TEST(DirectBlitTest, ATurnedPictureLandsWhereItsTurnPutsIt) {
+  // 64 x 64: clear edge, opaque white square from 8 to 56, a red block in its top-left corner.
+  std::uint32_t picture[64 * 64];
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const bool square = x >= 8 && x < 56 && y >= 8 && y < 56;
+      const bool mark = x >= 8 && x < 20 && y >= 8 && y < 20;
+      picture[y * 64 + x] = !square ? 0u : (mark ? 0xFFFF0000u : 0xFFFFFFFFu);
+    }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto covered = [&] {
+    int n = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) n += Channel(Pixel(s, x, y), 0) > 127;  // blue: white only
+    return n;
+  };
+  // A quarter turn clockwise: the red corner goes from the top-left to the top-right.
+  SDL_FillRect(s, nullptr, 0xFF000000u);
+  engine::BlendRotated(Target(s), picture, 64, 64, 64, 50, 50, 64, 64, 90, {1, 1, 1, 1}, {0, 0, 100, 100});
+  EXPECT_EQ(Pixel(s, 50 + 26 - 6, 50 - 26 + 6), 0xFFFF0000u);
+  EXPECT_EQ(Pixel(s, 50 - 26 + 6, 50 - 26 + 6), 0xFFFFFFFFu);
+  EXPECT_EQ(Pixel(s, 50, 50), 0xFFFFFFFFu);
+  EXPECT_EQ(Pixel(s, 50 - 30, 50), 0xFF000000u) << "the clear edge stays clear";
+  // Turned by 30 degrees at twice its size: four times the white and red area.
+  SDL_FillRect(s, nullptr, 0xFF000000u);
+  engine::BlendRotated(Target(s), picture, 64, 64, 64, 50, 50, 128, 128, 30, {1, 1, 1, 1}, {0, 0, 100, 100});
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(whole, nullptr, 0xFF000000u);
+  engine::BlendRotated(Target(whole), picture, 64, 64, 64, 100, 100, 128, 128, 30, {1, 1, 1, 1},
+                       {0, 0, 200, 200});
+  int area = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x)
+      area += ((Pixel(whole, x, y) >> 16) & 0xFF) > 127;  // red: white and the mark
+  EXPECT_NEAR(area, 96 * 96, 96 * 4);
+  SDL_FreeSurface(whole);
+  // Clipped to the left half: nothing drawn right of it.
+  SDL_FillRect(s, nullptr, 0xFF000000u);
+  engine::BlendRotated(Target(s), picture, 64, 64, 64, 50, 50, 64, 64, 45, {1, 1, 1, 0.5f}, {0, 0, 50, 100});
+  for (int y = 0; y < 100; ++y)
+    for (int x = 50; x < 100; ++x) ASSERT_EQ(Pixel(s, x, y), 0xFF000000u) << x << "," << y;
+  EXPECT_NEAR(Channel(Pixel(s, 45, 50), 0), 128, 2) << "a half-faded white over black";
+  EXPECT_GT(covered(), 0);
+  SDL_FreeSurface(s);
+}
+
 }  // namespace

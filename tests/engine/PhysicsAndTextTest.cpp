@@ -29,6 +29,57 @@ TEST_F(PhysicsTest, TorqueSpinsTheObjectAndAngularDragStopsIt) {
   EXPECT_NEAR(wheel->localEulerAngles.z, frozen, 1e-3f);
 }
 
+// Physics steps at 50 Hz under 60 Hz frames: drawn as stepped, a spinning
+// wheel would stand still on one frame in six.
+TEST_F(PhysicsTest, AnInterpolatedBodyTurnsOnEveryFrame) {
+  for (bool smooth : {false, true}) {
+    auto* wheel = world.CreateObject(smooth ? "smooth" : "stepped");
+    auto* rb = wheel->AddComponent<engine::RigidBody2D>();
+    rb->angularDrag = 0;
+    rb->interpolate = smooth;
+    Frames(1);
+    rb->SetAngularVelocity(360.0f);
+    Frames(2);
+    int still = 0;
+    float last = wheel->localEulerAngles.z;
+    float turned = 0;
+    for (int i = 0; i < 120; ++i) {
+      Frames(1);
+      const float step = wheel->localEulerAngles.z - last;
+      still += std::fabs(step) < 1e-3f;
+      turned += step;
+      last = wheel->localEulerAngles.z;
+    }
+    EXPECT_NEAR(turned, 720.0f, 15.0f) << smooth;
+    if (smooth)
+      EXPECT_EQ(still, 0);
+    else
+      EXPECT_GT(still, 10);
+    world.Destroy(wheel);
+    Frames(1);
+  }
+}
+
+// Settings written after the body exists (it is made as its object wakes)
+// hold from the next step; a freeze and its release keep the mass.
+TEST_F(PhysicsTest, AMassSetLaterAndAFreezeReleasedKeepTheInertia) {
+  auto* light = world.CreateObject("light")->AddComponent<engine::RigidBody2D>();
+  auto* heavy = world.CreateObject("heavy")->AddComponent<engine::RigidBody2D>();
+  heavy->mass = 10.0f;
+  for (auto* rb : {light, heavy}) {
+    rb->angularDrag = 0;
+    rb->freezeRotation = true;
+  }
+  Frames(2);
+  for (auto* rb : {light, heavy}) {
+    rb->freezeRotation = false;
+    rb->AddTorque(100.0f);
+  }
+  Frames(2);
+  ASSERT_GT(std::fabs(light->angularVelocity()), 0.0f);
+  EXPECT_NEAR(heavy->angularVelocity() / light->angularVelocity(), 0.1f, 1e-3f);
+}
+
 TEST(RandomTest, RangesFollowTheirEnds) {
   engine::Random r(42);
   bool sawMin = false, sawMaxMinusOne = false;

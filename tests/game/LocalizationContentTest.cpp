@@ -173,7 +173,8 @@ TEST(LocalizationContent, TextsAreCleanAndPlaceholdersWhereCodeExpectsThem) {
       bool takesNumber = key == "watchAndWin" || key == "continueWith" || key == "insurancePays" ||
                          key == "surrendered" || key == "hintBest" || key == "hintPercent" ||
                          key == "rulesDecks" || key == "rulesReshuffle" || key == "rulesBlackjack" ||
-                         key == "rulesSplit21" || key == "rulesSurrender";
+                         key == "rulesSplit21" || key == "rulesSurrender" ||
+                         key == "rewardIn";
       EXPECT_EQ(Count(text, "..."), takesNumber ? 1u : 0u) << culture << " " << key << ": " << text;
     }
   }

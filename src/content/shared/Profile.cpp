@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/audio/Music.h"
+#include "content/shared/RewardedVideo.h"
 #include "content/shared/SaveNoticeView.h"
 #include "engine/Audio.h"
 #include "game/profile/ClosingSignal.h"
@@ -48,6 +49,7 @@ engine::GameObject* AddProfile(engine::World& world) {
 }
 
 void AddSceneCompanions(engine::World& world, bool countsPlayTime) {
+  AddAdController(world);
   auto* object = world.CreateObject("ClosingSignal");
   object->AddComponent<game::ClosingSignal>();
   if (countsPlayTime) object->AddComponent<game::TimeScript>();

@@ -313,7 +313,7 @@ void LevelUpPopUp(World& world, GameObject* canvas, game::GamePlayController& gp
     if (auto* c = ref.get()) c->CollectLevelUp();
     if (auto* p = popup.get()) p->SetActive(false);
   });
-  // Doubling waits for the rewarded video; the button is there, it does nothing yet.
+  // Doubling asks for a rewarded video (TableVideos.cpp).
   auto* twice = PlateButton(world, "DoubleButton", panel, {190, -300}, {340, 150},
                             art::ButtonPlatePath(art::ButtonPlate::Double));
   Caption(world, "doubleReward", twice->gameObject(), {0, 26}, {300, 50}, 32);
@@ -335,7 +335,7 @@ void ChipFinishPopUp(World& world, GameObject* canvas, game::GamePlayController&
   videoText->bestFit = true;
   videoText->minSize = 18;
   gpc.chipFinishPopUpTextCont = videoText;
-  // The video offer waits for the rewarded video service.
+  // The video button asks for a rewarded video (TableVideos.cpp).
 
   auto* leave = PlateButton(world, "LeaveButton", panel, {0, -230}, {660, 130},
                             art::ButtonPlatePath(art::ButtonPlate::Surrender));

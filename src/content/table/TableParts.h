@@ -28,4 +28,7 @@ void BindTableKeys(engine::World& world, game::GamePlayController& gpc);
 // The strategy hint's button and plate, over the table's canvas.
 void BuildStrategyHint(engine::World& world, game::GamePlayController& gpc);
 
+// The rewarded videos of the level-up and out-of-chips popups (TableVideos.cpp).
+void BindTableVideos(engine::World& world, game::GamePlayController& gpc);
+
 }  // namespace content::table

@@ -63,6 +63,7 @@ engine::SceneDefinition TableSceneDefinition() {
     table::BuildStrategyHint(world, *gpc);
     table::BindTableKeys(world, *gpc);
     table::AddTableAmbience(world, *gpc);
+    table::BindTableVideos(world, *gpc);
     engine::LogInfo("table scene built");
   };
   return def;

@@ -1,6 +1,7 @@
 #include "game/profile/Wallet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Log.h"
@@ -85,8 +86,24 @@ void Wallet::Settle(double stake, double paid, ChipFlow why) {
   Keep();
 }
 
+namespace {
+
+// A credit the game could never pay (from a damaged level, prize or stake) is
+// refused, so the balance never takes it in.
+bool Refused(double amount, ChipFlow why) {
+  if (amount == 0) return true;
+  if (std::isfinite(amount) && amount > 0 && amount <= kLargestCredit) return false;
+  const ChipFlowNames names = NamesOf(why);
+  engine::LogError("wallet: a credit of " + std::to_string(amount) + " chips for " +
+                   std::string(names.itemType) + "/" + std::string(names.itemId) +
+                   " is refused; no reward of the game pays that");
+  return true;
+}
+
+}  // namespace
+
 void Wallet::Credit(double amount, ChipFlow why) {
-  if (!(amount > 0)) return;
+  if (Refused(amount, why)) return;
   profile_.chips += amount;
   profile_.ledger.credited += amount;
   Report(why, amount);
@@ -96,7 +113,7 @@ void Wallet::Credit(double amount, ChipFlow why) {
 
 void Wallet::TopUpTo(double target, ChipFlow why) {
   double rise = target - profile_.chips;
-  if (!(rise > 0)) return;
+  if (!(rise > 0) || Refused(rise, why)) return;
   profile_.chips = target;
   profile_.ledger.credited += rise;
   Report(why, rise);

@@ -20,6 +20,11 @@ class UltimateController;
 
 enum class BetSpot { Main, Side };
 
+// The most one credit from outside the table may bring. The game's largest
+// reward (a top-up to the highest table's minimum stake) is a tenth of it;
+// more, or an amount that is not a number, is a damaged value's and refused.
+inline constexpr double kLargestCredit = 1'000'000;
+
 // What has moved since the run began. For every frame of a run:
 //   chips + staked == opening + credited - lost
 struct WalletLedger {
@@ -55,9 +60,12 @@ class Wallet {
   void Settle(double stake, double paid, ChipFlow why);
   // The house keeps `stake`.
   void Lose(double stake) { Settle(stake, 0, ChipFlow::ChipTakenBack); }
-  // Chips from outside the table: a bonus, a reward, a rescue.
+  // Chips from outside the table: a bonus, a reward, a rescue. Saved at
+  // once. An amount beyond kLargestCredit, negative or not a number is
+  // refused and logged; nothing moves.
   void Credit(double amount, ChipFlow why);
-  // Raises the free chips to `target` (a themed table's rescue); the rise is a credit.
+  // Raises the free chips to `target` (a themed table's rescue); the rise is
+  // a credit, refused as Credit refuses.
   void TopUpTo(double target, ChipFlow why);
 
   // The round is over: the spots are emptied. A stake still unsettled by now

@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/World.h"
+#include "game/services/AdController.h"
 #include "game/widgets/ButtonReach.h"
 
 namespace game {
@@ -60,6 +61,8 @@ void BackKeyStack::Back() {
 
 void BackKeyStack::Update() {
   TrackOpenPanels();
+  // While a rewarded video covers the screen the key is the video's (it closes it).
+  if (const AdController* ads = AdController::Instance(); ads && ads->showingVideo()) return;
   if (world().input.GetKeyDown(engine::Key::Escape)) Back();
 }
 

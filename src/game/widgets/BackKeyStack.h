@@ -3,7 +3,8 @@
 // and the one shown last answers the key first by pressing its dismissing
 // button (only while that button is shown and interactable, so the key never
 // does what a tap could not). With no panel open, the screen's own back
-// action runs. One per screen; nothing else reads the back key.
+// action runs. One per screen; nothing else reads the back key, but for a
+// rewarded video on the screen, which takes it first.
 #pragma once
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -103,6 +104,101 @@ void BlendOver(const PixelTarget& target, const std::uint32_t* src, int w, int h
   }
 }
 
+namespace {
+
+// The bilinear mix of four premultiplied pixels, fx and fy in 0..256.
+inline std::uint32_t Bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                              std::uint32_t fx, std::uint32_t fy) {
+  auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    const std::uint32_t g = 256 - f;
+    const std::uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+  };
+  return mix(mix(p00, p10, fx), mix(p01, p11, fx), fy);
+}
+
+// The range [lo, hi) of whole x at which a + b * x lies within [min, max).
+void Within(double a, double b, double min, double max, double& lo, double& hi) {
+  if (std::fabs(b) < 1e-12) {
+    if (a < min || a >= max) lo = hi = 0;
+    return;
+  }
+  double x0 = (min - a) / b, x1 = (max - a) / b;
+  if (x0 > x1) std::swap(x0, x1);
+  lo = std::max(lo, x0);
+  hi = std::min(hi, x1);
+}
+
+// One row of a turned picture, from x0 to x1 (not included), the source
+// point at x0 being (u, v) and moving by (du, dv) a pixel; 16.16 fixed point.
+// The tint's kind is decided once, outside the pixel loop.
+template <int kKind>
+void RotatedSpan(std::uint32_t* d, const std::uint32_t* src, int stride, int w, int h, int x0, int x1,
+                 std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, const Tint& t) {
+  for (int x = x0; x < x1; ++x, u += du, v += dv) {
+    // Rounding at a span's ends may step a hair outside: held within the picture.
+    const int iu = std::clamp(u >> 16, 0, w - 2), iv = std::clamp(v >> 16, 0, h - 2);
+    const std::uint32_t* p = src + iv * stride + iu;
+    const std::uint32_t p00 = p[0], p10 = p[1], p01 = p[stride], p11 = p[stride + 1];
+    if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;  // clear there
+    const std::uint32_t px =
+        Bilinear(p00, p10, p01, p11, std::uint32_t(u >> 8) & 0xFF, std::uint32_t(v >> 8) & 0xFF);
+    if constexpr (kKind == 0)
+      d[x] = OverPlain(d[x], px);
+    else if constexpr (kKind == 1)
+      d[x] = OverPlain(d[x], Scale(px, t.a));
+    else
+      Over(d[x], px, t);
+  }
+}
+
+void RotatedRow(std::uint32_t* d, const std::uint32_t* src, int stride, int w, int h, int x0, int x1,
+                std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, const Tint& t) {
+  if (t.plain)
+    RotatedSpan<0>(d, src, stride, w, h, x0, x1, u, v, du, dv, t);
+  else if (t.r == 255 && t.g == 255 && t.b == 255)
+    RotatedSpan<1>(d, src, stride, w, h, x0, x1, u, v, du, dv, t);
+  else
+    RotatedSpan<2>(d, src, stride, w, h, x0, x1, u, v, du, dv, t);
+}
+
+}  // namespace
+
+void BlendRotated(const PixelTarget& target, const std::uint32_t* src, int w, int h, int stride, float cx,
+                  float cy, float dw, float dh, float angleDeg, Color tint, const PixelRect& clip) {
+  if (w < 3 || h < 3 || !(dw > 0) || !(dh > 0)) return;
+  const Tint t = TintOf(tint);
+  if (t.a == 0) return;
+  const double rad = double(angleDeg) * M_PI / 180.0;
+  const double c = std::cos(rad), s = std::sin(rad);
+  const double sx = w / double(dw), sy = h / double(dh);
+  // The quad's bounds on screen, within the clip and the surface.
+  const double hw = dw * 0.5, hh = dh * 0.5;
+  const double ex = std::fabs(c) * hw + std::fabs(s) * hh, ey = std::fabs(s) * hw + std::fabs(c) * hh;
+  PixelRect area{int(std::floor(cx - ex)), int(std::floor(cy - ey)), 0, 0};
+  area.w = int(std::ceil(cx + ex)) - area.x;
+  area.h = int(std::ceil(cy + ey)) - area.y;
+  PixelRect screen{0, 0, target.width, target.height};
+  if (!Intersect(area, clip, area) || !Intersect(area, screen, area)) return;
+  // Source coordinates of a screen pixel's centre: u = u0 + du * x, v = v0 + dv * x along a row.
+  const double du = c * sx, dv = -s * sy;
+  for (int row = area.y; row < area.y + area.h; ++row) {
+    const double y = row + 0.5 - cy;
+    const double u0 = (0.5 - cx) * c * sx + y * s * sx + w * 0.5 - 0.5;
+    const double v0 = -(0.5 - cx) * s * sy + y * c * sy + h * 0.5 - 0.5;
+    double lo = area.x, hi = area.x + area.w;
+    Within(u0, du, 0.0, w - 1.0, lo, hi);
+    Within(v0, dv, 0.0, h - 1.0, lo, hi);
+    const int x0 = int(std::ceil(lo)), x1 = int(std::ceil(hi));
+    if (x1 <= x0) continue;
+    // 16.16 fixed point along the row (the pictures are far smaller than 32,768 px).
+    const auto fixed = [](double v) { return std::int32_t(std::lround(v * 65536.0)); };
+    RotatedRow(target.pixels + std::size_t(row) * std::size_t(target.pitch), src, stride, w, h, x0, x1,
+               fixed(u0 + du * x0), fixed(v0 + dv * x0), fixed(du), fixed(dv), t);
+  }
+}
+
 void FillOver(const PixelTarget& target, Color color, const PixelRect& rect, const PixelRect& clip) {
   PixelRect area;
   PixelRect screen{0, 0, target.width, target.height};
@@ -110,14 +206,10 @@ void FillOver(const PixelTarget& target, Color color, const PixelRect& rect, con
   const std::uint32_t a = ToByte(color.a);
   if (a == 0) return;
   const std::uint32_t r = Mul255(ToByte(color.r), a), g = Mul255(ToByte(color.g), a), b = Mul255(ToByte(color.b), a);
-  const std::uint32_t ia = 255 - a;
+  const std::uint32_t premultiplied = a << 24 | r << 16 | g << 8 | b;
   for (int row = area.y; row < area.y + area.h; ++row) {
     auto* d = target.pixels + std::size_t(row) * std::size_t(target.pitch) + area.x;
-    for (int i = 0; i < area.w; ++i) {
-      std::uint32_t q = d[i];
-      d[i] = 0xFF000000u | (r + Mul255((q >> 16) & 0xFF, ia)) << 16 | (g + Mul255((q >> 8) & 0xFF, ia)) << 8 |
-             (b + Mul255(q & 0xFF, ia));
-    }
+    for (int i = 0; i < area.w; ++i) d[i] = OverPlain(d[i], premultiplied);
   }
 }
 

@@ -84,6 +84,26 @@ SdlRasterizer::ScaledEntry* SdlRasterizer::ScaledFor(const DrawItem& item, int w
   return e.pixels.empty() ? nullptr : &e;
 }
 
+std::optional<Color> SdlRasterizer::FlatColourOf(const DrawItem& item) {
+  const Image& img = *item.image;
+  constexpr std::size_t kSmall = 64 * 64;  // larger pictures are never one colour in this game
+  if (img.pixels.empty() || img.pixels.size() > kSmall) return std::nullopt;
+  auto found = flat_.find(item.textureId);
+  if (found == flat_.end()) {
+    const std::uint32_t first = img.pixels.front();
+    bool one = true;
+    for (std::uint32_t p : img.pixels) one = one && p == first;
+    found = flat_.emplace(item.textureId, one ? std::optional<std::uint32_t>(first) : std::nullopt).first;
+  }
+  if (!found->second) return std::nullopt;
+  // Premultiplied to straight alpha, then tinted as a colour mod tints.
+  const std::uint32_t p = *found->second, a = p >> 24;
+  if (a == 0) return Color{0, 0, 0, 0};
+  auto channel = [&](int shift) { return float((p >> shift) & 0xFF) / float(a); };
+  return Color{channel(16) * item.color.r, channel(8) * item.color.g, channel(0) * item.color.b,
+               float(a) / 255.0f * item.color.a};
+}
+
 SDL_Texture* SdlRasterizer::ScaledTextureFor(const DrawItem& item, int w, int h, bool& opaque) {
   ScaledEntry* e = ScaledFor(item, w, h);
   if (!e) return nullptr;
@@ -95,7 +115,15 @@ SDL_Texture* SdlRasterizer::ScaledTextureFor(const DrawItem& item, int w, int h,
 bool SdlRasterizer::DrawDirect(const DrawItem& it, const SDL_Rect& sdlClip) {
   const PixelTarget target{static_cast<std::uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4};
   const PixelRect clip{sdlClip.x, sdlClip.y, sdlClip.w, sdlClip.h};
-  if (std::fabs(it.angleDeg) >= 0.01f || it.flipX || it.flipY) return false;
+  if (it.flipX || it.flipY) return false;
+  if (std::fabs(it.angleDeg) >= 0.01f) {
+    // A turned picture shown whole (the wheel, its shine, their labels).
+    if (!it.image || it.image->empty() || (it.srcW > 0 && it.srcW < it.image->width)) return false;
+    const Image& img = *it.image;
+    BlendRotated(target, img.pixels.data(), img.width, img.height, img.width, it.center.x, it.center.y,
+                 it.width, it.height, it.angleDeg, it.color, clip);
+    return true;
+  }
   const int x = int(std::lround(it.center.x - it.width * 0.5f)), y = int(std::lround(it.center.y - it.height * 0.5f));
   const int w = int(std::lround(it.width)), h = int(std::lround(it.height));
   if (!it.image || it.image->empty()) {
@@ -111,6 +139,11 @@ bool SdlRasterizer::DrawDirect(const DrawItem& it, const SDL_Rect& sdlClip) {
   }
   if (w == img.width && h == img.height) {
     BlendOver(target, img.pixels.data(), w, h, w, x, y, it.color, clip);
+    return true;
+  }
+  if (const std::optional<Color> flat = FlatColourOf(it)) {
+    // One colour stretched over a large area (a popup's dim): filled, not read.
+    FillOver(target, *flat, {x, y, w, h}, clip);
     return true;
   }
   if (const ScaledEntry* scaled = ScaledFor(it, w, h)) {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -58,6 +59,9 @@ class SdlRasterizer {
   };
   // The picture stretched to w x h; nullptr the first time a size is asked for.
   ScaledEntry* ScaledFor(const DrawItem& item, int w, int h);
+  // The one colour of a small picture that holds nothing else, tinted by the item.
+  std::optional<Color> FlatColourOf(const DrawItem& item);
+  std::unordered_map<std::uint64_t, std::optional<std::uint32_t>> flat_;  // by texture id
   // A blending texture from premultiplied pixels; reports whether all are opaque.
   SDL_Texture* MakeTexture(const std::uint32_t* premultiplied, int w, int h, bool& opaque);
   SDL_Surface* target_ = nullptr;
