@@ -123,7 +123,9 @@ Resources::SpriteEntry* Resources::FindSprite(std::string_view path) const {
 
 bool Resources::HasSprite(std::string_view path) const { return FindSprite(path) != nullptr; }
 
-Sprite Resources::LoadSprite(std::string_view path) {
+Sprite Resources::LoadSprite(std::string_view path) { return Load(path, nullptr); }
+
+Sprite Resources::Load(std::string_view path, bool* made) {
   SpriteEntry* e = FindSprite(path);
   if (!e) {
     LogError("Resources: no sprite at \"" + std::string(path) + "\"");
@@ -137,6 +139,7 @@ Sprite Resources::LoadSprite(std::string_view path) {
     sprite->epoch_ = &epoch_;
     sprite->lastUse_ = epoch_.load();
     e->sprite = std::move(sprite);
+    if (made) *made = true;
   });
   return e->sprite;
 }
@@ -264,14 +267,31 @@ void Resources::PackIdle(std::uint32_t idleCalls) {
   });
 }
 
+void Resources::Sleep(const Sprite& s) {
+  ImagePtr img;
+  {
+    std::lock_guard lock(s->mutex_);
+    if (!s->image_ || !s->packed_.empty()) return;
+    img = s->image_;
+  }
+  std::vector<std::uint8_t> bytes = Pack(*img);
+  if (bytes.empty()) return;
+  std::lock_guard lock(s->mutex_);
+  if (s->packed_.empty()) s->packed_ = std::move(bytes);
+  s->image_.reset();
+}
+
 void Resources::Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,
-                     int threads) {
+                     int threads, bool asleep) {
   if (threads <= 0) threads = UsableCores();
   threads = std::min<int>(threads, int(std::max<std::size_t>(1, paths.size())));
   std::atomic<std::size_t> next{0}, done{0};
   auto work = [&] {
     for (std::size_t i; (i = next++) < paths.size();) {
-      LoadSprite(paths[i]);
+      // Only what this load makes goes to sleep: a picture made before may be on screen.
+      bool made = false;
+      Sprite sprite = Load(paths[i], &made);
+      if (asleep && made) Sleep(sprite);
       std::size_t d = ++done;
       if (progress) progress(float(d) / float(paths.size()));
     }

@@ -107,8 +107,10 @@ class Resources {
 
   // Makes the given sprites ahead of use on worker threads; `progress`
   // (0..1) is called from those threads. Blocks until all are made.
+  // With `asleep`, each picture made is packed at once (a scene loaded in the
+  // background: nothing of it shows before it is activated).
   void Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,
-            int threads = 0);
+            int threads = 0, bool asleep = false);
   // Every registered sprite path.
   std::vector<std::string> SpritePaths() const;
 
@@ -135,6 +137,10 @@ class Resources {
     std::thread worker;
   };
   SpriteEntry* FindSprite(std::string_view path) const;
+  // LoadSprite, telling whether this call made the picture.
+  Sprite Load(std::string_view path, bool* made);
+  // Packs a picture not asked for since it was made, and lets its pixels go.
+  static void Sleep(const Sprite& sprite);
   AudioEntry* FindAudio(std::string_view path) const;
   void MakeAudio(AudioEntry& e, std::string_view path);
 
