@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   options.startScene = game::kTableScene;
   options.windowFixedStep = true;
   int settled = -1, frames = 0;
-  double atTable = 0, settledMiB = 0, lastMark = 0;
+  double atTable = 0, settledMiB = 0, endMiB = 0, lastMark = 0;
   const auto start = std::chrono::steady_clock::now();
   options.beforeFrame = [&](engine::World& world) {
     ++frames;
@@ -68,11 +68,14 @@ int main(int argc, char** argv) {
       std::printf("after %5d      %.1f MiB resident, %.1f MiB heap\n", played, ResidentMiB(), HeapMiB());
       std::fflush(stdout);
     }
-    if (played >= hands) world.app.Quit();
+    if (played >= hands) {
+      endMiB = ResidentMiB();  // before the run ends and lets the table go
+      world.app.Quit();
+    }
   };
   const int status = engine::RunWindow(t.world, options);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double end = ResidentMiB();
+  const double end = endMiB;
   std::printf("hands            %d in %d frames, %.0f s (%.0f frames/s shown)\n",
               t.gpc ? t.gpc->roundsSettled() - settled : 0, frames, seconds, frames / seconds);
   std::printf("grown            %+.1f MiB from hand 10 to the end (%+.1f from the table's first frames)\n",
