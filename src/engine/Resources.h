@@ -26,6 +26,11 @@ class World;
 class GameObject;
 
 struct SpriteData;
+// What pictures sleep by: a count of PackIdle calls, and how many are awake.
+struct SleepClock {
+  std::atomic<std::uint32_t> epoch{1};
+  std::atomic<int> awake{0};
+};
 std::shared_ptr<const SpriteData> MakeSprite(ImagePtr image, std::string path, float pixelsPerUnit,
                                              Vec2 pivot);
 
@@ -51,9 +56,10 @@ struct SpriteData {
   friend std::shared_ptr<const SpriteData> MakeSprite(ImagePtr, std::string, float, Vec2);
   mutable std::mutex mutex_;
   mutable ImagePtr image_;
+  mutable std::atomic<bool> awake_{false};    // image_ is set: read without the lock
   mutable std::vector<std::uint8_t> packed_;  // the pixels, deflated, once it has slept
   mutable std::atomic<std::uint32_t> lastUse_{0};
-  const std::atomic<std::uint32_t>* epoch_ = nullptr;  // the owning resources' clock; null: never sleeps
+  struct SleepClock* clock_ = nullptr;  // the owning resources'; null: never sleeps
 };
 using Sprite = std::shared_ptr<const SpriteData>;
 
@@ -144,7 +150,7 @@ class Resources {
   AudioEntry* FindAudio(std::string_view path) const;
   void MakeAudio(AudioEntry& e, std::string_view path);
 
-  std::atomic<std::uint32_t> epoch_{1};
+  SleepClock clock_;
   std::thread packer_;
   std::atomic<bool> packing_{false};
   mutable std::shared_mutex mutex_;

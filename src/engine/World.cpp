@@ -490,8 +490,8 @@ void World::Step(float realSeconds) {
   std::erase_if(animators_, [](const Ref<Animator>& a) { return !a.get(); });
   EndOfFrame();
   ++time.frameCount;
-  // Pictures not shown for a second and a half of frames are packed away.
-  if (time.frameCount % 30 == 0) resources.PackIdle(3);
+  // Pictures not shown for a second or two of frames are packed away.
+  if (time.frameCount % 60 == 0) resources.PackIdle(2);
 }
 
 void World::DetachAndNotify(GameObject* o) {
