@@ -115,10 +115,12 @@ run_peer() {
   local table win cpu
   table=$(rss_mib "$pid")
   win=$(window_of "$pid")
-  xdotool key --window "$win" ctrl+n
+  # Its toolbar's new-game button, the first at the top left (clicks go
+  # through the X server's test extension, as a person's would).
+  xdotool mousemove --window "$win" 26 45 click 1
   cpu=$(cpu_share "$pid")
   for ((i = 0; i < hands; ++i)); do
-    xdotool key --window "$win" ctrl+n
+    xdotool mousemove --window "$win" 26 45 click 1
     sleep 1
   done
   local after

@@ -19,18 +19,24 @@ void AudioSource::Play() {
     if (!clip) {
       world().resources.PrepareAudio(clipPath);
       waiting_ = true;
+      StartCoroutine(StartWhenMade());
       return;
     }
   }
   voice_ = clip ? dev.Play(clip, volume, loop) : -1;
 }
 
-void AudioSource::Update() {
-  if (!waiting_) return;
-  clip = world().resources.AudioIfMade(clipPath);
-  if (!clip) return;
-  waiting_ = false;
-  if (!mute) voice_ = world().audio().Play(clip, volume, loop);
+// Looks once a frame, only while a clip is being made: sources that play
+// what they have cost no frame anything.
+Routine AudioSource::StartWhenMade() {
+  while (waiting_) {
+    if ((clip = world().resources.AudioIfMade(clipPath))) {
+      waiting_ = false;
+      if (!mute) voice_ = world().audio().Play(clip, volume, loop);
+      co_return;
+    }
+    co_await NextFrame{};
+  }
 }
 
 void AudioSource::Stop() {

@@ -39,11 +39,11 @@ class AudioSource : public Component<AudioSource> {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  private:
   int voice_ = -1;
   bool waiting_ = false;  // played while its clip was being made
+  Routine StartWhenMade();
   int playCount_ = 0;
 };
 

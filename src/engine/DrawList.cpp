@@ -86,6 +86,10 @@ ImagePtr SceneRenderer::TextImage(const Text& t, float pixelScale, int w, int h,
   // its own to Pango and Cairo, kept in their caches).
   const TextRaster want{pixelScale, w, h};
   CachedText& c = texts_[&t];
+  // A text made where a gone one lived starts afresh: it is not that text.
+  std::weak_ptr<const Object> owner = t.weak_from_this();
+  if (c.owner.owner_before(owner) || owner.owner_before(c.owner)) c = CachedText{};
+  c.owner = std::move(owner);
   c.lastFrame = frame_;
   const bool same = c.image && c.key == key;
   bool make = !same;

@@ -12,6 +12,7 @@
 
 #include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/ui/UiOrder.h"
 
 namespace engine {
@@ -54,7 +55,8 @@ class SceneRenderer {
     bool operator==(const TextRaster&) const = default;
   };
   struct CachedText {
-    std::string key;  // what it says and how
+    std::weak_ptr<const Object> owner;  // the text component it was made for
+    std::string key;                    // what it says and how
     ImagePtr image;
     std::uint64_t id = 0;
     std::uint64_t lastFrame = 0;

@@ -29,6 +29,7 @@ Sprite MakeSprite(ImagePtr image, std::string path, float pixelsPerUnit, Vec2 pi
     s->width = image->width;
     s->height = image->height;
     s->image_ = std::move(image);
+    s->awake_ = true;
   }
   s->pixelsPerUnit = pixelsPerUnit;
   s->pivot = pivot;
@@ -62,12 +63,14 @@ bool Unpack(const std::vector<std::uint8_t>& packed, Image& img) {
 
 ImagePtr SpriteData::image() const {
   if (empty()) return nullptr;
-  if (epoch_) lastUse_.store(epoch_->load(std::memory_order_relaxed), std::memory_order_relaxed);
+  if (clock_) lastUse_.store(clock_->epoch.load(std::memory_order_relaxed), std::memory_order_relaxed);
   std::lock_guard lock(mutex_);
   if (!image_ && !packed_.empty()) {
     auto img = std::make_shared<Image>(width, height);
     if (!Unpack(packed_, *img)) LogError("Resources: the picture \"" + path + "\" did not unpack");
     image_ = std::move(img);
+    awake_ = true;
+    if (clock_) ++clock_->awake;
   }
   return image_;
 }
@@ -123,7 +126,9 @@ Resources::SpriteEntry* Resources::FindSprite(std::string_view path) const {
 
 bool Resources::HasSprite(std::string_view path) const { return FindSprite(path) != nullptr; }
 
-Sprite Resources::LoadSprite(std::string_view path) {
+Sprite Resources::LoadSprite(std::string_view path) { return Load(path, nullptr); }
+
+Sprite Resources::Load(std::string_view path, bool* made) {
   SpriteEntry* e = FindSprite(path);
   if (!e) {
     LogError("Resources: no sprite at \"" + std::string(path) + "\"");
@@ -134,9 +139,11 @@ Sprite Resources::LoadSprite(std::string_view path) {
     // Made here, not const yet: it learns the clock it sleeps by.
     auto sprite = std::const_pointer_cast<SpriteData>(
         MakeSprite(std::move(image), std::string(path), e->pixelsPerUnit, e->pivot));
-    sprite->epoch_ = &epoch_;
-    sprite->lastUse_ = epoch_.load();
+    sprite->clock_ = &clock_;
+    sprite->lastUse_ = clock_.epoch.load();
+    if (sprite->awake_) ++clock_.awake;
     e->sprite = std::move(sprite);
+    if (made) *made = true;
   });
   return e->sprite;
 }
@@ -220,7 +227,9 @@ std::vector<std::string> Resources::SpritePaths() const {
 }
 
 void Resources::PackIdle(std::uint32_t idleCalls) {
-  const std::uint32_t now = ++epoch_;
+  const std::uint32_t now = ++clock_.epoch;
+  // Nothing awake (a run that draws nothing): nothing to look at.
+  if (clock_.awake.load(std::memory_order_relaxed) == 0) return;
   // One packing pass at a time; a pass still running skips this call.
   if (packer_.joinable()) {
     if (packing_) return;
@@ -231,9 +240,11 @@ void Resources::PackIdle(std::uint32_t idleCalls) {
     std::shared_lock lock(mutex_);
     for (auto& [path, e] : sprites_) {
       const Sprite& s = e->sprite;  // set once made, under the entry's once flag
-      if (!s || s->empty() || now - s->lastUse_.load(std::memory_order_relaxed) < idleCalls) continue;
-      std::lock_guard held(s->mutex_);
-      if (s->image_) idle.push_back(s);
+      // Most are asleep or in use: told apart without a lock, as this runs during play.
+      if (!s || !s->awake_.load(std::memory_order_relaxed) ||
+          now - s->lastUse_.load(std::memory_order_relaxed) < idleCalls)
+        continue;
+      idle.push_back(s);
     }
   }
   if (idle.empty()) return;
@@ -250,13 +261,15 @@ void Resources::PackIdle(std::uint32_t idleCalls) {
       if (!img) continue;
       std::vector<std::uint8_t> bytes = packed ? std::vector<std::uint8_t>{} : Pack(*img);
       std::lock_guard lock(s->mutex_);
-      // Asked for meanwhile: it stays awake.
-      if (epoch_.load() - s->lastUse_.load() < 1) continue;
+      // Asked for meanwhile it stays awake; put to sleep meanwhile, it is done.
+      if (clock_.epoch.load() - s->lastUse_.load() < 1 || !s->image_) continue;
       if (!packed) {
         if (bytes.empty()) continue;
         s->packed_ = std::move(bytes);
       }
       s->image_.reset();
+      s->awake_ = false;
+      --clock_.awake;
     }
     // What was let go goes back to the system, also from the workers' heaps.
     malloc_trim(0);
@@ -264,14 +277,34 @@ void Resources::PackIdle(std::uint32_t idleCalls) {
   });
 }
 
+void Resources::Sleep(const Sprite& s) {
+  ImagePtr img;
+  {
+    std::lock_guard lock(s->mutex_);
+    if (!s->image_ || !s->packed_.empty()) return;
+    img = s->image_;
+  }
+  std::vector<std::uint8_t> bytes = Pack(*img);
+  if (bytes.empty()) return;
+  std::lock_guard lock(s->mutex_);
+  if (!s->image_) return;
+  if (s->packed_.empty()) s->packed_ = std::move(bytes);
+  s->image_.reset();
+  s->awake_ = false;
+  if (s->clock_) --s->clock_->awake;
+}
+
 void Resources::Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,
-                     int threads) {
+                     int threads, bool asleep) {
   if (threads <= 0) threads = UsableCores();
   threads = std::min<int>(threads, int(std::max<std::size_t>(1, paths.size())));
   std::atomic<std::size_t> next{0}, done{0};
   auto work = [&] {
     for (std::size_t i; (i = next++) < paths.size();) {
-      LoadSprite(paths[i]);
+      // Only what this load makes goes to sleep: a picture made before may be on screen.
+      bool made = false;
+      Sprite sprite = Load(paths[i], &made);
+      if (asleep && made) Sleep(sprite);
       std::size_t d = ++done;
       if (progress) progress(float(d) / float(paths.size()));
     }

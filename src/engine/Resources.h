@@ -26,6 +26,11 @@ class World;
 class GameObject;
 
 struct SpriteData;
+// What pictures sleep by: a count of PackIdle calls, and how many are awake.
+struct SleepClock {
+  std::atomic<std::uint32_t> epoch{1};
+  std::atomic<int> awake{0};
+};
 std::shared_ptr<const SpriteData> MakeSprite(ImagePtr image, std::string path, float pixelsPerUnit,
                                              Vec2 pivot);
 
@@ -51,9 +56,10 @@ struct SpriteData {
   friend std::shared_ptr<const SpriteData> MakeSprite(ImagePtr, std::string, float, Vec2);
   mutable std::mutex mutex_;
   mutable ImagePtr image_;
+  mutable std::atomic<bool> awake_{false};    // image_ is set: read without the lock
   mutable std::vector<std::uint8_t> packed_;  // the pixels, deflated, once it has slept
   mutable std::atomic<std::uint32_t> lastUse_{0};
-  const std::atomic<std::uint32_t>* epoch_ = nullptr;  // the owning resources' clock; null: never sleeps
+  struct SleepClock* clock_ = nullptr;  // the owning resources'; null: never sleeps
 };
 using Sprite = std::shared_ptr<const SpriteData>;
 
@@ -107,8 +113,10 @@ class Resources {
 
   // Makes the given sprites ahead of use on worker threads; `progress`
   // (0..1) is called from those threads. Blocks until all are made.
+  // With `asleep`, each picture made is packed at once (a scene loaded in the
+  // background: nothing of it shows before it is activated).
   void Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,
-            int threads = 0);
+            int threads = 0, bool asleep = false);
   // Every registered sprite path.
   std::vector<std::string> SpritePaths() const;
 
@@ -135,10 +143,14 @@ class Resources {
     std::thread worker;
   };
   SpriteEntry* FindSprite(std::string_view path) const;
+  // LoadSprite, telling whether this call made the picture.
+  Sprite Load(std::string_view path, bool* made);
+  // Packs a picture not asked for since it was made, and lets its pixels go.
+  static void Sleep(const Sprite& sprite);
   AudioEntry* FindAudio(std::string_view path) const;
   void MakeAudio(AudioEntry& e, std::string_view path);
 
-  std::atomic<std::uint32_t> epoch_{1};
+  SleepClock clock_;
   std::thread packer_;
   std::atomic<bool> packing_{false};
   mutable std::shared_mutex mutex_;

@@ -261,7 +261,9 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int index) {
   // The heavy part of a scene (its art) is made on a worker; the objects
   // themselves are built on the main thread when the scene is activated.
   op->worker_ = std::thread([this, raw, assets = std::move(assets)] {
-    resources.Warm(assets, [raw](float p) { raw->progress_ = std::min(0.9f * p, 0.9f); });
+    // Made asleep: they wake as the scene, once activated, draws them.
+    resources.Warm(
+        assets, [raw](float p) { raw->progress_ = std::min(0.9f * p, 0.9f); }, 0, true);
     raw->progress_ = 0.9f;
     raw->prepared_ = true;
   });
@@ -488,8 +490,8 @@ void World::Step(float realSeconds) {
   std::erase_if(animators_, [](const Ref<Animator>& a) { return !a.get(); });
   EndOfFrame();
   ++time.frameCount;
-  // Pictures not shown for a second and a half of frames are packed away.
-  if (time.frameCount % 30 == 0) resources.PackIdle(3);
+  // Pictures not shown for a second or two of frames are packed away.
+  if (time.frameCount % 60 == 0) resources.PackIdle(2);
 }
 
 void World::DetachAndNotify(GameObject* o) {

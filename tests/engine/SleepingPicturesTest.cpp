@@ -56,4 +56,28 @@ TEST_F(SleepingPicturesTest, APictureHeldByADrawStaysWhole) {
   EXPECT_TRUE(held->pixels == Pattern(3).pixels);
 }
 
+// A scene loaded in the background is made asleep: none of it shows before
+// it is activated. A picture the current scene already had stays awake.
+TEST_F(SleepingPicturesTest, ABackgroundLoadMakesItsPicturesAsleep) {
+  world.resources.RegisterSprite("Textures/shown", [] { return Pattern(4); });
+  world.resources.RegisterSprite("Textures/next", [] { return Pattern(5); });
+  world.AddScene({"now", nullptr, [](engine::World& w) { w.CreateObject("now"); }});
+  world.AddScene({"next",
+                  [] {
+                    return std::vector<std::string>{"Textures/shown", "Textures/next"};
+                  },
+                  [](engine::World& w) { w.CreateObject("next"); }});
+  world.LoadSceneNow(0);
+  engine::Sprite shown = world.resources.LoadSprite("Textures/shown");
+  shown->image();
+  auto op = world.LoadSceneAsync(1);
+  op->allowSceneActivation = false;
+  Frames(2);
+  ASSERT_EQ(op->progress(), 0.9f);
+  engine::Sprite next = world.resources.LoadSprite("Textures/next");
+  EXPECT_FALSE(next->awake());
+  EXPECT_TRUE(shown->awake());
+  EXPECT_TRUE(next->image()->pixels == Pattern(5).pixels);
+}
+
 }  // namespace

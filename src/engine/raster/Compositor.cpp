@@ -180,6 +180,7 @@ struct Compositor::Impl {
   std::size_t madeThisFrame = 0;
   Image scratch;  // a turned or tinted picture made for one draw
   static constexpr std::size_t kMadePerFrame = 1u << 20;
+  static constexpr std::size_t kSmallBytes = 64u << 10;
   static constexpr std::size_t kTurnedBytes = 12u << 20;
 
   Impl(int w, int h)
@@ -380,9 +381,27 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
     if (w == sw && h == sh && !it.flipX) {
       srcX = box.x0 - at.x0, srcY = box.y0 - at.y0;
     } else {
-      // Stretched as it is laid down: pixman's filtered scaling is nearly as
-      // quick as a plain blend, and nothing is kept per size.
-      Stretch(src, it, sw, sh, at);
+      if (std::size_t(w) * std::size_t(h) * 4 <= kSmallBytes) {
+        // A small picture at a size of its own (a chip of a pile, a rack
+        // chip) is stretched once into a picture of that size; a pile of
+        // a hundred chips is then a hundred plain blends.
+        std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x5354524554434845ull;
+        for (std::uint64_t v :
+             {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX)})
+          key = (key ^ v) * 0x100000001b3ull;
+        const Image& k = Rendition(key, it, sw, w, h, [&](pixman_image_t* s) {
+          Stretch(s, it, sw, sh, {0, 0, w, h});
+        });
+        pixman_image_unref(src);
+        src = pixman_image_create_bits(copy ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, w, h,
+                                       const_cast<std::uint32_t*>(k.pixels.data()), w * 4);
+        if (!src) return;
+        srcX = box.x0 - at.x0, srcY = box.y0 - at.y0;
+      } else {
+        // Stretched as it is laid down: pixman's filtered scaling is nearly
+        // as quick as a plain blend, and nothing is kept per size.
+        Stretch(src, it, sw, sh, at);
+      }
     }
   } else {
     // Turned once into a picture of its own, then laid down as it is; a
