@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/Clips.h"
+#include "content/menu/DailyGiftView.h"
 #include "content/menu/MenuLayout.h"
 
 namespace content::menu {
@@ -36,10 +37,21 @@ engine::AnimationClip Swap(const std::string& name, const std::string& out, cons
 
 std::shared_ptr<engine::AnimatorController> MakeMenuCanvasController() {
   auto ctl = std::make_shared<engine::AnimatorController>();
-  ctl->Add(Swap("Tables", "MenuPages", "TablesPages", -1.0f, "MenuButtons", "TablesButtons", "Title",
-                "TablesTitle"));
-  ctl->Add(Swap("TablesReverse", "TablesPages", "MenuPages", 1.0f, "TablesButtons", "MenuButtons",
-                "TablesTitle", "Title"));
+  // The daily gift's two buttons leave and come back with the menu's row.
+  const std::string giftButtons[] = {"WheelButton", kWatchAndEarnName};
+  {
+    auto c = Swap("Tables", "MenuPages", "TablesPages", -1.0f, "MenuButtons", "TablesButtons", "Title",
+                  "TablesTitle");
+    for (const std::string& b : giftButtons) kit::ShowAt(c, b, false);
+    ctl->Add(std::move(c));
+  }
+  {
+    auto c = Swap("TablesReverse", "TablesPages", "MenuPages", 1.0f, "TablesButtons", "MenuButtons",
+                  "TablesTitle", "Title");
+    // No pop: the wheel button's own animator plays its scale.
+    for (const std::string& b : giftButtons) kit::ShowAt(c, b, true, 0.15f);
+    ctl->Add(std::move(c));
+  }
   {
     auto c = kit::Clip("LevelUpCome");
     kit::PopupComes(c, "LevelUpPopUp");
@@ -47,10 +59,11 @@ std::shared_ptr<engine::AnimatorController> MakeMenuCanvasController() {
   }
   {
     auto c = kit::Clip("ChipReklamIndicator");
-    kit::Flash(c, "ChipIndicator", 1.8f, 1.0f, {"reklamChipText"});
+    kit::Flash(c, "ChipIndicator", 1.8f, 1.0f, {"RewAdAmountText"});
     c.Track(AnimProperty::PosY, {{0.0f, 700.0f}, {1.8f, 760.0f, Ease::OutQuad}}, "ChipIndicator");
     ctl->Add(std::move(c));
   }
+  AddDailyGiftPanelStates(*ctl, kWatchAndEarnName);
   return ctl;
 }
 

@@ -22,8 +22,6 @@ using engine::Vec2;
 using engine::World;
 using game::MenuController;
 
-constexpr engine::Color kDimmed{0.62f, 0.6f, 0.58f, 1.0f};
-
 }  // namespace
 
 void BuildTopBar(World& world, GameObject* canvas, MenuController& menu) {
@@ -99,45 +97,21 @@ void BuildMenuTables(World& world, GameObject* canvas, MenuController& menu) {
 }
 
 void BuildBonusRow(World& world, GameObject* canvas, MenuController& menu) {
-  auto* row = kit::UiObject(world, "MenuButtons", canvas, {0, kBottomY}, {1080, 260});
+  // The row the tables' buttons swap with; the wheel and watch-and-earn
+  // buttons of the daily gift stand where its tiles are (kTileX either side).
+  kit::UiObject(world, "MenuButtons", canvas, {0, kBottomY}, {1080, 260});
 
-  // The daily wheel shows its countdown face: its spin comes with the wheel itself.
-  auto* wheel = kit::Picture(world, "WheelButton", row, {-kTileX, 0}, kTileSize, kTilePath)->gameObject();
-  kit::Picture(world, "WheelIcon", wheel, {-88, 8}, {150, 150}, kWheelIconPath);
-  auto* wheelName = kit::Caption(world, "wheelOfFortune", wheel, {68, 52}, {180, 80}, 30, kit::kWhite);
-  wheelName->wrap = true;
-  wheelName->bestFit = true;
-  wheelName->minSize = 18;
-  auto* timer = kit::ValueText(world, "WheelTimer", wheel, {68, -30}, {180, 60}, 40, "--:--:--", kit::kGold);
-  timer->bestFit = true;
-  timer->minSize = 20;
-
-  // Watch and earn: off until rewarded videos come.
-  auto* watch = kit::PlateButton(world, "WatchButton", row, {kTileX, 0}, kTileSize, kTilePath);
-  watch->interactable = false;
-  auto* icon = kit::Picture(world, "WatchIcon", watch->gameObject(), {-88, 8}, {150, 115}, kWatchIconPath);
-  icon->color = kDimmed;
-  auto* watchName =
-      kit::Caption(world, "watchAndEarn", watch->gameObject(), {68, 52}, {180, 80}, 30, kDimmed);
-  watchName->wrap = true;
-  watchName->bestFit = true;
-  watchName->minSize = 18;
-  auto* amount =
-      kit::ValueText(world, "RewAdAmountText", watch->gameObject(), {68, -30}, {184, 60}, 38, "", kDimmed);
-  amount->bestFit = true;
-  amount->minSize = 18;
-  amount->richText = true;
-  amount->inlineSprites = {world.resources.LoadSprite(kChipIconPath)};
-  menu.RewAdAmountText = amount;
-
-  // "+N" beside the balance, flashed when a bonus has been credited.
+  // The bonus beside the balance, flashed when a doubled level-up bonus has been credited.
   auto* indicator =
       kit::Picture(world, "ChipIndicator", canvas, {kBalanceAt.x, 700}, {320, 84}, kit::kPlatePath)
           ->gameObject();
-  auto* plus = kit::ValueText(world, "reklamChipText", indicator, {0, 0}, {280, 70}, 44, "", kit::kWinGreen);
-  plus->bestFit = true;
-  plus->minSize = 20;
-  menu.reklamChipText = plus;
+  auto* amount =
+      kit::ValueText(world, "RewAdAmountText", indicator, {0, 0}, {280, 70}, 44, "", kit::kWinGreen);
+  amount->bestFit = true;
+  amount->minSize = 20;
+  amount->richText = true;
+  amount->inlineSprites = {world.resources.LoadSprite(kChipIconPath)};
+  menu.RewAdAmountText = amount;
   indicator->SetActive(false);
 }
 

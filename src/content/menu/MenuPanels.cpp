@@ -78,7 +78,7 @@ void LevelUpPopUp(World& world, GameObject* canvas, MenuController& menu) {
     if (auto* m = ref.get()) m->CollectLevelUp();
     if (auto* p = popup.get()) p->SetActive(false);
   });
-  // Doubling waits for the rewarded videos: the button is there, it does nothing yet.
+  // Doubling asks for a video: the scene binds it (BindLevelUpVideo).
   auto* twice = kit::PlateButton(world, "DoubleButton", panel, {190, -300}, {340, 150},
                                  art::ButtonPlatePath(art::ButtonPlate::Double));
   kit::Caption(world, "doubleReward", twice->gameObject(), {0, 26}, {300, 50}, 32);

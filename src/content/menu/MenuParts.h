@@ -4,8 +4,10 @@
 
 #include <array>
 
+#include "content/menu/DailyGiftView.h"
 #include "engine/World.h"
 #include "game/menu/MenuController.h"
+#include "game/services/AdRewardController.h"
 
 namespace content::menu {
 
@@ -35,6 +37,16 @@ void BuildMenuPopups(engine::World& world, engine::GameObject* canvas, game::Men
 void BuildPanelsAndExit(engine::World& world, engine::GameObject* root, game::MenuController& menu);
 
 // Left, Right and Enter on the strips, over what the builders above made.
+// The scene's video requests with the menu registered, and the daily gift's
+// pieces: its buttons on the main panel `canvas`, its wheel popup on `root`.
+game::AdRewardController* BuildMenuVideos(engine::World& world, engine::GameObject* root,
+                                          engine::GameObject* canvas, game::MenuController& menu,
+                                          DailyGiftPieces& pieces);
+// The level-up popup's double button asks for its video (offered while one is loaded).
+void BindLevelUpVideo(engine::GameObject* canvas, game::AdRewardController& ads);
+// The back key closes the wheel popup as its collect button does.
+void BindWheelBackKey(engine::GameObject* root, const DailyGiftPieces& pieces);
+
 void BindMenuKeys(engine::World& world, game::MenuController& menu);
 
 }  // namespace content::menu

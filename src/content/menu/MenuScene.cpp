@@ -8,6 +8,7 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuClips.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/WheelArt.h"
 #include "content/settings/BuildSettings.h"
 #include "content/shared/Profile.h"
 #include "engine/Log.h"
@@ -24,6 +25,7 @@ std::vector<std::string> MenuSceneAssets() {
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
   for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
   paths.push_back(game::ChipSpritePath(1000));
+  for (const std::string& p : WheelArtPaths()) paths.push_back(p);
   return paths;
 }
 
@@ -55,8 +57,13 @@ engine::SceneDefinition MenuSceneDefinition() {
     menu::BuildMenuTables(world, canvas, *controller);
     menu::BuildTopBar(world, canvas, *controller);
     menu::BuildBonusRow(world, canvas, *controller);
+    // Before the popups: the main panel's popups cover the gift's buttons.
+    menu::DailyGiftPieces gift;
+    auto* ads = menu::BuildMenuVideos(world, root, canvas, *controller, gift);
     menu::BuildMenuPopups(world, canvas, *controller);
+    menu::BindLevelUpVideo(canvas, *ads);
     menu::BuildPanelsAndExit(world, root, *controller);
+    menu::BindWheelBackKey(root, gift);
     menu::BindMenuKeys(world, *controller);
     engine::LogInfo("menu scene built");
   };

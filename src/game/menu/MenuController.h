@@ -15,11 +15,13 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
+#include "game/menu/DailyGift.h"
+#include "game/services/MenuVideoRewards.h"
 #include "game/widgets/ShownText.h"
 
 namespace game {
 
-class MenuController : public engine::Component<MenuController> {
+class MenuController : public engine::Component<MenuController>, public MenuVideoRewards {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   static constexpr int kPages = 3;
@@ -51,6 +53,9 @@ class MenuController : public engine::Component<MenuController> {
   // --- Scene objects: the level-up popup --------------------------------
   engine::Ref<engine::UiImage> levelUpAvatar;
   engine::Ref<engine::Text> levelUpLevel, levelUpChip, levelUpChipDouble;
+
+  // --- Scene objects: the daily gift (the wheel and watch and earn) --------
+  engine::Ref<DailyGift> gift;  // the video purposes' handlers hand on to it
 
   // --- Strip positions at which each item is centred ---------------------
   float boundary1 = 250.0f, boundary2 = 0.0f, boundary3 = -250.0f;
@@ -94,7 +99,12 @@ class MenuController : public engine::Component<MenuController> {
   void LevelCalculator();
   void LevelUp();
   void CollectLevelUp();
-  void HandleLevelUp();
+
+  // --- Rewarded videos: the level-up's here, the gift's handed on ----------
+  void HandleLevelUp() override;
+  void RewAdButtonActivate() override;
+  void HandleWatchAndEarn() override;
+  void HandleSpin() override;
 
   // The overlay of a strip item: the image of its child `child`, or nullptr.
   static engine::UiImage* OverlayOf(engine::GameObject* item, int child);
@@ -133,6 +143,7 @@ class MenuController : public engine::Component<MenuController> {
     f("levelUpLevel", levelUpLevel);
     f("levelUpChip", levelUpChip);
     f("levelUpChipDouble", levelUpChipDouble);
+    f("gift", gift);
   }
 
  private:

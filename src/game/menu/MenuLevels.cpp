@@ -25,7 +25,21 @@ void MenuController::CollectLevelUp() { PayLevelUp(*UltimateController::Instance
 
 void MenuController::HandleLevelUp() {
   if (!PayLevelUp(*UltimateController::Instance(), levelUpPending_, true)) return;
+  // Paid: the popup has nothing more to offer.
+  if (auto* popup = canvas ? canvas->Find("LevelUpPopUp") : nullptr) popup->SetActive(false);
   PlayState(canvas.get(), "ChipReklamIndicator");
+}
+
+void MenuController::RewAdButtonActivate() {
+  if (auto* g = gift.get()) g->RewAdButtonActivate();
+}
+
+void MenuController::HandleWatchAndEarn() {
+  if (auto* g = gift.get()) g->HandleWatchAndEarn();
+}
+
+void MenuController::HandleSpin() {
+  if (auto* g = gift.get()) g->HandleSpin();
 }
 
 }  // namespace game
