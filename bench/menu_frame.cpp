@@ -42,14 +42,11 @@ struct Menu {
   engine::World world;
 };
 
-// Argument 0: the menu as it is; 1: without the pages' shadows and glints;
-// 3: without their overlays too (what the layers of each page cost).
+// Argument 0: the menu as it is; 1: without the pages' overlays (what the
+// overlay over each page's face costs).
 void BM_MenuFrameStripMoving(benchmark::State& state) {
   Menu m;
   if (state.range(0) & 1)
-    for (const char* n : {"Shadow", "Sparkles"})
-      while (auto* o = m.world.FindObject(n)) o->SetActive(false);
-  if (state.range(0) & 2)
     while (auto* o = m.world.FindObject("Overlay")) o->SetActive(false);
   engine::OffscreenRenderer renderer;
   // The finger goes down on the strip and sweeps to and fro across a page.
@@ -68,7 +65,6 @@ void BM_MenuFrameStripMoving(benchmark::State& state) {
 BENCHMARK(BM_MenuFrameStripMoving)
     ->Arg(0)
     ->Arg(1)
-    ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
