@@ -11,6 +11,7 @@
 #include "content/Content.h"
 #include "content/shared/Profile.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/headless/Offscreen.h"
 #include "engine/ui/Ui.h"
@@ -63,6 +64,53 @@ void BM_MenuFrameStripMoving(benchmark::State& state) {
   for (auto _ : state) move();
 }
 BENCHMARK(BM_MenuFrameStripMoving)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A panel open over the menu, its focus strip swept to and fro by a finger
+// while the menu's ambient effects run. Argument 0: the settings panel's
+// card designs; 1: the statistics panel's avatars.
+void BM_MenuFramePanelStripMoving(benchmark::State& state) {
+  Menu m;
+  const bool stats = state.range(0) == 1;
+  auto tap = [&](engine::Vec2 at) {
+    m.world.input.PointerDown(0, at);
+    m.world.Step(kFrame);
+    m.world.input.PointerUp(0, at);
+    m.world.Step(kFrame);
+  };
+  auto screenOf = [&](const char* name) {
+    engine::Vec3 p = m.world.FindObject(name)->position();
+    return engine::CanvasToScreen({p.x, p.y});
+  };
+  tap(screenOf(stats ? "AvatarButton" : "SettingsButton"));
+  for (int i = 0; i < 60; ++i) m.world.Step(kFrame);
+  const char* stripName = stats ? "AvatarStrip" : "DesignStrip";
+  if (!m.world.FindObject(stripName)) {
+    state.SkipWithError("the panel did not open");
+    return;
+  }
+  const engine::Vec2 at = screenOf(stripName);
+  engine::OffscreenRenderer renderer;
+  m.world.input.PointerDown(0, at);
+  m.world.Step(kFrame);
+  int frame = 0;
+  auto move = [&] {
+    const float x = at.x + 300.0f * std::sin(float(frame++) * 0.08f);
+    m.world.input.PointerMove(0, {x, at.y});
+    m.world.Step(kFrame);
+    renderer.Render(m.world);
+  };
+  for (int i = 0; i < 120; ++i) move();
+  const float before = m.world.FindObject(stripName)->GetChild(0)->localPosition.x;
+  for (auto _ : state) move();
+  state.counters["stripMoved"] =
+      std::abs(m.world.FindObject(stripName)->GetChild(0)->localPosition.x - before) > 1.0f;
+}
+BENCHMARK(BM_MenuFramePanelStripMoving)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
