@@ -11,6 +11,7 @@
 #include "content/Content.h"
 #include "content/shared/Profile.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/headless/Offscreen.h"
 #include "engine/ui/Ui.h"
@@ -42,14 +43,11 @@ struct Menu {
   engine::World world;
 };
 
-// Argument 0: the menu as it is; 1: without the pages' shadows and glints;
-// 3: without their overlays too (what the layers of each page cost).
+// Argument 0: the menu as it is; 1: without the pages' overlays (what the
+// overlay over each page's face costs).
 void BM_MenuFrameStripMoving(benchmark::State& state) {
   Menu m;
   if (state.range(0) & 1)
-    for (const char* n : {"Shadow", "Sparkles"})
-      while (auto* o = m.world.FindObject(n)) o->SetActive(false);
-  if (state.range(0) & 2)
     while (auto* o = m.world.FindObject("Overlay")) o->SetActive(false);
   engine::OffscreenRenderer renderer;
   // The finger goes down on the strip and sweeps to and fro across a page.
@@ -68,7 +66,53 @@ void BM_MenuFrameStripMoving(benchmark::State& state) {
 BENCHMARK(BM_MenuFrameStripMoving)
     ->Arg(0)
     ->Arg(1)
-    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A panel open over the menu, its focus strip swept to and fro by a finger
+// while the menu's ambient effects run. Argument 0: the settings panel's
+// card designs; 1: the statistics panel's avatars.
+void BM_MenuFramePanelStripMoving(benchmark::State& state) {
+  Menu m;
+  const bool stats = state.range(0) == 1;
+  auto tap = [&](engine::Vec2 at) {
+    m.world.input.PointerDown(0, at);
+    m.world.Step(kFrame);
+    m.world.input.PointerUp(0, at);
+    m.world.Step(kFrame);
+  };
+  auto screenOf = [&](const char* name) {
+    engine::Vec3 p = m.world.FindObject(name)->position();
+    return engine::CanvasToScreen({p.x, p.y});
+  };
+  tap(screenOf(stats ? "AvatarButton" : "SettingsButton"));
+  for (int i = 0; i < 60; ++i) m.world.Step(kFrame);
+  const char* stripName = stats ? "AvatarStrip" : "DesignStrip";
+  if (!m.world.FindObject(stripName)) {
+    state.SkipWithError("the panel did not open");
+    return;
+  }
+  const engine::Vec2 at = screenOf(stripName);
+  engine::OffscreenRenderer renderer;
+  m.world.input.PointerDown(0, at);
+  m.world.Step(kFrame);
+  int frame = 0;
+  auto move = [&] {
+    const float x = at.x + 300.0f * std::sin(float(frame++) * 0.08f);
+    m.world.input.PointerMove(0, {x, at.y});
+    m.world.Step(kFrame);
+    renderer.Render(m.world);
+  };
+  for (int i = 0; i < 120; ++i) move();
+  const float before = m.world.FindObject(stripName)->GetChild(0)->localPosition.x;
+  for (auto _ : state) move();
+  state.counters["stripMoved"] =
+      std::abs(m.world.FindObject(stripName)->GetChild(0)->localPosition.x - before) > 1.0f;
+}
+BENCHMARK(BM_MenuFramePanelStripMoving)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -3,7 +3,9 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "content/art/Canvas.h"
 #include "content/art/CardArt.h"
@@ -11,6 +13,7 @@
 #include "content/art/SuitShapes.h"
 #include "content/art/TableArt.h"
 #include "content/art/Text.h"
+#include "content/menu/PageFaces.h"
 #include "game/menu/rules/ThemedTables.h"
 
 namespace content::menu {
@@ -718,7 +721,10 @@ std::string TableCardPath(int item) { return "Textures/Menu/TableCard" + std::to
 
 void RegisterMenuArt(engine::Resources& resources) {
   if (resources.HasSprite(kBackdropPath)) return;
+  // The faces paint the same pictures: kept by path.
+  auto draws = std::make_shared<std::unordered_map<std::string, std::function<engine::Image()>>>();
   auto add = [&](const std::string& path, std::function<engine::Image()> draw) {
+    (*draws)[path] = draw;
     resources.RegisterSprite(path, std::move(draw), 1.0f);
   };
   add(kBackdropPath, DrawBackdrop);
@@ -745,17 +751,17 @@ void RegisterMenuArt(engine::Resources& resources) {
   add(kWatchIconPath, DrawWatchIcon);
   add(kRateStarsPath, DrawRateStars);
   add(kChipIconPath, DrawChipIcon);
+  RegisterFaces(resources, [draws](const std::string& path) { return draws->at(path)(); });
 }
 
 std::vector<std::string> MenuArtPaths() {
-  std::vector<std::string> paths = {
-      kBackdropPath,   kTopBarPath,     kCardShadePath,  kTableShadePath, kCardShadowPath, kSparklesPath,
-      kChipFanPath,    kCardFanPath,    kBoltPath,       kTableShinePath, kLampOffPath,    kLampOnPath,
-      kAvatarRingPath, kLevelBadgePath, kGearButtonPath, kBackButtonPath, kTilePath,       kWheelIconPath,
-      kWatchIconPath,  kRateStarsPath,  kChipIconPath};
-  for (int p = 0; p < 3; ++p) paths.push_back(PageCardPath(p));
-  for (int p = 0; p < 3; ++p) paths.push_back(PageFeltPath(p));
-  for (int t = 0; t < 6; ++t) paths.push_back(TableCardPath(t));
+  // The layers of the faces are made with them.
+  std::vector<std::string> paths = {kBackdropPath,   kTopBarPath,     kCardShadePath,  kTableShadePath,
+                                    kLampOffPath,    kLampOnPath,     kAvatarRingPath, kLevelBadgePath,
+                                    kGearButtonPath, kBackButtonPath, kTilePath,       kWheelIconPath,
+                                    kWatchIconPath,  kRateStarsPath,  kChipIconPath};
+  for (int p = 0; p < 3; ++p) paths.push_back(PageFacePath(p));
+  for (int t = 0; t < 6; ++t) paths.push_back(TableFacePath(t));
   return paths;
 }
 

@@ -7,6 +7,7 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/PageFaces.h"
 #include "game/menu/rules/ThemedTables.h"
 #include "game/widgets/extensions/HorizontalScrollSnap.h"
 
@@ -21,6 +22,9 @@ using game::ui::extensions::HorizontalScrollSnap;
 
 // The overlay's alpha on an item that is not centred.
 constexpr float kDarkAlpha = 0.698f;
+// The pictures of a page's card and of a table's, as drawn.
+constexpr Vec2 kCardPixels{640, 910};
+constexpr Vec2 kTablePixels{660, 990};
 
 struct Strip {
   GameObject* view;
@@ -77,31 +81,27 @@ GameObject* Overlay(World& world, GameObject* item, Vec2 size, const char* sprit
   return kit::Picture(world, "Overlay", item, {0, 0}, size, sprite, {1, 1, 1, kDarkAlpha})->gameObject();
 }
 
-// A page of the menu strip: its children up to the overlay are pictures
-// (the controller finds the overlay and the button by their child numbers).
+// The item's still layers as one picture, its face, at child 0; the other
+// layers keep their places as empty children, so that the overlay and the
+// button stay at the child numbers the controllers read.
+void Face(World& world, GameObject* item, const std::vector<Layer>& layers, Vec2 size, Vec2 cardPixels,
+          const std::string& face) {
+  const FacePlace f = PlaceFace(layers, size, cardPixels);
+  Part(world, item, "Face", f.at, f.size, face);
+  for (std::size_t i = 1; i < layers.size(); ++i) {
+    auto* slot = kit::UiObject(world, layers[i].name, item, layers[i].at, layers[i].size);
+    slot->localEulerAngles.z = layers[i].angle;
+  }
+}
+
+// A page of the menu strip: its face, the overlay and the button over it.
 GameObject* Page(World& world, GameObject* content, int page, MenuController& menu) {
   const Vec2 size = kPageSize;
   // Laid out as the paging control lays the pages out, so that the pages
   // stand in their places from the very first frame.
   auto* item =
       kit::UiObject(world, "Page" + std::to_string(page), content, {float(kPageStep * page), 0}, size);
-  Part(world, item, "Shadow", {0, -4}, {size.x * 700 / 640, size.y * 970 / 910}, kCardShadowPath);
-  Part(world, item, "Card", {0, 0}, size, PageCardPath(page));
-  switch (page) {
-    case 0:
-      Part(world, item, "ChipFan", {0, 22}, {164, 134}, kChipFanPath);
-      break;
-    case 1:
-      Part(world, item, "CardFan", {0, 24}, {164, 146}, kCardFanPath);
-      Part(world, item, "Bolt", {60, -42}, {52, 52}, kBoltPath);
-      break;
-    default:
-      Part(world, item, "FeltLeft", {-44, 22}, {84, 118}, PageFeltPath(0), 14);
-      Part(world, item, "FeltRight", {44, 22}, {84, 118}, PageFeltPath(2), -14);
-      Part(world, item, "FeltMiddle", {0, 30}, {92, 129}, PageFeltPath(1));
-      break;
-  }
-  Part(world, item, "Sparkles", {0, 0}, {size.x * 600 / 640, size.y * 860 / 910}, kSparklesPath);
+  Face(world, item, PageLayers(page), size, kCardPixels, PageFacePath(page));
   Overlay(world, item, size, kCardShadePath);
   static constexpr const char* kButtons[3] = {"DealsButton", "QuickPlayButton", "ThemedTablesButton"};
   auto* button = HitArea(world, item, kButtons[page], size);
@@ -127,11 +127,14 @@ TablesStrip BuildTablesStrip(World& world, GameObject* parent, int overlayChild)
     // 3 under the menu (after a shadow, the table and its shine), 1 on a
     // strip of its own (after the table, the shine over it).
     const bool shadowed = overlayChild >= 3;
-    if (shadowed)
-      Part(world, item, "Shadow", {0, -4}, {size.x * 700 / 660, size.y * 1030 / 990}, kCardShadowPath);
-    auto* card = Part(world, item, "Card", {0, 0}, size, TableCardPath(i));
-    card->GetComponent<engine::UiImage>()->raycastTarget = true;  // taps on the table press its button
-    if (shadowed) Part(world, item, "Shine", {0, 0}, size, kTableShinePath);
+    if (shadowed) {
+      Face(world, item, TableLayers(i), size, kTablePixels, TableFacePath(i));
+      // Taps on the table press its button.
+      item->GetChild(1)->AddComponent<engine::UiImage>(engine::Sprite{}, engine::Color{0, 0, 0, 0});
+    } else {
+      auto* card = Part(world, item, "Card", {0, 0}, size, TableCardPath(i));
+      card->GetComponent<engine::UiImage>()->raycastTarget = true;  // taps on the table press its button
+    }
     Overlay(world, item, size, kTableShadePath);
     if (!shadowed) Part(world, item, "Shine", {0, 0}, size, kTableShinePath);
     auto* button = item->AddComponent<engine::Button>();

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int kTile = 64;
+// Stretched pictures at least this many pixels large are stretched roughly while they change size.
+constexpr int kRoughArea = 256 * 256;
 
 std::uint32_t ToByte(float v) { return std::uint32_t(std::clamp(int(std::lround(v * 255.0f)), 0, 255)); }
 std::uint16_t To16(std::uint32_t byte) { return std::uint16_t(byte * 257u); }
@@ -115,8 +117,10 @@ pixman_f_transform TurnTransform(const DrawItem& it, int sw, int sh, Vec2 origin
   return f;
 }
 
-// Sets `src` (sw x sh) to be stretched, mirrored when the item is, over `at`.
-void Stretch(pixman_image_t* src, const DrawItem& it, int sw, int sh, const PixelBox& at) {
+// Sets `src` (sw x sh) to be stretched, mirrored when the item is, over
+// `at`; `rough`: by the nearest pixel, for a picture on the move.
+void Stretch(pixman_image_t* src, const DrawItem& it, int sw, int sh, const PixelBox& at,
+             bool rough = false) {
   pixman_f_transform f;
   pixman_f_transform_init_identity(&f);
   const double kx = double(sw) / (at.x1 - at.x0), ky = double(sh) / (at.y1 - at.y0);
@@ -130,7 +134,7 @@ void Stretch(pixman_image_t* src, const DrawItem& it, int sw, int sh, const Pixe
   f.m[1][1] = ky;
   f.m[1][2] = -at.y0 * ky;
   SetTransform(src, f);
-  pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_set_filter(src, rough ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
   // The edge pixels are held, as a stretch of the picture would hold them.
   pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
 }
@@ -141,6 +145,35 @@ void TurnedSize(const DrawItem& it, int& w, int& h) {
   const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
   w = int(std::ceil(it.width * c + it.height * s)) + 2;
   h = int(std::ceil(it.width * s + it.height * c)) + 2;
+}
+
+// Pictures smaller than this many pixels are not searched for a flat middle.
+constexpr int kInnerArea = 128 * 128;
+
+// The flat middle of a picture: the run of the middle pixel's colour along
+// the middle row, widened up and down over every row holding the same run.
+// For a rounded rectangle of one colour that is all but its rounded ends.
+template <typename K>
+void FindInner(const Image& img, K& k) {
+  k.inner = {};
+  if (img.width * img.height < kInnerArea) return;
+  const int w = img.width, cy = img.height / 2;
+  const std::uint32_t* row = img.pixels.data() + std::size_t(cy) * std::size_t(w);
+  const std::uint32_t p = row[w / 2];
+  if ((p >> 24) == 0) return;  // a clear middle is left to the blend
+  int x0 = w / 2, x1 = w / 2 + 1;
+  while (x0 > 0 && row[x0 - 1] == p) --x0;
+  while (x1 < w && row[x1] == p) ++x1;
+  auto same = [&](int y) {
+    const std::uint32_t* r = img.pixels.data() + std::size_t(y) * std::size_t(w);
+    return std::all_of(r + x0, r + x1, [&](std::uint32_t q) { return q == p; });
+  };
+  int y0 = cy, y1 = cy + 1;
+  while (y0 > 0 && same(y0 - 1)) --y0;
+  while (y1 < img.height && same(y1)) ++y1;
+  if ((x1 - x0) * (y1 - y0) * 2 < w * img.height) return;  // too little to be worth a rectangle of its own
+  k.inner = {x0, y0, x1, y1};
+  k.innerPixel = p;
 }
 
 }  // namespace
@@ -161,6 +194,10 @@ struct Compositor::Impl {
     bool uniform;  // every pixel the same: drawn as a flat rectangle
     std::uint32_t pixel;
     std::uint64_t lastFrame;
+    // A box of the picture all of the one colour `innerPixel` (a shade's
+    // middle): where it lands, stretched, it is drawn as a flat rectangle.
+    PixelBox inner;
+    std::uint32_t innerPixel = 0;
   };
   std::unordered_map<std::uint64_t, Known> known;  // by texture id: nothing but a flag is kept
   std::uint64_t frameCount = 0;
@@ -198,13 +235,14 @@ struct Compositor::Impl {
   }
 
   const Known& Know(const DrawItem& it) {
-    auto [entry, made] = known.try_emplace(it.textureId, Known{false, false, 0, frameCount});
+    auto [entry, made] = known.try_emplace(it.textureId, Known{false, false, 0, frameCount, {}, 0});
     if (made) {
       const std::vector<std::uint32_t>& px = it.image->pixels;
       entry->second.opaque = AllOpaque(*it.image);
       entry->second.pixel = px.front();
       entry->second.uniform =
           std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
+      if (!entry->second.uniform) FindInner(*it.image, entry->second);
     }
     entry->second.lastFrame = frameCount;
     return entry->second;
@@ -224,6 +262,17 @@ struct Compositor::Impl {
   void DrawItem(const engine::DrawItem& it, const PixelBox& reach);
   void DrawRect(const engine::DrawItem& it, const PixelBox& box);
   void DrawPicture(const engine::DrawItem& it, PixelBox box);
+  void Lay(pixman_image_t* src, const PixelBox& box, int srcX, int srcY, bool copy, std::uint32_t ta);
+  // Big pictures whose size changed since the last frame (a strip scaling
+  // its pages as it moves) are stretched by the nearest pixel, which costs
+  // half the filtered stretch; drawn so, they count as changed, so the
+  // frame after they stop draws them filtered again.
+  struct Sized {
+    float w, h;
+  };
+  std::unordered_map<std::uint64_t, Sized> sizes, lastSizes;  // by texture id and how often drawn so far
+  std::vector<char> rough;                                    // per item of the list drawn
+  bool roughNow = false;
 };
 
 // Tiles whose items (or their order) changed since the last draw, as boxes:
@@ -231,11 +280,26 @@ struct Compositor::Impl {
 void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
   tiles.assign(std::size_t(tilesX * tilesY), 0x9e3779b97f4a7c15ull);
   reach.clear();
+  rough.clear();
+  sizes.clear();
   for (const engine::DrawItem& it : list.items) {
     const PixelBox b = Reach(it, width, height);
     reach.push_back(b);
+    rough.push_back(0);
     if (Empty(b)) continue;
-    const std::uint64_t sig = Signature(it);
+    std::uint64_t sig = Signature(it);
+    if (incremental && it.image && !it.image->empty() && Upright(it) &&
+        it.width * it.height >= float(kRoughArea) &&
+        (std::lround(it.width) != it.image->width || std::lround(it.height) != it.image->height)) {
+      std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull;
+      while (sizes.count(key)) ++key;
+      sizes[key] = {it.width, it.height};
+      auto last = lastSizes.find(key);
+      if (last != lastSizes.end() && (last->second.w != it.width || last->second.h != it.height)) {
+        rough.back() = 1;
+        sig ^= 0x524f554748ull;
+      }
+    }
     for (int ty = b.y0 / kTile; ty <= (b.y1 - 1) / kTile; ++ty)
       for (int tx = b.x0 / kTile; tx <= (b.x1 - 1) / kTile; ++tx) {
         std::uint64_t& t = tiles[std::size_t(ty * tilesX + tx)];
@@ -277,6 +341,7 @@ void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
     boxes.insert(boxes.end(), open.begin(), open.end());
   }
   std::swap(tiles, lastTiles);
+  std::swap(sizes, lastSizes);
   haveFrame = true;
   lastBackground = list.background;
 }
@@ -314,6 +379,19 @@ void Compositor::Impl::DrawRect(const engine::DrawItem& it, const PixelBox& box)
   pixman_region32_fini(&clip);
 }
 
+// Lays `src` over `box` of the frame, as it is or faded to `ta`.
+void Compositor::Impl::Lay(pixman_image_t* src, const PixelBox& box, int srcX, int srcY, bool copy,
+                           std::uint32_t ta) {
+  const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+  if (ta == 255) {
+    pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src, nullptr, frame, srcX, srcY, 0, 0,
+                             box.x0, box.y0, w, h);
+  } else {
+    Solid fade(pixman_color_t{0, 0, 0, To16(ta)});
+    pixman_image_composite32(PIXMAN_OP_OVER, src, fade.image, frame, srcX, srcY, 0, 0, box.x0, box.y0, w, h);
+  }
+}
+
 void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
   const Image& img = *it.image;
   const int sw = (it.srcW > 0 && it.srcW < img.width) ? it.srcW : img.width, sh = img.height;
@@ -322,6 +400,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
   if (ta == 0) return;
   const bool coloured = tr != 255 || tg != 255 || tb != 255;
   const bool upright = Upright(it) && !it.flipY;
+  const bool rough = roughNow;
   // An opaque picture drawn as it is needs no blend: its alpha is left out
   // and pixman copies its rows.
   const bool copy = upright && !coloured && ta == 255 && Opaque(it);
@@ -389,18 +468,44 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
         for (std::uint64_t v :
              {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX)})
           key = (key ^ v) * 0x100000001b3ull;
-        const Image& k = Rendition(key, it, sw, w, h, [&](pixman_image_t* s) {
+        const Image& r = Rendition(key, it, sw, w, h, [&](pixman_image_t* s) {
           Stretch(s, it, sw, sh, {0, 0, w, h});
         });
         pixman_image_unref(src);
         src = pixman_image_create_bits(copy ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, w, h,
-                                       const_cast<std::uint32_t*>(k.pixels.data()), w * 4);
+                                       const_cast<std::uint32_t*>(r.pixels.data()), w * 4);
         if (!src) return;
         srcX = box.x0 - at.x0, srcY = box.y0 - at.y0;
       } else {
         // Stretched as it is laid down: pixman's filtered scaling is nearly
         // as quick as a plain blend, and nothing is kept per size.
-        Stretch(src, it, sw, sh, at);
+        Stretch(src, it, sw, sh, at, rough);
+      }
+    }
+    if (!coloured && sw == img.width && !Empty(k.inner)) {
+      // The flat middle, where every sample the filter takes is of its one
+      // colour, is a flat rectangle; only the rest is stretched and blended.
+      const double kx = double(sw) / w, ky = double(sh) / h;
+      const int ix0 = it.flipX ? sw - k.inner.x1 : k.inner.x0, ix1 = it.flipX ? sw - k.inner.x0 : k.inner.x1;
+      const PixelBox flat = Intersect(box, {at.x0 + int(std::ceil((ix0 + 1.5) / kx - 0.5)),
+                                            at.y0 + int(std::ceil((k.inner.y0 + 1.5) / ky - 0.5)),
+                                            at.x0 + int(std::floor((ix1 - 1.5) / kx - 0.5)) + 1,
+                                            at.y0 + int(std::floor((k.inner.y1 - 1.5) / ky - 0.5)) + 1});
+      if (!Empty(flat)) {
+        const std::uint32_t p = k.innerPixel, a = Mul255(p >> 24, ta);
+        const pixman_color_t c{To16(Mul255((p >> 16) & 0xFF, ta)), To16(Mul255((p >> 8) & 0xFF, ta)),
+                               To16(Mul255(p & 0xFF, ta)), To16(a)};
+        Solid fill(c);
+        pixman_image_composite32(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, fill.image, nullptr, frame, 0, 0,
+                                 0, 0, flat.x0, flat.y0, flat.x1 - flat.x0, flat.y1 - flat.y0);
+        const PixelBox rest[4] = {{box.x0, box.y0, box.x1, flat.y0},
+                                  {box.x0, flat.y1, box.x1, box.y1},
+                                  {box.x0, flat.y0, flat.x0, flat.y1},
+                                  {flat.x1, flat.y0, box.x1, flat.y1}};
+        for (const PixelBox& r : rest)
+          if (!Empty(r)) Lay(src, r, srcX + (r.x0 - box.x0), srcY + (r.y0 - box.y0), copy, ta);
+        pixman_image_unref(src);
+        return;
       }
     }
   } else {
@@ -420,14 +525,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
   }
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;
   if (!coloured) {
-    if (ta == 255) {
-      pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src, nullptr, frame, srcX, srcY, 0, 0,
-                               box.x0, box.y0, w, h);
-    } else {
-      Solid fade(pixman_color_t{0, 0, 0, To16(ta)});
-      pixman_image_composite32(PIXMAN_OP_OVER, src, fade.image, frame, srcX, srcY, 0, 0, box.x0, box.y0, w,
-                               h);
-    }
+    Lay(src, box, srcX, srcY, copy, ta);
   } else {
     // A colour mod scales the colours by the tint and the alpha by its alpha:
     // the frame is first darkened by the faded coverage, then the tinted
@@ -545,7 +643,11 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& list, bool increme
     const pixman_color_t bg{To16(ToByte(list.background.r)), To16(ToByte(list.background.g)),
                             To16(ToByte(list.background.b)), 0xFFFF};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, m.frame, &bg, int(pb.size()), pb.data());
-    for (std::size_t i = 0; i < list.items.size(); ++i) m.DrawItem(list.items[i], m.reach[i]);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      m.roughNow = m.rough[i] != 0;
+      m.DrawItem(list.items[i], m.reach[i]);
+    }
+    m.roughNow = false;
     pixman_image_set_clip_region32(m.frame, nullptr);
   }
   if (m.frameCount % 10 == 0) m.ForgetTurns();
