@@ -106,15 +106,22 @@ class LocalRewardedAd final : public RewardedAd, public std::enable_shared_from_
     if (settings_.failShows) return Fail(*core, 1, "the local network is set to fail every show");
     VideoScreen::Events events;
     std::weak_ptr<LocalAdNetwork::Core> weakCore = core_;
-    events.earned = [self, weakCore, onReward] {
-      if (auto c = weakCore.lock())
-        c->Post(0, [self, onReward] {
-          if (self->state_ != State::Freed && onReward) onReward(Reward{"chips", 1});
+    // The screen keeps these; a share of the video in them would make a
+    // cycle (the video holds the screen), so they hold it weakly.
+    std::weak_ptr<LocalRewardedAd> weakSelf = self;
+    events.earned = [weakSelf, weakCore, onReward] {
+      auto video = weakSelf.lock();
+      auto c = weakCore.lock();
+      if (video && c)
+        c->Post(0, [video, onReward] {
+          if (video->state_ != State::Freed && onReward) onReward(Reward{"chips", 1});
         });
     };
-    events.closed = [self, weakCore] {
-      if (self->state_ == State::Showing) self->state_ = State::Shown;
-      if (auto c = weakCore.lock()) c->Post(0, [self] { self->RaiseClosed(); });
+    events.closed = [weakSelf, weakCore] {
+      auto video = weakSelf.lock();
+      if (!video) return;
+      if (video->state_ == State::Showing) video->state_ = State::Shown;
+      if (auto c = weakCore.lock()) c->Post(0, [video] { video->RaiseClosed(); });
     };
     state_ = State::Showing;
     if (!screen_ || !screen_->Play(settings_.clipSeconds, std::move(events))) {
