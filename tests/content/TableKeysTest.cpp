@@ -37,6 +37,15 @@ void ToPlayersTurn(TableDriver& t, const std::vector<std::string_view>& cards) {
   t.Seconds(0.6f);  // the action buttons finish coming in
 }
 
+// A hard 14 against a ten: hit, stand and surrender open, no pair.
+void AtAHard14(TableDriver& t) { ToPlayersTurn(t, {"9S", "7H", "5D", "10C"}); }
+
+void AtTheInsuranceQuestion(TableDriver& t) {
+  Deal(t, {"10S", "AH", "9D", "7C"});
+  ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
+  t.Seconds(0.6f);
+}
+
 TEST(TableKeysTest, EachKeyPressesItsButtonOnlyWhenATapCould) {
   struct Case {
     const char* name;
@@ -73,18 +82,10 @@ TEST(TableKeysTest, EachKeyPressesItsButtonOnlyWhenATapCould) {
        },
        Key::R, Key::Count, "surrenderButton"},
       {"y insures",
-       [](TableDriver& t) {
-         Deal(t, {"10S", "AH", "9D", "7C"});
-         ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
-         t.Seconds(0.6f);
-       },
+       AtTheInsuranceQuestion,
        Key::Y, Key::Count, "insuranceYesButton"},
       {"n declines insurance",
-       [](TableDriver& t) {
-         Deal(t, {"10S", "AH", "9D", "7C"});
-         ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
-         t.Seconds(0.6f);
-       },
+       AtTheInsuranceQuestion,
        Key::N, Key::Count, "insuranceNoButton"},
       // Nothing happens where a tap could not press the button.
       {"space with no bet", {}, Key::Space, Key::Count, nullptr},
@@ -100,11 +101,7 @@ TEST(TableKeysTest, EachKeyPressesItsButtonOnlyWhenATapCould) {
        },
        Key::Y, Key::Count, nullptr},
       {"h under the insurance question",
-       [](TableDriver& t) {
-         Deal(t, {"10S", "AH", "9D", "7C"});
-         ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
-         t.Seconds(0.6f);
-       },
+       AtTheInsuranceQuestion,
        Key::H, Key::Count, nullptr},
       {"space under the level-up popup",
        [](TableDriver& t) {
