@@ -298,3 +298,22 @@ TEST(MenuSceneTest, ATableThatCannotLoadLeavesThePlayerOnTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuSceneTest, ADoubledLevelUpShowsTheAmountItPaid) {
+  MenuDriver m([](game::UltimateController& p) {
+    p.level = 1;
+    p.exp = 40;
+    p.chips = 100;
+  });
+  m.Seconds(0.6f);
+  // The video's reward arrives: the double is paid once and flashed as paid.
+  m.menu->HandleLevelUp();
+  m.menu->HandleLevelUp();
+  EXPECT_DOUBLE_EQ(m.profile->chips, 100 + 600);
+  EXPECT_EQ(m.menu->RewAdAmountText->text, "600 <sprite=0>");
+  EXPECT_FALSE(m.Object("canvas")->Find("LevelUpPopUp")->activeSelf());
+}
+
+}  // namespace
