@@ -36,6 +36,14 @@ class HeldScreen final : public platform::ads::VideoScreen {
   bool refuse = false;
 };
 
+// What a real screen does once it is put away: it lets go of the video's
+// events. Held, they hold the video, which holds the screen, and neither
+// would ever be freed.
+struct LetGoOfEvents {
+  std::shared_ptr<HeldScreen> screen;
+  ~LetGoOfEvents() { screen->events = {}; }
+};
+
 RewardedVideoSettings Settings() {
   RewardedVideoSettings s;
   s.adUnitId = "unit";
@@ -106,6 +114,7 @@ TEST(LocalAdNetworkTest, CallbacksComeAfterTheirDelaysOnTheServicesThread) {
 TEST(LocalAdNetworkTest, AVideoPlaysOnceAndEarnsOnlyAtItsEnd) {
   Heard heard;
   auto screen = std::make_shared<HeldScreen>();
+  LetGoOfEvents letGo{screen};
   LocalAdNetwork network(Settings(), screen);
   network.Load("unit", {}, Loading(heard));
   network.Advance(1.0);
@@ -134,6 +143,7 @@ TEST(LocalAdNetworkTest, AVideoPlaysOnceAndEarnsOnlyAtItsEnd) {
 TEST(LocalAdNetworkTest, AVideoClosedEarlyEarnsNothing) {
   Heard heard;
   auto screen = std::make_shared<HeldScreen>();
+  LetGoOfEvents letGo{screen};
   LocalAdNetwork network(Settings(), screen);
   network.Load("unit", {}, Loading(heard));
   network.Advance(1.0);
@@ -162,6 +172,7 @@ TEST_P(LocalAdNetworkFailureTest, FailsWhereItIsToldTo) {
   RewardedVideoSettings s = Settings();
   if (c.configure) c.configure(s);
   auto screen = std::make_shared<HeldScreen>();
+  LetGoOfEvents letGo{screen};
   screen->refuse = c.refuseScreen;
   Heard heard;
   LocalAdNetwork network(s, screen);
@@ -202,6 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LocalAdNetworkTest, AFreedVideoRaisesNothingAndANetworkGoneWithCallbacksDueIsSafe) {
   Heard heard;
   auto screen = std::make_shared<HeldScreen>();
+  LetGoOfEvents letGo{screen};
   {
     LocalAdNetwork network(Settings(), screen);
     network.Load("unit", {}, Loading(heard));
