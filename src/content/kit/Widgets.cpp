@@ -47,10 +47,10 @@ engine::Text* ValueText(engine::World& world, const std::string& name, engine::G
   return t;
 }
 
-ValuePlate MakeValuePlate(engine::World& world, engine::GameObject* parent, const ValuePlateSpec& spec) {
-  auto* p = Picture(world, spec.name, parent, spec.plate.at, spec.plate.size, spec.sprite)->gameObject();
+ValuePlate MakeValuePlate(engine::World& world, engine::GameObject* parent, const ValuePlateLayout& layout) {
+  auto* p = Picture(world, layout.name, parent, layout.plate.at, layout.plate.size, layout.sprite)->gameObject();
   return {
-      p, ValueText(world, spec.valueName, p, spec.value.at, spec.value.size, spec.fontSize, "0", spec.color)};
+      p, ValueText(world, layout.valueName, p, layout.value.at, layout.value.size, layout.fontSize, "0", layout.color)};
 }
 
 engine::Button* PlateButton(engine::World& world, const std::string& name, engine::GameObject* parent,

@@ -61,7 +61,7 @@ engine::Text* ValueText(engine::World& world, const std::string& name, engine::G
 //
 //   auto balance = kit::MakeValuePlate(world, canvas, {.name = "Balance", .plate = {{0, 888}, {400, 88}},
 //                                      .valueName = "chipText", .value = {{30, 0}, {280, 70}}});
-struct ValuePlateSpec {
+struct ValuePlateLayout {
   std::string name;  // of the plate
   Place plate;
   std::string valueName;  // of the value text, a child of the plate
@@ -74,7 +74,7 @@ struct ValuePlate {
   engine::GameObject* plate;
   engine::Text* value;
 };
-ValuePlate MakeValuePlate(engine::World& world, engine::GameObject* parent, const ValuePlateSpec& spec);
+ValuePlate MakeValuePlate(engine::World& world, engine::GameObject* parent, const ValuePlateLayout& layout);
 
 // A button drawn as the picture `plate`; its caption goes on as a child.
 engine::Button* PlateButton(engine::World& world, const std::string& name, engine::GameObject* parent,

@@ -123,7 +123,7 @@ void PrizeLabels(World& world, GameObject* wheelObject, game::Rotate& rotate) {
   }
 }
 
-void WinPanel(World& world, GameObject* root, const DailyGiftSpec& spec, DailyGiftPieces& out,
+void WinPanel(World& world, GameObject* root, const DailyGiftLayout& layout, DailyGiftPieces& out,
               game::Rotate& rotate) {
   auto* panel =
       kit::Picture(world, "WinPanel", root, kWinPanelAt, kWinPanelSize, kit::kPanelPath)->gameObject();
@@ -160,20 +160,20 @@ void WinPanel(World& world, GameObject* root, const DailyGiftSpec& spec, DailyGi
     game::PlayState(popup.get(), "WheelCollect");
     g->WheelGo();
   });
-  if (spec.ads) {
-    engine::Ref<game::AdRewardController> ads(spec.ads);
+  if (layout.ads) {
+    engine::Ref<game::AdRewardController> ads(layout.ads);
     twice->AddListener([ads] {
       if (auto* a = ads.get()) a->WatchRewardedAd(std::int32_t(game::RewardType::SpinWheel));
     });
-    spec.ads->CurrentButtons.emplace_back(twice);
-    spec.ads->offeredWhileLoaded.emplace_back(twice);
+    layout.ads->CurrentButtons.emplace_back(twice);
+    layout.ads->offeredWhileLoaded.emplace_back(twice);
     twice->interactable = false;
   }
   panel->SetActive(false);
 }
 
-GameObject* WheelPopup(World& world, const DailyGiftSpec& spec, DailyGiftPieces& out) {
-  auto* popup = kit::UiObject(world, "WheelPopUp", spec.popupParent, {0, 0}, {1080, 1920});
+GameObject* WheelPopup(World& world, const DailyGiftLayout& layout, DailyGiftPieces& out) {
+  auto* popup = kit::UiObject(world, "WheelPopUp", layout.popupParent, {0, 0}, {1080, 1920});
   out.wheelPopup = popup;
   auto* root = kit::UiObject(world, "Root", popup, {0, 0}, {1080, 1920});
   kit::FullScreenDim(world, root);
@@ -219,7 +219,7 @@ GameObject* WheelPopup(World& world, const DailyGiftSpec& spec, DailyGiftPieces&
   kit::Caption(world, "tapToStop", stopping, kTapToStopAt, {700, 70}, 44, kit::kGold);
   rotate->stopPassive = stopping;
 
-  WinPanel(world, root, spec, out, *rotate);
+  WinPanel(world, root, layout, out, *rotate);
   kit::Animate(popup, WheelPopupStates());
   popup->AddComponent<game::AnimatorEvent>()->gift = engine::Ref<game::DailyGift>(out.gift);
   out.gift->wheelShine = shine;
@@ -228,8 +228,8 @@ GameObject* WheelPopup(World& world, const DailyGiftSpec& spec, DailyGiftPieces&
   return popup;
 }
 
-void WheelButton(World& world, const DailyGiftSpec& spec, DailyGiftPieces& out) {
-  auto* button = kit::UiObject(world, "WheelButton", spec.mainPanel, spec.wheelButtonAt, kWheelButtonShown);
+void WheelButton(World& world, const DailyGiftLayout& layout, DailyGiftPieces& out) {
+  auto* button = kit::UiObject(world, "WheelButton", layout.mainPanel, layout.wheelButtonAt, kWheelButtonShown);
   auto* picture = kit::UiPicture(world, "Wheel", button, {0, 0}, kWheelButtonShown,
                                  world.resources.LoadSprite(kWheelButtonPath));
   kit::Picture(world, "Pin", button, {0, kWheelButtonShown.y / 2}, {44, 58}, kWheelPinPath);
@@ -254,8 +254,8 @@ void WheelButton(World& world, const DailyGiftSpec& spec, DailyGiftPieces& out) 
   });
 }
 
-void WatchAndEarn(World& world, const DailyGiftSpec& spec, DailyGiftPieces& out) {
-  auto* button = kit::PlateButton(world, kWatchAndEarnName, spec.mainPanel, spec.watchAt, kWatchButtonSize,
+void WatchAndEarn(World& world, const DailyGiftLayout& layout, DailyGiftPieces& out) {
+  auto* button = kit::PlateButton(world, kWatchAndEarnName, layout.mainPanel, layout.watchAt, kWatchButtonSize,
                                   art::ButtonPlatePath(art::ButtonPlate::Double));
   auto* label =
       kit::ValueText(world, "rewAdText", button->gameObject(), {0, 28}, {400, 60}, 40, kit::Say("notAvail"));
@@ -275,12 +275,12 @@ void WatchAndEarn(World& world, const DailyGiftSpec& spec, DailyGiftPieces& out)
   take->AddListener(kit::Calls(*out.gift, &game::DailyGift::ReklamAddChip));
   indicator->AddComponent<engine::UiImage>(engine::Sprite{}, engine::Color{0, 0, 0, 0});
   indicator->SetActive(false);
-  if (spec.ads) {
-    engine::Ref<game::AdRewardController> ads(spec.ads);
+  if (layout.ads) {
+    engine::Ref<game::AdRewardController> ads(layout.ads);
     button->AddListener([ads] {
       if (auto* a = ads.get()) a->WatchRewardedAd(std::int32_t(game::RewardType::WatchAndEarn));
     });
-    spec.ads->CurrentButtons.emplace_back(button);
+    layout.ads->CurrentButtons.emplace_back(button);
   }
   out.watchAndEarn = button->gameObject();
   out.reklamChipText = amount;
@@ -303,17 +303,17 @@ void AddDailyGiftPanelStates(engine::AnimatorController& controller, const std::
   controller.Add(std::move(c));
 }
 
-DailyGiftPieces BuildDailyGift(World& world, const DailyGiftSpec& spec) {
+DailyGiftPieces BuildDailyGift(World& world, const DailyGiftLayout& layout) {
   kit::RegisterUiArt(world.resources);
   RegisterWheelArt(world.resources);
   DailyGiftPieces out;
-  out.gift = spec.mainPanel->AddComponent<game::DailyGift>();
-  out.gift->canvas = spec.mainPanel;
-  if (!spec.mainPanel->GetComponent<game::AnimatorEvent>())
-    spec.mainPanel->AddComponent<game::AnimatorEvent>()->gift = engine::Ref<game::DailyGift>(out.gift);
-  WheelPopup(world, spec, out);
-  WheelButton(world, spec, out);
-  WatchAndEarn(world, spec, out);
+  out.gift = layout.mainPanel->AddComponent<game::DailyGift>();
+  out.gift->canvas = layout.mainPanel;
+  if (!layout.mainPanel->GetComponent<game::AnimatorEvent>())
+    layout.mainPanel->AddComponent<game::AnimatorEvent>()->gift = engine::Ref<game::DailyGift>(out.gift);
+  WheelPopup(world, layout, out);
+  WheelButton(world, layout, out);
+  WatchAndEarn(world, layout, out);
   return out;
 }
 

@@ -21,7 +21,7 @@
 
 namespace content::menu {
 
-struct DailyGiftSpec {
+struct DailyGiftLayout {
   engine::GameObject* mainPanel = nullptr;    // the menu's main panel (DailyGift.canvas)
   engine::GameObject* popupParent = nullptr;  // where the wheel popup goes (a full-screen canvas)
   engine::Vec2 wheelButtonAt;                 // on the main panel
@@ -42,7 +42,7 @@ struct DailyGiftPieces {
   engine::Button* doubleButton = nullptr;
 };
 
-DailyGiftPieces BuildDailyGift(engine::World& world, const DailyGiftSpec& spec);
+DailyGiftPieces BuildDailyGift(engine::World& world, const DailyGiftLayout& layout);
 
 // The main panel's states for the bonus: "ReklamIdleActive" (the chips fly
 // from the watch-and-earn button; the credit is its "AddChipReklam" event).

@@ -42,7 +42,7 @@ constexpr const char* kMenuButton = "Body/MainMenuButton";
 constexpr engine::Color kOnGreen = engine::Color::Hex(0x7CE08F);
 
 // One switch of a set: its caption, icon, handler and the controller's fields.
-struct SwitchSpec {
+struct SwitchLayout {
   const char* key;
   SettingIcon icon;
   Handler handler;
@@ -50,7 +50,7 @@ struct SwitchSpec {
 };
 
 // The rows in the order they stand.
-const SwitchSpec kQuickPlaySwitches[] = {
+const SwitchLayout kQuickPlaySwitches[] = {
     {"sound", SettingIcon::Sound, &GamePlayController::SoundButton, &GamePlayController::sound,
      &GamePlayController::soundOnText, &GamePlayController::soundOffText, &GamePlayController::soundOnTextTr,
      &GamePlayController::soundOffTextTr},
@@ -65,7 +65,7 @@ const SwitchSpec kQuickPlaySwitches[] = {
      &GamePlayController::fastModeOnText, &GamePlayController::fastModeOffText,
      &GamePlayController::fastModeOnTextTr, &GamePlayController::fastModeOffTextTr},
 };
-const SwitchSpec kThemedTableSwitches[] = {
+const SwitchLayout kThemedTableSwitches[] = {
     {"sound", SettingIcon::Sound, &GamePlayController::SoundButtonMulti, &GamePlayController::soundMulti,
      &GamePlayController::soundOnTextMulti, &GamePlayController::soundOffTextMulti,
      &GamePlayController::soundOnTextTrMulti, &GamePlayController::soundOffTextTrMulti},
@@ -97,7 +97,7 @@ GameObject* SwitchLabel(World& world, const std::string& name, GameObject* track
 
 // The variant's plate with its title, its line, and one row per switch.
 GameObject* VariantPanel(World& world, GameObject* body, const char* name, const char* subtitleKey,
-                         const SwitchSpec (&switches)[4], GamePlayController& gpc, game::Language& language) {
+                         const SwitchLayout (&switches)[4], GamePlayController& gpc, game::Language& language) {
   auto* panel =
       Picture(world, name, body, {0, 0}, {float(kPausePlateWidth), float(kPausePlateHeight)}, kPausePlatePath)
           ->gameObject();
@@ -106,7 +106,7 @@ GameObject* VariantPanel(World& world, GameObject* body, const char* name, const
   Caption(world, "tableColor", panel, {0, 446}, {700, 52}, 36, kit::kWhite);
 
   for (int i = 0; i < 4; ++i) {
-    const SwitchSpec& s = switches[i];
+    const SwitchLayout& s = switches[i];
     const float y = kFirstRowY - kRowStep * float(i);
     auto* row = UiObject(world, std::string("Row_") + s.key, panel, {0, y}, {800, 100});
     if (i > 0)

@@ -25,7 +25,7 @@ using Type = HorizontalScrollSnap::ScrollTypeEnum;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr Vec2 kMiddle{540, 960};  // the strip's centre on the screen
 
-struct RowSpec {
+struct RowLayout {
   int items = 5;
   Type type = Type::Deck;
   bool endless = false;
@@ -37,13 +37,13 @@ struct RowSpec {
 // `inMenu`, else elsewhere; before it, `profile` sets up a live profile when given.
 class Strip {
  public:
-  explicit Strip(const RowSpec& spec, bool inMenu = false,
+  explicit Strip(const RowLayout& setup, bool inMenu = false,
                  std::function<void(game::UltimateController&)> profile = {}) {
     engine::SetLogToStderr(false);
     world.app.persistentDataPath = dir.path().string();
-    auto build = [this, spec, profile](engine::World& w) {
+    auto build = [this, setup, profile](engine::World& w) {
       if (profile) profile(*w.CreateObject("UltimateController")->AddComponent<game::UltimateController>());
-      Row(w, spec);
+      Row(w, setup);
     };
     world.AddScene({"Other", nullptr, [](engine::World&) {}});
     world.AddScene({"Menu", nullptr, build});
@@ -59,25 +59,25 @@ class Strip {
   Strip(const Strip&) = delete;
   Strip& operator=(const Strip&) = delete;
 
-  void Row(engine::World& w, const RowSpec& spec) {
+  void Row(engine::World& w, const RowLayout& setup) {
     auto* canvas = w.CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
     auto* view = w.CreateObject("Strip", canvas);
     view->AddComponent<engine::RectTransform>(Vec2{1080, 600});
     view->AddComponent<engine::UiImage>()->color = {0, 0, 0, 0};
     content = w.CreateObject("Content", view);
-    const float width = spec.endless ? 1e6f : 1080 + spec.distance * float(spec.items - 1);
-    const float pivot = spec.endless ? 0.5f : 540 / width;
+    const float width = setup.endless ? 1e6f : 1080 + setup.distance * float(setup.items - 1);
+    const float pivot = setup.endless ? 0.5f : 540 / width;
     content->AddComponent<engine::RectTransform>(Vec2{width, 600}, Vec2{pivot, 0.5f});
-    content->localPosition = {spec.endless ? 0 : -spec.distance, 0};
-    for (int i = 0; i < spec.items; ++i) {
+    content->localPosition = {setup.endless ? 0 : -setup.distance, 0};
+    for (int i = 0; i < setup.items; ++i) {
       auto* item = w.CreateObject("Item" + std::to_string(i), content);
       item->AddComponent<engine::RectTransform>(Vec2{400, 400});
-      const int children = spec.type == Type::Deck ? 12 : 3;
+      const int children = setup.type == Type::Deck ? 12 : 3;
       for (int c = 0; c < children; ++c) {
         auto* child = w.CreateObject("Child" + std::to_string(c), item);
         child->AddComponent<engine::RectTransform>(Vec2{100, 100});
-        if (spec.type == Type::DeckCount && c == children - 1)
+        if (setup.type == Type::DeckCount && c == children - 1)
           child->AddComponent<engine::Text>()->text = "4";
         else
           child->AddComponent<engine::UiImage>()->color = {0.1f, 0.2f, 0.3f, 1};
@@ -87,10 +87,10 @@ class Strip {
     sv->content = content->ref();
     sv->inertia = false;
     auto* s = view->AddComponent<HorizontalScrollSnap>();
-    s->ScrollType = spec.type;
-    s->IsInfinity = spec.endless;
-    s->StartingScreen = spec.start;
-    s->ItemDistance = spec.distance;
+    s->ScrollType = setup.type;
+    s->IsInfinity = setup.endless;
+    s->StartingScreen = setup.start;
+    s->ItemDistance = setup.distance;
   }
 
   void Frames(int n) {

@@ -25,7 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kViewWidth = 600.0f;
 
 // How a test strip is set up before its scene wakes it.
-struct StripSpec {
+struct StripSetup {
   int pages = 5;
   std::int32_t pageStep = 200;
   std::int32_t startingScreen = 0;
@@ -69,20 +69,20 @@ class PagingTest : public ::testing::Test {
     auto* content = w.CreateObject("Content", view);
     content->AddComponent<engine::RectTransform>(engine::Vec2{kViewWidth, 300});
     scroll->content = content->ref();
-    for (int i = 0; i < spec.pages; ++i)
+    for (int i = 0; i < setup.pages; ++i)
       w.CreateObject("Page" + std::to_string(i), content)
           ->AddComponent<engine::RectTransform>(engine::Vec2{180, 280});
     auto* snap = view->AddComponent<HorizontalScrollSnap>();
-    snap->PageStep = spec.pageStep;
-    snap->StartingScreen = spec.startingScreen;
-    if (spec.flags) spec.flags(*snap);
-    if (spec.bullets) {
+    snap->PageStep = setup.pageStep;
+    snap->StartingScreen = setup.startingScreen;
+    if (setup.flags) setup.flags(*snap);
+    if (setup.bullets) {
       auto* bullets = w.CreateObject("Bullets", canvas);
-      for (int i = 0; i < spec.pages; ++i)
+      for (int i = 0; i < setup.pages; ++i)
         w.CreateObject("Bullet" + std::to_string(i), bullets)->AddComponent<engine::Toggle>();
       snap->Pagination = bullets->ref();
     }
-    if (spec.buttons) {
+    if (setup.buttons) {
       for (const char* name : {"Next", "Prev"}) {
         auto* b = w.CreateObject(name, canvas);
         b->AddComponent<engine::RectTransform>(engine::Vec2{80, 80});
@@ -93,9 +93,9 @@ class PagingTest : public ::testing::Test {
   }
 
   // Opens the strip in `scene`, with the profile as `setUp` leaves it.
-  HorizontalScrollSnap* Open(int scene, StripSpec s = {},
+  HorizontalScrollSnap* Open(int scene, StripSetup s = {},
                              const std::function<void(game::UltimateController&)>& setUp = {}) {
-    spec = std::move(s);
+    setup = std::move(s);
     if (setUp) setUp(*profile);
     world.LoadSceneNow(scene);
     Frames(1);  // the control starts
@@ -131,14 +131,14 @@ class PagingTest : public ::testing::Test {
   testing_support::TempDir dir;
   engine::World world;
   game::UltimateController* profile = nullptr;
-  StripSpec spec;
+  StripSetup setup;
   HorizontalScrollSnap* snap = nullptr;
   int changes = 0;
   std::vector<std::string> errors;
 };
 
 TEST_F(PagingTest, PagesLieAStepApartAndEachCanStandInTheMiddle) {
-  StripSpec s;
+  StripSetup s;
   s.pageStep = 0;  // derived: three views wide
   Open(game::kMenuScene, s);
   ASSERT_EQ(snap->pageCount(), 5);
@@ -194,7 +194,7 @@ TEST_F(PagingTest, OpensOnThePlayersChoice) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    StripSpec s;
+    StripSetup s;
     s.pages = 12;
     s.startingScreen = 4;
     s.flags = c.flags;
@@ -229,7 +229,7 @@ TEST_F(PagingTest, AQuickDragTurnsExactlyOnePageAndASlowOneSnapsToTheNearest) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    StripSpec s;
+    StripSetup s;
     s.startingScreen = c.start;
     Open(game::kMenuScene, s);
     Swipe(c.dx, c.frames);
@@ -242,7 +242,7 @@ TEST_F(PagingTest, AQuickDragTurnsExactlyOnePageAndASlowOneSnapsToTheNearest) {
 }
 
 TEST_F(PagingTest, AFastSwipeRecordsItsPageOnlyNearTheEndOfTheGlide) {
-  StripSpec s;
+  StripSetup s;
   s.startingScreen = 1;
   s.bullets = true;
   Open(game::kMenuScene, s);
@@ -265,7 +265,7 @@ TEST_F(PagingTest, AFastSwipeRecordsItsPageOnlyNearTheEndOfTheGlide) {
 }
 
 TEST_F(PagingTest, TheFingerStopsAGlide) {
-  StripSpec s;
+  StripSetup s;
   s.startingScreen = 1;
   Open(game::kMenuScene, s);
   snap->GoToScreen(3);
@@ -290,7 +290,7 @@ TEST_F(PagingTest, TheFingerStopsAGlide) {
 }
 
 TEST_F(PagingTest, ButtonsTurnOnePageAndAlwaysTell) {
-  StripSpec s;
+  StripSetup s;
   s.pages = 3;
   s.buttons = true;
   Open(game::kMenuScene, s);
@@ -325,7 +325,7 @@ TEST_F(PagingTest, ClosestPageAndPageOfAPosition) {
 }
 
 TEST_F(PagingTest, PagesAddedAndRemovedAtRunTime) {
-  StripSpec s;
+  StripSetup s;
   s.pages = 3;
   s.startingScreen = 2;
   Open(game::kMenuScene, s);
