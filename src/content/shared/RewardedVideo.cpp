@@ -2,6 +2,7 @@
 
 #include "content/shared/VideoOverlay.h"
 #include "game/services/AdController.h"
+#include "platform/BuildSettingsFiles.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/ads/RewardedVideoSettings.h"
 
@@ -39,7 +40,7 @@ engine::GameObject* AddAdController(engine::World& world) {
   auto* object = MakeController(world, controller);
   if (!live) return object;
   auto settings = platform::ads::ReadRewardedVideoSettings(
-      platform::ads::RewardedVideoSettingsFiles(world.app.persistentDataPath));
+      platform::BuildSettingsFiles(world.app.persistentDataPath));
   auto network = std::make_shared<platform::ads::LocalAdNetwork>(settings);
   VideoOverlay* overlay = BuildVideoOverlay(world, object);
   network->UseScreen(std::make_shared<OverlayScreen>(engine::Ref<VideoOverlay>(overlay)));

@@ -6,7 +6,6 @@
 
 #include "engine/Log.h"
 #include "platform/Files.h"
-#include "platform/BuildSettingsFiles.h"
 #include "platform/analytics/AnalyticsKeys.h"
 
 namespace platform::ads {
@@ -92,8 +91,5 @@ RewardedVideoSettings ReadRewardedVideoSettings(const std::vector<std::filesyste
   return {};
 }
 
-std::vector<std::filesystem::path> RewardedVideoSettingsFiles(const std::filesystem::path& dataDir) {
-  return BuildSettingsFiles(dataDir);
-}
 
 }  // namespace platform::ads

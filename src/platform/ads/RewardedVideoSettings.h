@@ -34,7 +34,5 @@ inline constexpr double kLongestSettingSeconds = 120.0;
 // Defaults (no ad unit: every load fails) when no file has them.
 RewardedVideoSettings ReadRewardedVideoSettings(const std::vector<std::filesystem::path>& files);
 
-// The data folder's file, then the one in the game's share folder (when found).
-std::vector<std::filesystem::path> RewardedVideoSettingsFiles(const std::filesystem::path& dataDir);
 
 }  // namespace platform::ads

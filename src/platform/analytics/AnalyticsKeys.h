@@ -6,6 +6,8 @@
 // The keys are secrets: nothing here ever logs their values.
 #pragma once
 
+#include "platform/BuildSettingsFiles.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,7 +15,7 @@
 
 namespace platform {
 
-inline constexpr const char* kBuildSettingsFileName = "build-settings.json";
+inline constexpr const char* kBuildSettingsFileName = kBuildSettingsFile;
 
 struct AnalyticsKeys {
   std::string gameKey;
