@@ -32,9 +32,9 @@ constexpr Vec2 kRailLightSize{480, 96};
 constexpr engine::Color kLampWarm{1.0f, 0.93f, 0.78f, 0.55f};
 // The emblem on the shoe's side, in the shoe sprite's own units.
 constexpr engine::Vec3 kShoeEmblem{-0.58f, -0.2f, -0.01f};
-// The marker sits to the upper right of the side-bet spot, in the spot's
+// The marker sits to the lower right of the side-bet spot (its pays stand above), in the spot's
 // own units (it follows the spot, so it is there only with a side bet).
-constexpr Vec2 kMarkerOnSpot{1.55f, 1.15f};
+constexpr Vec2 kMarkerOnSpot{1.45f, -1.05f};
 constexpr float kMarkerScale = 0.8f;  // of the spot's scale
 constexpr Vec2 kHelpAt{160, 330};     // the pay table card, canvas pixels
 constexpr Vec2 kHelpSize{560, 420};
