@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/PictureFolder.h"
 
 namespace engine {
 namespace {
@@ -65,9 +66,15 @@ ImagePtr SpriteData::image() const {
   if (empty()) return nullptr;
   if (clock_) lastUse_.store(clock_->epoch.load(std::memory_order_relaxed), std::memory_order_relaxed);
   std::lock_guard lock(mutex_);
-  if (!image_ && !packed_.empty()) {
+  if (!image_ && (!packed_.empty() || !file_.empty())) {
     auto img = std::make_shared<Image>(width, height);
-    if (!Unpack(packed_, *img)) LogError("Resources: the picture \"" + path + "\" did not unpack");
+    const bool whole = packed_.empty()
+                           ? ReadPicture(file_, *img) && img->width == width && img->height == height
+                           : Unpack(packed_, *img);
+    if (!whole) {
+      LogError("Resources: the picture \"" + path + "\" did not unpack");
+      *img = Image(width, height);
+    }
     image_ = std::move(img);
     awake_ = true;
     if (clock_) ++clock_->awake;
@@ -135,11 +142,22 @@ Sprite Resources::Load(std::string_view path, bool* made) {
     return EmptySprite();
   }
   std::call_once(e->once, [&] {
-    auto image = std::make_shared<Image>(e->draw());
+    std::filesystem::path file;
+    auto image = std::make_shared<Image>();
+    if (!pictureFolder_.empty()) {
+      file = PictureFile(pictureFolder_, path);
+      if (!ReadPicture(file, *image)) {
+        *image = e->draw();
+        if (!WritePicture(file, *image)) file.clear();
+      }
+    } else {
+      *image = e->draw();
+    }
     // Made here, not const yet: it learns the clock it sleeps by.
     auto sprite = std::const_pointer_cast<SpriteData>(
         MakeSprite(std::move(image), std::string(path), e->pixelsPerUnit, e->pivot));
     sprite->clock_ = &clock_;
+    sprite->file_ = std::move(file);
     sprite->lastUse_ = clock_.epoch.load();
     if (sprite->awake_) ++clock_.awake;
     e->sprite = std::move(sprite);
@@ -218,6 +236,8 @@ AudioClip Resources::AudioIfMade(std::string_view path) {
   return e && e->made ? e->clip : nullptr;
 }
 
+void Resources::UsePictureFolder(std::filesystem::path folder) { pictureFolder_ = std::move(folder); }
+
 std::vector<std::string> Resources::SpritePaths() const {
   std::shared_lock lock(mutex_);
   std::vector<std::string> out;
@@ -256,7 +276,7 @@ void Resources::PackIdle(std::uint32_t idleCalls) {
       {
         std::lock_guard lock(s->mutex_);
         img = s->image_;
-        packed = !s->packed_.empty();
+        packed = !s->packed_.empty() || !s->file_.empty();
       }
       if (!img) continue;
       std::vector<std::uint8_t> bytes = packed ? std::vector<std::uint8_t>{} : Pack(*img);
@@ -282,6 +302,13 @@ void Resources::Sleep(const Sprite& s) {
   {
     std::lock_guard lock(s->mutex_);
     if (!s->image_ || !s->packed_.empty()) return;
+    if (!s->file_.empty()) {
+      // The file holds the pixels.
+      s->image_.reset();
+      s->awake_ = false;
+      if (s->clock_) --s->clock_->awake;
+      return;
+    }
     img = s->image_;
   }
   std::vector<std::uint8_t> bytes = Pack(*img);
