@@ -135,6 +135,42 @@ TEST(StrategyCoachTest, OnlyPlaysBeyondTheThresholdAskAndOnlyWithTheCoachOn) {
   }
 }
 
+TEST(StrategyCoachTest, TakingInsuranceFromAFullShoeIsAskedAboutAndDecliningIsNot) {
+  TableDriver t;
+  TapCoachSwitch(t);
+  t.PlaceBet(100);
+  t.StackShoe({"10S", "AH", "9D", "7C"});
+  t.TapButton(t.gpc->dealButton.get());
+  ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
+  t.Seconds(0.6f);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!Coach(t)->InsuranceNow() && std::chrono::steady_clock::now() < until) {
+    t.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_NE(Coach(t)->InsuranceNow(), nullptr);
+  const double chips = t.profile->chips;
+  t.PressKey(engine::Key::Y);
+  t.Seconds(0.5f);
+  ASSERT_TRUE(Asking(t)) << "the same Y is not the question's answer";
+  const std::string text = Coach(t)->questionText->text;
+  EXPECT_EQ(text.rfind("Insurance is worth \u2212", 0), 0u) << text;
+  EXPECT_EQ(text, game::CoachInsuranceText(*Coach(t)->InsuranceNow(), true,
+                                           game::LocalizationManager::CurrentCulture()));
+  EXPECT_EQ(t.profile->chips, chips);
+  t.PressKey(
+      engine::Key::N);  // taken back, and only that: the insurance panel's N waits for a press of its own
+  t.Seconds(0.3f);
+  EXPECT_FALSE(Asking(t));
+  EXPECT_EQ(t.gpc->_gameState, GameState::Insurance);
+  t.PressKey(engine::Key::N);  // declined: the better answer, not asked about
+  t.Seconds(0.3f);
+  EXPECT_FALSE(Asking(t));
+  EXPECT_EQ(t.profile->chips, chips);
+  EXPECT_TRUE(t.RunUntilPlayerActs(4.0f));
+  EXPECT_NE(t.gpc->_gameState, GameState::Insurance);
+}
+
 TEST(StrategyCoachTest, TheHintStillAnswersShiftHWithTheCoachOn) {
   TableDriver t;
   TapCoachSwitch(t);
@@ -275,6 +311,22 @@ TEST(StrategyCoachTest, PicturesWhenAsked) {
     t.TapButton(PauseButton(t, "Body/SessionButton"));
     t.Seconds(0.8f);
     shot(t, std::string("coach-session-") + suffix);
+    t.PressKey(engine::Key::Escape);
+    t.PressKey(engine::Key::Escape);
+    t.Seconds(0.5f);
+    t.profile->bet = 0;
+    t.PlaceBet(100);
+    t.StackShoe({"10S", "AH", "9D", "7C"});
+    t.TapButton(t.gpc->dealButton.get());
+    ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
+    t.Seconds(0.6f);
+    while (!Coach(t)->InsuranceNow()) {
+      t.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    t.PressKey(engine::Key::Y);
+    t.Seconds(0.8f);
+    shot(t, std::string("coach-insurance-") + suffix);
   }
   game::LocalizationManager::SetLanguageOverride(platform::SystemLanguage::English);
   game::LocalizationManager::LoadLocalizedText("en-US");

@@ -50,7 +50,9 @@ const std::vector<std::string> kCodeKeys = {"findYourDeal",
                                             "hintNoInsurance",
                                             "hintNone",
                                             "coachWorth",
-                                            "coachAnyway"};
+                                            "coachAnyway",
+                                            "coachTakeInsurance",
+                                            "coachDeclineInsurance"};
 
 // Keys the scenes' text elements name.
 const std::vector<std::string> kSceneKeys = {
@@ -205,7 +207,8 @@ TEST(LocalizationContent, TextsAreCleanAndPlaceholdersWhereCodeExpectsThem) {
                          key == "surrendered" || key == "hintBest" || key == "hintPercent" ||
                          key == "rulesDecks" || key == "rulesReshuffle" || key == "rulesBlackjack" ||
                          key == "rulesSplit21" || key == "rulesSurrender" || key == "rewardIn" ||
-                         key == "coachWorth" || key == "coachAnyway";
+                         key == "coachWorth" || key == "coachAnyway" || key == "coachTakeInsurance" ||
+                         key == "coachDeclineInsurance";
       EXPECT_EQ(Count(text, "..."), takesNumber ? 1u : 0u) << culture << " " << key << ": " << text;
     }
   }

@@ -30,7 +30,8 @@ using kit::Caption;
 
 constexpr float kQuestionY = -330, kQuestionDim = 0.5f;
 
-// The action buttons' taps and keys reach the play through the coach.
+// The action buttons' and the insurance answers' taps and keys reach the
+// table through the coach.
 void RouteActions(game::GamePlayController& gpc, StrategyCoach& coach) {
   const std::pair<engine::Ref<engine::Button>, Play> actions[] = {
       {gpc.hitButton, Play::Hit},
@@ -47,6 +48,18 @@ void RouteActions(game::GamePlayController& gpc, StrategyCoach& coach) {
       if (auto* c = ref.get()) c->Choose(play);
     });
   }
+  // The insurance answers keep what they do (closing their panel too), behind the coach's question.
+  for (auto [button, take] :
+       {std::pair{gpc.insuranceYesButton, true}, std::pair{gpc.insuranceNoButton, false}}) {
+    if (!button) continue;
+    auto answer = [handlers = button->onClick] {
+      for (const auto& h : handlers) h();
+    };
+    button->onClick.clear();
+    button->AddListener([ref, take = take, answer] {
+      if (auto* c = ref.get()) c->ChooseInsurance(take, answer);
+    });
+  }
 }
 
 // Over the action buttons, under the cards, with a light dim: the hand it
@@ -56,6 +69,8 @@ GameObject* Question(World& world, GameObject* owner, StrategyCoach& coach) {
   auto [popup, panel] = kit::MakePopup(world, "Root", question, {880, 620});
   panel->localPosition.y = kQuestionY;
   panel->GetComponent<engine::UiImage>()->raycastTarget = true;
+  // A second layer of the plate: the insurance panel under it must not show through.
+  kit::Picture(world, "Backing", panel, {0, 0}, {880, 620}, kit::kPanelPath);
   kit::TitleCaption(world, "coach", panel, {0, 226}, {760, 90}, 62);
   auto* text = kit::UiLabel(world, "QuestionText", panel, {0, 50}, {780, 230}, "", 42, kit::kWhite, true);
   text->outline = true;

@@ -38,6 +38,19 @@ bool ShouldAsk(const Evaluation& values, Play chosen, const CoachSettings& setti
   return gap && *gap * 100 > double(settings.threshold);
 }
 
+std::optional<double> InsuranceShortfall(const InsuranceValue& value, bool take) {
+  if (!value.offered || !std::isfinite(value.value)) return std::nullopt;
+  // Insurance's value is against declining it, whose value is 0.
+  const double gap = take ? -value.value : value.value;
+  return gap > kSameValue ? gap : 0.0;
+}
+
+bool ShouldAskInsurance(const InsuranceValue& value, bool take, const CoachSettings& settings) {
+  if (!settings.on) return false;
+  const std::optional<double> gap = InsuranceShortfall(value, take);
+  return gap && *gap * 100 > double(settings.threshold);
+}
+
 void CountHand(CoachFigures& figures, double net, double bet) {
   if (!std::isfinite(net) || !std::isfinite(bet)) return;
   ++figures.hands;

@@ -48,6 +48,11 @@ std::optional<double> Shortfall(const Evaluation& values, Play chosen);
 // The coach asks when the shortfall is above the threshold.
 bool ShouldAsk(const Evaluation& values, Play chosen, const CoachSettings& settings);
 
+// What answering the insurance question with `take` gives up against the
+// better answer, in units of the main bet; nothing when it is not offered.
+std::optional<double> InsuranceShortfall(const InsuranceValue& value, bool take);
+bool ShouldAskInsurance(const InsuranceValue& value, bool take, const CoachSettings& settings);
+
 // A round settled with `net` chips for the player on a main bet of `bet`.
 void CountHand(CoachFigures& figures, double net, double bet);
 // A decision of the player; counted only when Shortfall knows it.

@@ -61,25 +61,67 @@ std::string CoachQuestionText(const strategy::Evaluation& values, Play chosen,
          kKeepTogether + worth(chosen) + ": " + ReplaceEllipsis(Text("coachAnyway"), play);
 }
 
+std::string CoachInsuranceText(const strategy::InsuranceValue& value, bool take,
+                               const platform::Culture& culture) {
+  return ReplaceEllipsis(Text(take ? "coachTakeInsurance" : "coachDeclineInsurance"),
+                         strategy::PercentText(value.value, culture));
+}
+
 const strategy::Evaluation* StrategyCoach::ValuesNow() const {
-  if (!table || !values_ || askedFor_.empty() || DecisionKey(*table) != askedFor_) return nullptr;
-  return &*values_;
+  if (!table || !values_ || values_->insurance || askedFor_.empty() || DecisionKey(*table) != askedFor_)
+    return nullptr;
+  return &values_->evaluation;
+}
+
+const strategy::InsuranceValue* StrategyCoach::InsuranceNow() const {
+  if (!table || !values_ || !values_->insurance || askedFor_.empty() || DecisionKey(*table) != askedFor_)
+    return nullptr;
+  return &values_->insuranceValue;
 }
 
 bool StrategyCoach::Asking() const {
   return question && question->Find("Root") && question->Find("Root")->activeSelf();
 }
 
+// A key that answers the question (N) also names an action under it: the
+// press that answered is not a choice as well.
+bool StrategyCoach::Choosable() const {
+  return table && !Asking() && world().time.frameCount != answeredAtFrame_;
+}
+
 void StrategyCoach::Choose(Play play) {
-  if (!table || Asking()) return;
+  if (!Choosable()) return;
   const strategy::Evaluation* values = ValuesNow();
   if (values && strategy::ShouldAsk(*values, play, file_.settings)) {
-    pending_ = play;
-    SetText(questionText, CoachQuestionText(*values, play, LocalizationManager::CurrentCulture()));
-    PlayState(question.get(), "Come");
+    Ask(CoachQuestionText(*values, play, LocalizationManager::CurrentCulture()), [this, play] {
+      if (ValuesNow()) Carry(play);
+    });
     return;
   }
   Carry(play);
+}
+
+void StrategyCoach::Ask(const std::string& text, std::function<void()> carry) {
+  pending_ = std::move(carry);
+  askedAtFrame_ = world().time.frameCount;
+  SetText(questionText, text);
+  PlayState(question.get(), "Come");
+}
+
+// The press that asked (a key that also answers, Y or N) is not its own answer.
+bool StrategyCoach::Answerable() const { return Asking() && world().time.frameCount != askedAtFrame_; }
+
+void StrategyCoach::ChooseInsurance(bool take, std::function<void()> answer) {
+  if (!Choosable()) return;
+  const strategy::InsuranceValue* value = InsuranceNow();
+  if (value && strategy::ShouldAskInsurance(*value, take, file_.settings)) {
+    Ask(CoachInsuranceText(*value, take, LocalizationManager::CurrentCulture()),
+        [this, answer = std::move(answer)] {
+          if (InsuranceNow() && answer) answer();
+        });
+    return;
+  }
+  if (answer) answer();
 }
 
 void StrategyCoach::Carry(Play play) {
@@ -111,13 +153,21 @@ void StrategyCoach::Carry(Play play) {
 }
 
 void StrategyCoach::Confirm() {
-  if (!Asking()) return;
+  if (!Answerable()) return;
+  answeredAtFrame_ = world().time.frameCount;
   PlayState(question.get(), "New State");
   // The hand waited for the answer; should it have moved on meanwhile, the play is void.
-  if (ValuesNow()) Carry(pending_);
+  std::function<void()> carry = std::move(pending_);
+  pending_ = nullptr;
+  if (carry) carry();
 }
 
-void StrategyCoach::TakeBack() { PlayState(question.get(), "New State"); }
+void StrategyCoach::TakeBack() {
+  if (!Answerable()) return;
+  answeredAtFrame_ = world().time.frameCount;
+  pending_ = nullptr;
+  PlayState(question.get(), "New State");
+}
 
 void StrategyCoach::FlipCoach() {
   file_.settings.on = !file_.settings.on;
@@ -194,7 +244,7 @@ void StrategyCoach::FollowDecision() {
   auto* profile = UltimateController::Instance();
   std::optional<strategy::HintRequest> request;
   if (profile) request = HintRequestAt(*table, *profile);
-  if (!request || request->insurance) return;
+  if (!request) return;
   const std::string key = DecisionKey(*table);
   if (key == askedFor_) return;
   if (!worker_) worker_ = std::make_shared<strategy::HintWorker>();
@@ -231,7 +281,7 @@ void StrategyCoach::Update() {
   FollowRound();
   if (!worker_) return;
   if (auto result = worker_->Take())
-    if (result->id == asked_ && !result->insurance) values_ = std::move(result->evaluation);
+    if (result->id == asked_) values_ = std::move(*result);
 }
 
 void StrategyCoach::OnApplicationPause(bool paused) {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ class StrategyCoach : public engine::Component<StrategyCoach> {
 
   // An action button's handler: the play, or the coach's question first.
   void Choose(strategy::Play play);
+  // An answer to the insurance question (`take` it or not): `answer` now,
+  // or the coach's question first. Insurance answers are not counted.
+  void ChooseInsurance(bool take, std::function<void()> answer);
   // The question's answers.
   void Confirm();
   void TakeBack();
@@ -70,8 +74,9 @@ class StrategyCoach : public engine::Component<StrategyCoach> {
 
   const strategy::CoachSettings& settings() const { return file_.settings; }
   const strategy::CoachFigures& totals() const { return file_.totals; }
-  // The values of the decision open now, once worked out.
+  // The values of the decision open now, once worked out: a hand's plays, or insurance.
   const strategy::Evaluation* ValuesNow() const;
+  const strategy::InsuranceValue* InsuranceNow() const;
 
   void Start() override;
   void Update() override;
@@ -80,6 +85,9 @@ class StrategyCoach : public engine::Component<StrategyCoach> {
 
  private:
   void Carry(strategy::Play play);
+  void Ask(const std::string& text, std::function<void()> carry);
+  bool Answerable() const;
+  bool Choosable() const;
   void ShowSettings();
   void FillSession();
   void Keep();
@@ -91,8 +99,9 @@ class StrategyCoach : public engine::Component<StrategyCoach> {
   std::shared_ptr<strategy::HintWorker> worker_;  // started by the first decision
   std::uint64_t asked_ = 0;
   std::string askedFor_;  // the decision whose values were asked for
-  std::optional<strategy::Evaluation> values_;
-  strategy::Play pending_ = strategy::Play::Stand;  // the play the question is about
+  std::optional<strategy::HintResult> values_;
+  std::function<void()> pending_;  // what the question is about, once confirmed
+  std::uint64_t askedAtFrame_ = 0, answeredAtFrame_ = ~std::uint64_t(0);
 
   // The round in play: what the house had paid and kept before it, and its bet.
   bool wasBetting_ = false;
@@ -105,5 +114,8 @@ class StrategyCoach : public engine::Component<StrategyCoach> {
 // The question's text: the best play and its value, then the chosen one's.
 std::string CoachQuestionText(const strategy::Evaluation& values, strategy::Play chosen,
                               const platform::Culture& culture);
+// Before an answer to the insurance question: what insurance is worth.
+std::string CoachInsuranceText(const strategy::InsuranceValue& value, bool take,
+                               const platform::Culture& culture);
 
 }  // namespace game
