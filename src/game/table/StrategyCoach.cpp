@@ -241,15 +241,19 @@ void StrategyCoach::Start() {
 // Asks for the values of each decision as it opens, so that they are known
 // by the time the player has looked at the cards (a millisecond or two).
 void StrategyCoach::FollowDecision() {
+  const std::string key = DecisionKey(*table);
+  if (key == askedFor_) return;
   auto* profile = UltimateController::Instance();
   std::optional<strategy::HintRequest> request;
   if (profile) request = HintRequestAt(*table, *profile);
-  if (!request) return;
-  const std::string key = DecisionKey(*table);
-  if (key == askedFor_) return;
+  values_.reset();
+  if (!request) {
+    // No decision: the next one is asked for afresh, whatever its key.
+    askedFor_.clear();
+    return;
+  }
   if (!worker_) worker_ = std::make_shared<strategy::HintWorker>();
   askedFor_ = key;
-  values_.reset();
   request->id = ++asked_;
   worker_->Submit(std::move(*request));
 }
