@@ -80,8 +80,8 @@ TEST(StrategyCoachTest, ABadPlayIsAskedAboutPlayedWhenConfirmedAndTakenBackByBac
   t.Seconds(0.5f);
   ASSERT_TRUE(Asking(t));
   const std::string text = Coach(t)->questionText->text;
-  EXPECT_EQ(text.rfind("Stand is worth\u00A0+", 0), 0u) << text;
-  EXPECT_NE(text.find(", Hit\u00A0\u2212"), std::string::npos) << text;
+  EXPECT_EQ(text.rfind("Stand is worth\u00A0+\u2060", 0), 0u) << text;
+  EXPECT_NE(text.find(", Hit\u00A0\u2212\u2060"), std::string::npos) << text;
   EXPECT_NE(text.find("play Hit anyway?"), std::string::npos) << text;
   EXPECT_FALSE(Hit(t)) << "nothing is played while the table asks";
   EXPECT_EQ(Coach(t)->questionText->text,
@@ -154,7 +154,7 @@ TEST(StrategyCoachTest, TakingInsuranceFromAFullShoeIsAskedAboutAndDecliningIsNo
   t.Seconds(0.5f);
   ASSERT_TRUE(Asking(t)) << "the same Y is not the question's answer";
   const std::string text = Coach(t)->questionText->text;
-  EXPECT_EQ(text.rfind("Insurance is worth \u2212", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("Insurance is worth \u2212\u2060", 0), 0u) << text;
   EXPECT_EQ(text, game::CoachInsuranceText(*Coach(t)->InsuranceNow(), true,
                                            game::LocalizationManager::CurrentCulture()));
   EXPECT_EQ(t.profile->chips, chips);
@@ -231,6 +231,10 @@ TEST(StrategyCoachTest, TheSessionPanelCountsHandsAndDecisionsAndItsTotalsOutliv
     t.Seconds(0.5f);
     EXPECT_FALSE(Shown(c.sessionPanel->Find("Root")));
     EXPECT_TRUE(t.gpc->_paused);
+    // The coach on, asking above 5 %: remembered too.
+    t.TapButton(PauseButton(t, "Body/Panel/Row_coach/Switch_coach"));
+    t.TapButton(PauseButton(t, "Body/Panel/Row_coach/Threshold"));
+    EXPECT_EQ(c.switches[0].threshold->text, "5\u00A0%");
   }
   {
     // A new run over the same folder: the session starts again, the totals go on.
@@ -240,6 +244,9 @@ TEST(StrategyCoachTest, TheSessionPanelCountsHandsAndDecisionsAndItsTotalsOutliv
     EXPECT_EQ(Coach(t)->totals().bestPlays, 1);
     EXPECT_NEAR(Coach(t)->totals().givenUp, givenUp, 1e-6);
     EXPECT_EQ(t.profile->coachSession.hands, 0);
+    EXPECT_TRUE(Coach(t)->settings().on);
+    EXPECT_EQ(Coach(t)->settings().threshold, 5);
+    EXPECT_EQ(Coach(t)->switches[1].threshold->text, "5\u00A0%") << "the themed tables' panel shows it too";
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/table/StrategyCoach.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/World.h"
 #include "game/localization/LocalizationManager.h"
@@ -45,13 +46,22 @@ std::string TableChips(double amount, const platform::Culture& culture) {
 
 constexpr const char* kNothingYet = "\u2013";
 
+// A value as the hint writes it, that a wrapping line never breaks after its
+// sign ("−" then "%37,6" on the next line): a word joiner holds them together.
+std::string Worth(double value, const platform::Culture& culture) {
+  std::string text = strategy::PercentText(value, culture);
+  for (const char* sign : {"+", "\u2212"})
+    if (text.rfind(sign, 0) == 0) return text.insert(std::string_view(sign).size(), "\u2060");
+  return text;
+}
+
 }  // namespace
 
 std::string CoachQuestionText(const strategy::Evaluation& values, Play chosen,
                               const platform::Culture& culture) {
   auto worth = [&](Play play) {
     const strategy::PlayValue& v = values[play];
-    return (v.exact ? std::string() : std::string("\u2248")) + strategy::PercentText(v.value, culture);
+    return (v.exact ? std::string() : std::string("\u2248")) + Worth(v.value, culture);
   };
   const std::string best = Text(strategy::PlayName(values.best));
   const std::string play = Text(strategy::PlayName(chosen));
@@ -64,7 +74,7 @@ std::string CoachQuestionText(const strategy::Evaluation& values, Play chosen,
 std::string CoachInsuranceText(const strategy::InsuranceValue& value, bool take,
                                const platform::Culture& culture) {
   return ReplaceEllipsis(Text(take ? "coachTakeInsurance" : "coachDeclineInsurance"),
-                         strategy::PercentText(value.value, culture));
+                         Worth(value.value, culture));
 }
 
 const strategy::Evaluation* StrategyCoach::ValuesNow() const {
@@ -236,6 +246,8 @@ void StrategyCoach::Start() {
   }
   if (table) settledSeen_ = table->roundsSettled();
   ShowSettings();
+  // Started with the table, so the first decision's values come as quickly as any.
+  worker_ = std::make_shared<strategy::HintWorker>();
 }
 
 // Asks for the values of each decision as it opens, so that they are known
@@ -252,7 +264,7 @@ void StrategyCoach::FollowDecision() {
     askedFor_.clear();
     return;
   }
-  if (!worker_) worker_ = std::make_shared<strategy::HintWorker>();
+  if (!worker_) return;
   askedFor_ = key;
   request->id = ++asked_;
   worker_->Submit(std::move(*request));

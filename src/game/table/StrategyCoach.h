@@ -96,7 +96,7 @@ class StrategyCoach : public engine::Component<StrategyCoach> {
 
   strategy::CoachFile file_;
   bool loaded_ = false;
-  std::shared_ptr<strategy::HintWorker> worker_;  // started by the first decision
+  std::shared_ptr<strategy::HintWorker> worker_;  // started with the table
   std::uint64_t asked_ = 0;
   std::string askedFor_;  // the decision whose values were asked for
   std::optional<strategy::HintResult> values_;
