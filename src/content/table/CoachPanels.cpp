@@ -16,7 +16,6 @@
 #include "content/table/TableParts.h"
 #include "game/table/StrategyCoach.h"
 #include "game/widgets/BackKeyStack.h"
-#include "game/widgets/KeyButtons.h"
 
 namespace content::table {
 namespace {
@@ -217,7 +216,7 @@ void BuildStrategyCoach(World& world, game::GamePlayController& gpc) {
   GameObject* session = SessionPanel(world, pauseRoot, *coach);
   OfferSessionPanel(gpc, kit::Calls(*coach, &StrategyCoach::OpenSession));
 
-  // Back takes the play back, or closes the session panel; Y and N answer as the buttons do.
+  // Back takes the play back, or closes the session panel.
   auto button = [](GameObject* root, const char* path) {
     GameObject* o = root->Find(path);
     return o ? o->GetComponent<engine::Button>() : nullptr;
@@ -227,9 +226,6 @@ void BuildStrategyCoach(World& world, game::GamePlayController& gpc) {
     keys->AddOverlay(question->Find("Root"), takeBack);
     keys->AddOverlay(session->Find("Root"), button(session, "Root/Panel/CloseButton"));
   }
-  auto* answers = owner->AddComponent<game::KeyButtons>();
-  answers->Bind(engine::Key::Y, button(question, "Root/Panel/PlayButton"));
-  answers->Bind(engine::Key::N, takeBack);
 }
 
 }  // namespace content::table
