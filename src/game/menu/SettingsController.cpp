@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "game/menu/rules/SettingsChoices.h"
 #include "game/profile/UltimateController.h"
+#include "game/table/SceneOps.h"
 #include "game/widgets/SceneRefs.h"
 
 namespace game {
@@ -19,9 +20,6 @@ engine::UiImage* ImageOfChild(const engine::Ref<engine::GameObject>& item, int c
 
 void Place(engine::GameObject* o, engine::Vec3 at) {
   if (o) o->localPosition = at;
-}
-void Show(engine::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
 }
 
 }  // namespace
@@ -60,10 +58,10 @@ void SettingsController::OpenClose(bool open, engine::GameObject* button, engine
   const SwitchLook look = OpenCloseLook(open);
   Place(button, look.knob);
   for (engine::GameObject* label : {onText, offText, onTextTr, offTextTr}) Place(label, look.labels);
-  Show(onText, look.onLabelsShown);
-  Show(onTextTr, look.onLabelsShown);
-  Show(offText, !look.onLabelsShown);
-  Show(offTextTr, !look.onLabelsShown);
+  SetShown(onText, look.onLabelsShown);
+  SetShown(onTextTr, look.onLabelsShown);
+  SetShown(offText, !look.onLabelsShown);
+  SetShown(offTextTr, !look.onLabelsShown);
 }
 
 void SettingsController::DrawSound(bool on) {
@@ -117,8 +115,8 @@ void SettingsController::FastModeButton() {
 }
 
 void SettingsController::MainMenu() {
-  Show(canvasSettings.get(), false);
-  Show(canvas.get(), true);
+  SetShown(canvasSettings.get(), false);
+  SetShown(canvas.get(), true);
 }
 
 void SettingsController::DeckChoose(std::int32_t num) {

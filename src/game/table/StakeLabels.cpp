@@ -4,15 +4,12 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/profile/UltimateController.h"
 #include "game/table/GamePlayController.h"
+#include "game/table/SceneOps.h"
 #include "game/table/rules/ChipsText.h"
 
 namespace game {
 
 namespace {
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 std::string Amount(double v) { return ChipsText(v, LocalizationManager::CurrentCulture()); }
 
@@ -25,14 +22,14 @@ void StakeLabels::Update() {
 
   // The side bet is settled before the player's first decision.
   const bool sideOnSpot = profile->sideBet > 0 && gpc->_gameState == GameState::Start;
-  Show(sidePlate.get(), sideOnSpot);
+  SetShown(sidePlate.get(), sideOnSpot);
   if (sideOnSpot) side_.Show(sideValue.get(), profile->sideBet, Amount);
 
   // Until the clean-up empties the spots.
   const bool split = gpc->_splitted && profile->bet > 0 && gpc->_gameState != GameState::Start;
-  Show(betPlate.get(), !split);
-  Show(leftPlate.get(), split);
-  Show(rightPlate.get(), split);
+  SetShown(betPlate.get(), !split);
+  SetShown(leftPlate.get(), split);
+  SetShown(rightPlate.get(), split);
   if (!split) return;
   engine::Camera* camera = gpc->cameraOrtho.get();
   ShowSplitStake(leftPlate.get(), leftValue.get(), left_, gpc->_betLeft, gpc->parentChip.get(), camera);
