@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
@@ -117,10 +118,14 @@ pixman_f_transform TurnTransform(const DrawItem& it, int sw, int sh, Vec2 origin
   return f;
 }
 
-// Sets `src` (sw x sh) to be stretched, mirrored when the item is, over
-// `at`; `rough`: by the nearest pixel, for a picture on the move.
+// How a stretch is filtered: by the nearest pixel (a picture on the move),
+// bilinear, or, for a reduction, averaging every source pixel under each
+// frame pixel, so that thin strokes neither vanish nor flicker.
+enum class Filter { Rough, Bilinear, Reduce };
+
+// Sets `src` (sw x sh) to be stretched, mirrored when the item is, over `at`.
 void Stretch(pixman_image_t* src, const DrawItem& it, int sw, int sh, const PixelBox& at,
-             bool rough = false) {
+             Filter filter = Filter::Bilinear) {
   pixman_f_transform f;
   pixman_f_transform_init_identity(&f);
   const double kx = double(sw) / (at.x1 - at.x0), ky = double(sh) / (at.y1 - at.y0);
@@ -134,7 +139,21 @@ void Stretch(pixman_image_t* src, const DrawItem& it, int sw, int sh, const Pixe
   f.m[1][1] = ky;
   f.m[1][2] = -at.y0 * ky;
   SetTransform(src, f);
-  pixman_image_set_filter(src, rough ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  if (filter == Filter::Reduce) {
+    int n = 0;
+    pixman_fixed_t* params = pixman_filter_create_separable_convolution(
+        &n, pixman_double_to_fixed(std::max(kx, 1.0)), pixman_double_to_fixed(std::max(ky, 1.0)),
+        PIXMAN_KERNEL_LINEAR, PIXMAN_KERNEL_LINEAR, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 2, 2);
+    if (params) {
+      pixman_image_set_filter(src, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, n);
+      std::free(params);
+    } else {
+      pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    }
+  } else {
+    pixman_image_set_filter(src, filter == Filter::Rough ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+                            nullptr, 0);
+  }
   // The edge pixels are held, as a stretch of the picture would hold them.
   pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
 }
@@ -211,6 +230,7 @@ struct Compositor::Impl {
   struct Turned {
     Image picture;
     std::uint64_t madeFrame, lastFrame;
+    bool reduced = false;  // counted in reducedBytes
   };
   std::unordered_map<std::uint64_t, Turned> turned;
   std::size_t turnedBytes = 0;
@@ -219,13 +239,29 @@ struct Compositor::Impl {
   static constexpr std::size_t kMadePerFrame = 1u << 20;
   static constexpr std::size_t kSmallBytes = 64u << 10;
   static constexpr std::size_t kTurnedBytes = 12u << 20;
+  // Away from the reference size each picture is drawn scaled, and one
+  // drawn smaller is reduced once, finely, into a picture of its size on the
+  // frame, kept while it is drawn at that size; bounded apart from the turns,
+  // as a few such pictures (a felt, a page) are large.
+  std::size_t reducedBytes = 0;
+  std::size_t reducedThisFrame = 0;
+  static constexpr std::size_t kReducedBytes = 32u << 20;
+  static constexpr std::size_t kReducedPerFrame = 12u << 20;
+  // The frame shows the reference screen at `scale`: every item's place and
+  // size are multiplied by it before it is drawn. At 1 the list is drawn as
+  // it comes, with the filters it always had.
+  float scale = 1.0f;
+  bool fine = false;
+  DrawList scaled;
 
-  Impl(int w, int h)
+  Impl(int w, int h, float s)
       : width(w),
         height(h),
         tilesX((w + kTile - 1) / kTile),
         tilesY((h + kTile - 1) / kTile),
-        pixels(std::size_t(w) * std::size_t(h), 0xFF000000u) {
+        pixels(std::size_t(w) * std::size_t(h), 0xFF000000u),
+        scale(s),
+        fine(s != 1.0f) {
     frame = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, pixels.data(), w * 4);
     pixman_region32_init(&region);
   }
@@ -251,7 +287,15 @@ struct Compositor::Impl {
 
   const Image& Rendition(std::uint64_t key, const engine::DrawItem& it, int sw, int w, int h,
                          const std::function<void(pixman_image_t* src)>& place,
-                         pixman_image_t* mask = nullptr);
+                         pixman_image_t* mask = nullptr, bool reduced = false);
+  // Whether a reduced picture of `bytes` is kept or can be made now.
+  bool KeepsReduced(std::uint64_t key, std::size_t bytes) const {
+    return turned.count(key) ||
+           (reducedBytes + bytes <= kReducedBytes && reducedThisFrame + bytes <= kReducedPerFrame);
+  }
+  const DrawList& Scaled(const DrawList& list);
+  // Whether a picture of sw x sh drawn at w x h is reduced enough to be averaged, not sampled.
+  bool Reduces(int w, int h, int sw, int sh) const { return fine && (w * 10 < sw * 9 || h * 10 < sh * 9); }
   struct Placed {
     const Image* image;
     int x, y;  // its top-left corner on the frame
@@ -443,7 +487,8 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
       const Image* t = &Rendition(
           key, it, sw, w, h,
           [&](pixman_image_t* s) {
-            if (w != sw || h != sh || it.flipX) Stretch(s, it, sw, sh, {0, 0, w, h});
+            if (w != sw || h != sh || it.flipX)
+              Stretch(s, it, sw, sh, {0, 0, w, h}, Reduces(w, h, sw, sh) ? Filter::Reduce : Filter::Bilinear);
           },
           tint.image);
       {
@@ -460,17 +505,23 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
     if (w == sw && h == sh && !it.flipX) {
       srcX = box.x0 - at.x0, srcY = box.y0 - at.y0;
     } else {
-      if (std::size_t(w) * std::size_t(h) * 4 <= kSmallBytes) {
+      const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+      const bool reduce = !rough && Reduces(w, h, sw, sh);
+      std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x5354524554434845ull;
+      for (std::uint64_t v : {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX),
+                              std::uint64_t(reduce)})
+        key = (key ^ v) * 0x100000001b3ull;
+      const bool small = bytes <= kSmallBytes;
+      if (small || (reduce && KeepsReduced(key, bytes))) {
         // A small picture at a size of its own (a chip of a pile, a rack
         // chip) is stretched once into a picture of that size; a pile of
         // a hundred chips is then a hundred plain blends.
-        std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x5354524554434845ull;
-        for (std::uint64_t v :
-             {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX)})
-          key = (key ^ v) * 0x100000001b3ull;
-        const Image& r = Rendition(key, it, sw, w, h, [&](pixman_image_t* s) {
-          Stretch(s, it, sw, sh, {0, 0, w, h});
-        });
+        const Image& r = Rendition(
+            key, it, sw, w, h,
+            [&](pixman_image_t* s) {
+              Stretch(s, it, sw, sh, {0, 0, w, h}, reduce ? Filter::Reduce : Filter::Bilinear);
+            },
+            nullptr, !small);
         pixman_image_unref(src);
         src = pixman_image_create_bits(copy ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, w, h,
                                        const_cast<std::uint32_t*>(r.pixels.data()), w * 4);
@@ -479,7 +530,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
       } else {
         // Stretched as it is laid down: pixman's filtered scaling is nearly
         // as quick as a plain blend, and nothing is kept per size.
-        Stretch(src, it, sw, sh, at, rough);
+        Stretch(src, it, sw, sh, at, rough ? Filter::Rough : Filter::Bilinear);
       }
     }
     if (!coloured && sw == img.width && !Empty(k.inner)) {
@@ -546,19 +597,21 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
 // no seam.
 const Image& Compositor::Impl::Rendition(std::uint64_t key, const engine::DrawItem& it, int sw, int w, int h,
                                          const std::function<void(pixman_image_t* src)>& place,
-                                         pixman_image_t* mask) {
+                                         pixman_image_t* mask, bool reduced) {
   if (auto found = turned.find(key); found != turned.end()) {
     found->second.lastFrame = frameCount;
     return found->second.picture;
   }
   const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
-  const bool keep = turnedBytes + bytes <= kTurnedBytes && madeThisFrame + bytes <= kMadePerFrame;
+  const bool keep = reduced ? KeepsReduced(key, bytes)
+                            : turnedBytes + bytes <= kTurnedBytes && madeThisFrame + bytes <= kMadePerFrame;
   Image* target = &scratch;
   if (keep) {
-    madeThisFrame += bytes;
-    turnedBytes += bytes;
+    (reduced ? reducedThisFrame : madeThisFrame) += bytes;
+    (reduced ? reducedBytes : turnedBytes) += bytes;
     Turned& t = turned[key];
     t.madeFrame = t.lastFrame = frameCount;
+    t.reduced = reduced;
     target = &t.picture;
   }
   *target = Image(w, h);
@@ -607,7 +660,7 @@ void Compositor::Impl::ForgetTurns() {
     // for longer stays a few seconds after it was last drawn.
     const Turned& t = it->second;
     if (frameCount - t.lastFrame > (t.lastFrame == t.madeFrame ? 2u : 300u)) {
-      turnedBytes -= it->second.picture.pixels.size() * 4;
+      (t.reduced ? reducedBytes : turnedBytes) -= t.picture.pixels.size() * 4;
       it = turned.erase(it);
     } else {
       ++it;
@@ -625,13 +678,37 @@ void Compositor::Impl::DrawItem(const engine::DrawItem& it, const PixelBox& b) {
     DrawPicture(it, b);
 }
 
-Compositor::Compositor(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
+// The list with every place and size on the frame's scale. A clip grows to
+// the whole pixels it covers.
+const DrawList& Compositor::Impl::Scaled(const DrawList& list) {
+  scaled.background = list.background;
+  scaled.hash = list.hash;
+  scaled.items = list.items;
+  const float s = scale;
+  for (engine::DrawItem& it : scaled.items) {
+    it.center = {it.center.x * s, it.center.y * s};
+    it.width *= s;
+    it.height *= s;
+    if (it.clipped) {
+      const int x0 = int(std::floor(it.clipX * s)), y0 = int(std::floor(it.clipY * s));
+      const int x1 = int(std::ceil((it.clipX + it.clipW) * s)),
+                y1 = int(std::ceil((it.clipY + it.clipH) * s));
+      it.clipX = x0, it.clipY = y0, it.clipW = x1 - x0, it.clipH = y1 - y0;
+    }
+  }
+  return scaled;
+}
+
+Compositor::Compositor(int width, int height, float scale)
+    : impl_(std::make_unique<Impl>(width, height, scale > 0.0f ? scale : 1.0f)) {}
 Compositor::~Compositor() = default;
 
-const std::vector<PixelBox>& Compositor::Draw(const DrawList& list, bool incremental) {
+const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool incremental) {
   Impl& m = *impl_;
   ++m.frameCount;
   m.madeThisFrame = 0;
+  m.reducedThisFrame = 0;
+  const DrawList& list = m.fine ? m.Scaled(reference) : reference;
   m.ChangedBoxes(list, incremental);
   if (!m.boxes.empty() && m.frame) {
     std::vector<pixman_box32_t> pb;
@@ -661,6 +738,7 @@ const std::uint32_t* Compositor::pixels() const { return impl_->pixels.data(); }
 int Compositor::width() const { return impl_->width; }
 int Compositor::height() const { return impl_->height; }
 int Compositor::stride() const { return impl_->width; }
+float Compositor::scale() const { return impl_->scale; }
 
 void Compositor::ScaleInto(const std::vector<PixelBox>& boxes, std::uint32_t* dst, int w, int h,
                            int dstStride, float scale, int offsetX, int offsetY,
@@ -682,10 +760,12 @@ void Compositor::ScaleInto(const std::vector<PixelBox>& boxes, std::uint32_t* ds
   const PixelBox shown = Intersect({offsetX, offsetY, offsetX + int(std::lround(m.width * scale)),
                                     offsetY + int(std::lround(m.height * scale))},
                                    {0, 0, w, h});
+  // One pixel more around: the filter reads the neighbours of each pixel
+  // (at scale 1 it is a plain copy).
+  const int more = scale == 1.0f ? 0 : 1;
   for (const PixelBox& b : boxes) {
-    // One pixel more around: the filter reads the neighbours of each pixel.
-    PixelBox d{int(std::floor(offsetX + b.x0 * scale)) - 1, int(std::floor(offsetY + b.y0 * scale)) - 1,
-               int(std::ceil(offsetX + b.x1 * scale)) + 1, int(std::ceil(offsetY + b.y1 * scale)) + 1};
+    PixelBox d{int(std::floor(offsetX + b.x0 * scale)) - more, int(std::floor(offsetY + b.y0 * scale)) - more,
+               int(std::ceil(offsetX + b.x1 * scale)) + more, int(std::ceil(offsetY + b.y1 * scale)) + more};
     d = Intersect(d, shown);
     if (Empty(d)) continue;
     pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, out, d.x0, d.y0, 0, 0, d.x0, d.y0, d.x1 - d.x0,

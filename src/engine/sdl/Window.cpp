@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <thread>
 
 #include "engine/Backend.h"
@@ -67,9 +68,10 @@ struct Letterbox {
 };
 
 // The window shows the compositor's frame through the window's own surface:
-// no GPU renderer, no textures. Each frame composites only the tiles that
-// changed, scales those boxes into the surface and sends just them to the
-// display.
+// no GPU renderer, no textures. The frame is the letterboxed picture at the
+// window's own pixel size, so every picture is scaled once, from its source.
+// Each frame composites only the tiles that changed, copies those boxes into
+// the surface and sends just them to the display; a new size draws all.
 class WindowRun {
  public:
   WindowRun(World& w, const RunOptions& o) : world_(w), opt_(o) {}
@@ -315,25 +317,39 @@ class WindowRun {
     return true;
   }
 
-  // Sends the changed parts of the frame to the window.
-  void Show(const std::vector<PixelBox>& changed) {
-    bool whole = resized_ || !surface_;
-    if (resized_ || !surface_) {
+  // A compositor for the letterboxed picture of the surface's size; a new
+  // one when that size changed.
+  void FitCompositor() {
+    SDL_Surface* into = staging_ ? staging_ : surface_;
+    box_ = Letterbox::Fit(into->w, into->h);
+    const int w = std::max(1, int(std::lround(kScreenWidth * box_.scale))),
+              h = std::max(1, int(std::lround(kScreenHeight * box_.scale)));
+    if (!compositor_ || compositor_->width() != w || compositor_->height() != h ||
+        compositor_->scale() != box_.scale)
+      compositor_ = std::make_unique<Compositor>(w, h, box_.scale);
+  }
+
+  // Draws what changed and sends it to the window.
+  void Show(bool same) {
+    const bool whole = resized_ || !surface_;
+    if (whole) {
       resized_ = false;
       if (!TakeSurface()) return;
+      FitCompositor();
     }
+    static const std::vector<PixelBox> kNone;
+    const std::vector<PixelBox>& changed = same && !whole ? kNone : compositor_->Draw(list_, !whole);
     SDL_Surface* into = staging_ ? staging_ : surface_;
-    const Letterbox box = Letterbox::Fit(into->w, into->h);
     written_.clear();
     if (whole) {
       SDL_FillRect(into, nullptr, 0);
-      const std::vector<PixelBox> all{{0, 0, compositor_.width(), compositor_.height()}};
-      compositor_.ScaleInto(all, static_cast<std::uint32_t*>(into->pixels), into->w, into->h, into->pitch / 4,
-                            box.scale, box.x, box.y, written_);
+      const std::vector<PixelBox> all{{0, 0, compositor_->width(), compositor_->height()}};
+      compositor_->ScaleInto(all, static_cast<std::uint32_t*>(into->pixels), into->w, into->h,
+                             into->pitch / 4, 1.0f, box_.x, box_.y, written_);
       written_.assign(1, {0, 0, into->w, into->h});
     } else if (!changed.empty()) {
-      compositor_.ScaleInto(changed, static_cast<std::uint32_t*>(into->pixels), into->w, into->h,
-                            into->pitch / 4, box.scale, box.x, box.y, written_);
+      compositor_->ScaleInto(changed, static_cast<std::uint32_t*>(into->pixels), into->w, into->h,
+                             into->pitch / 4, 1.0f, box_.x, box_.y, written_);
     }
     if (exposed_) {
       exposed_ = false;
@@ -355,9 +371,7 @@ class WindowRun {
 
   void Draw() {
     scene_.Build(world_, list_);
-    static const std::vector<PixelBox> kNone;
-    const bool same = haveDrawn_ && list_.hash == lastHash_;
-    Show(same ? kNone : compositor_.Draw(list_, true));
+    Show(haveDrawn_ && list_.hash == lastHash_);
     haveDrawn_ = true;
     lastHash_ = list_.hash;
   }
@@ -399,7 +413,8 @@ class WindowRun {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's; SDL owns it
   SDL_Surface* staging_ = nullptr;
-  Compositor compositor_{kScreenWidth, kScreenHeight};
+  std::unique_ptr<Compositor> compositor_;  // made for the surface's size
+  Letterbox box_;
   SceneRenderer scene_;
   DrawList list_;
   std::uint64_t lastHash_ = 0;
