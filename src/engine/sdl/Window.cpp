@@ -327,6 +327,8 @@ class WindowRun {
     if (!compositor_ || compositor_->width() != w || compositor_->height() != h ||
         compositor_->scale() != box_.scale)
       compositor_ = std::make_unique<Compositor>(w, h, box_.scale);
+    // Texts are set at the window's own pixel size.
+    scene_.SetDetail(box_.scale);
   }
 
   // Draws what changed and sends it to the window.
