@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/DrawingDetail.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -135,10 +136,16 @@ Sprite Resources::Load(std::string_view path, bool* made) {
     return EmptySprite();
   }
   std::call_once(e->once, [&] {
-    auto image = std::make_shared<Image>(e->draw());
+    std::shared_ptr<Image> image;
+    {
+      DrawingDetailScope detail(detail_.load());
+      image = std::make_shared<Image>(e->draw());
+    }
+    // A picture drawn finer has as many more pixels per unit: the same size in the world.
+    const float ppu = e->pixelsPerUnit * image->detail;
     // Made here, not const yet: it learns the clock it sleeps by.
-    auto sprite = std::const_pointer_cast<SpriteData>(
-        MakeSprite(std::move(image), std::string(path), e->pixelsPerUnit, e->pivot));
+    auto sprite =
+        std::const_pointer_cast<SpriteData>(MakeSprite(std::move(image), std::string(path), ppu, e->pivot));
     sprite->clock_ = &clock_;
     sprite->lastUse_ = clock_.epoch.load();
     if (sprite->awake_) ++clock_.awake;
@@ -147,6 +154,8 @@ Sprite Resources::Load(std::string_view path, bool* made) {
   });
   return e->sprite;
 }
+
+void Resources::SetDetail(float detail) { detail_ = detail > 0.0f ? detail : 1.0f; }
 
 bool Resources::LoadText(std::string_view path, std::string& out) {
   std::function<std::string()> make;

@@ -126,6 +126,11 @@ class Resources {
   // every table) costs little memory until it shows.
   void PackIdle(std::uint32_t idleCalls = 5);
 
+  // Pictures made from now on are drawn at `detail` pixels per nominal pixel
+  // (see DrawingDetail.h); their size in the world stays the same.
+  void SetDetail(float detail);
+  float detail() const { return detail_.load(); }
+
  private:
   struct SpriteEntry {
     std::function<Image()> draw;
@@ -151,6 +156,7 @@ class Resources {
   void MakeAudio(AudioEntry& e, std::string_view path);
 
   SleepClock clock_;
+  std::atomic<float> detail_{1.0f};
   std::thread packer_;
   std::atomic<bool> packing_{false};
   mutable std::shared_mutex mutex_;

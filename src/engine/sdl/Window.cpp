@@ -67,6 +67,11 @@ struct Letterbox {
   }
 };
 
+// How finely art is drawn for a picture at `scale`: in steps of a quarter,
+// rounded up, so that a picture at a step is drawn as it is and one between
+// steps is only reduced a little; bounded, for memory.
+float ArtDetail(float scale) { return std::clamp(std::ceil(scale * 4.0f - 0.01f) / 4.0f, 0.5f, 2.0f); }
+
 // The window shows the compositor's frame through the window's own surface:
 // no GPU renderer, no textures. The frame is the letterboxed picture at the
 // window's own pixel size, so every picture is scaled once, from its source.
@@ -77,8 +82,7 @@ class WindowRun {
   WindowRun(World& w, const RunOptions& o) : world_(w), opt_(o) {}
 
   int Run() {
-    // The first screen's pictures are drawn on workers while the window opens.
-    std::thread prepare([this] { world_.PrepareScene(opt_.startScene); });
+    std::thread prepare;
     struct Joined {
       std::thread& t;
       ~Joined() {
@@ -94,6 +98,13 @@ class WindowRun {
     // would otherwise bring up a GPU renderer just to show it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const WindowPlacement place = PlacementToOpen();
+    // The art is drawn for the size the window opens at; the first screen's
+    // pictures are drawn on workers while it opens.
+    int openW = place.width, openH = place.height;
+    SDL_DisplayMode mode;
+    if (place.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) openW = mode.w, openH = mode.h;
+    world_.resources.SetDetail(ArtDetail(Letterbox::Fit(openW, openH).scale));
+    prepare = std::thread([this] { world_.PrepareScene(opt_.startScene); });
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (place.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int x = place.positioned ? place.x : int(SDL_WINDOWPOS_CENTERED);
