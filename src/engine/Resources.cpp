@@ -68,6 +68,7 @@ ImagePtr SpriteData::image() const {
   std::lock_guard lock(mutex_);
   if (!image_ && !packed_.empty()) {
     auto img = std::make_shared<Image>(width, height);
+    img->detail = detail_;
     if (!Unpack(packed_, *img)) LogError("Resources: the picture \"" + path + "\" did not unpack");
     image_ = std::move(img);
     awake_ = true;
@@ -88,6 +89,8 @@ const Sprite& EmptySprite() {
 
 Resources::Resources() = default;
 Resources::~Resources() {
+  ++detailGeneration_;
+  if (redrawer_.joinable()) redrawer_.join();
   if (packer_.joinable()) packer_.join();
   for (auto& [path, e] : audio_)
     if (e->worker.joinable()) e->worker.join();
@@ -144,8 +147,10 @@ Sprite Resources::Load(std::string_view path, bool* made) {
     // A picture drawn finer has as many more pixels per unit: the same size in the world.
     const float ppu = e->pixelsPerUnit * image->detail;
     // Made here, not const yet: it learns the clock it sleeps by.
+    const float detail = image->detail;
     auto sprite =
         std::const_pointer_cast<SpriteData>(MakeSprite(std::move(image), std::string(path), ppu, e->pivot));
+    sprite->detail_ = detail;
     sprite->clock_ = &clock_;
     sprite->lastUse_ = clock_.epoch.load();
     if (sprite->awake_) ++clock_.awake;
@@ -155,7 +160,77 @@ Sprite Resources::Load(std::string_view path, bool* made) {
   return e->sprite;
 }
 
-void Resources::SetDetail(float detail) { detail_ = detail > 0.0f ? detail : 1.0f; }
+void Resources::SetDetail(float detail) {
+  detail = detail > 0.0f ? detail : 1.0f;
+  if (detail == detail_.load()) return;
+  detail_ = detail;
+  // A redraw for the former detail stops at its next picture.
+  const std::uint32_t generation = ++detailGeneration_;
+  if (redrawer_.joinable()) redrawer_.join();
+  redrawer_ = std::thread([this, detail, generation] { Redraw(detail, generation); });
+}
+
+void Resources::Redraw(float detail, std::uint32_t generation) {
+  std::vector<std::pair<SpriteEntry*, Sprite>> made;
+  {
+    std::shared_lock lock(mutex_);
+    for (auto& [path, e] : sprites_)
+      if (e->sprite && !e->sprite->empty()) made.emplace_back(e.get(), e->sprite);
+  }
+  // What is in use first: it is what shows.
+  std::stable_partition(made.begin(), made.end(),
+                        [](const auto& m) { return m.second->awake_.load(std::memory_order_relaxed); });
+  for (auto& [e, sprite] : made) {
+    if (detailGeneration_.load() != generation) return;
+    Image drawn;
+    {
+      DrawingDetailScope scope(detail);
+      drawn = e->draw();
+    }
+    if (drawn.empty()) continue;
+    Redrawn r{sprite, e->pixelsPerUnit * drawn.detail, nullptr, {}, drawn.width, drawn.height, drawn.detail};
+    if (sprite->awake_.load(std::memory_order_relaxed))
+      r.image = std::make_shared<Image>(std::move(drawn));
+    else
+      r.packed = Pack(drawn);
+    std::lock_guard lock(redrawnMutex_);
+    redrawn_.push_back(std::move(r));
+  }
+}
+
+std::size_t Resources::AdoptRedrawn() {
+  std::vector<Redrawn> done;
+  {
+    std::lock_guard lock(redrawnMutex_);
+    if (redrawn_.empty()) return 0;
+    done.swap(redrawn_);
+  }
+  for (Redrawn& r : done) {
+    auto s = std::const_pointer_cast<SpriteData>(r.sprite);
+    std::lock_guard lock(s->mutex_);
+    s->width = r.width;
+    s->height = r.height;
+    s->pixelsPerUnit = r.pixelsPerUnit;
+    s->detail_ = r.detail;
+    s->id = nextResourceId++;  // a new texture to every cache of the old one
+    if (r.image) {
+      s->image_ = std::move(r.image);
+      s->packed_.clear();
+      if (!s->awake_.exchange(true) && s->clock_) ++s->clock_->awake;
+    } else if (!r.packed.empty()) {
+      s->packed_ = std::move(r.packed);
+      if (s->image_) {
+        s->image_.reset();
+        if (s->awake_.exchange(false) && s->clock_) --s->clock_->awake;
+      }
+    }
+  }
+  return done.size();
+}
+
+void Resources::FinishRedrawing() {
+  if (redrawer_.joinable()) redrawer_.join();
+}
 
 bool Resources::LoadText(std::string_view path, std::string& out) {
   std::function<std::string()> make;

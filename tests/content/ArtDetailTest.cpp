@@ -42,6 +42,32 @@ engine::Image Halved(const engine::Image& fine) {
   return out;
 }
 
+TEST(ArtDetail, PicturesMadeAlreadyAreDrawnAgainForANewDetail) {
+  engine::Resources resources;
+  resources.RegisterSprite("Textures/Test/Shown", [] { return DrawDeckThumbnail(1); });
+  resources.RegisterSprite("Textures/Test/Asleep", [] { return DrawDeckThumbnail(2); });
+  const engine::Sprite shown = resources.LoadSprite("Textures/Test/Shown");
+  resources.Warm({"Textures/Test/Asleep"}, nullptr, 1, true);
+  const engine::Sprite asleep = resources.LoadSprite("Textures/Test/Asleep");
+  ASSERT_FALSE(asleep->awake());
+  const std::uint64_t oldId = shown->id;
+  const engine::Vec2 size = shown->size();
+  resources.SetDetail(2.0f);
+  resources.FinishRedrawing();
+  EXPECT_EQ(shown->width, kDeckThumbWidth) << "the old picture shows until taken in";
+  EXPECT_EQ(resources.AdoptRedrawn(), 2u);
+  for (const engine::Sprite& s : {shown, asleep}) {
+    EXPECT_EQ(s->width, 2 * kDeckThumbWidth);
+    EXPECT_FLOAT_EQ(s->size().x, size.x);
+    EXPECT_FLOAT_EQ(s->size().y, size.y);
+  }
+  EXPECT_NE(shown->id, oldId);
+  EXPECT_FALSE(asleep->awake()) << "drawn again, it sleeps on";
+  const engine::ImagePtr woken = asleep->image();
+  EXPECT_EQ(woken->width, 2 * kDeckThumbWidth);
+  EXPECT_FLOAT_EQ(woken->detail, 2.0f);
+}
+
 TEST(ArtDetail, PicturesPaintedIntoAnotherLandWhereTheyDoAtDetailOne) {
   // The deck thumbnail fans three cards, each drawn on a canvas of its own.
   const engine::Image plain = DrawDeckThumbnail(1);

@@ -338,8 +338,10 @@ class WindowRun {
     if (!compositor_ || compositor_->width() != w || compositor_->height() != h ||
         compositor_->scale() != box_.scale)
       compositor_ = std::make_unique<Compositor>(w, h, box_.scale);
-    // Texts are set at the window's own pixel size.
+    // Texts are set at the window's own pixel size; the art is drawn again
+    // for it in the background, the old pictures scaled meanwhile.
     scene_.SetDetail(box_.scale);
+    world_.resources.SetDetail(ArtDetail(box_.scale));
   }
 
   // Draws what changed and sends it to the window.
@@ -383,6 +385,7 @@ class WindowRun {
   }
 
   void Draw() {
+    world_.resources.AdoptRedrawn();
     scene_.Build(world_, list_);
     Show(haveDrawn_ && list_.hash == lastHash_);
     haveDrawn_ = true;
