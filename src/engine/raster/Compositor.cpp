@@ -166,6 +166,15 @@ void TurnedSize(const DrawItem& it, int& w, int& h) {
   h = int(std::ceil(it.width * s + it.height * c)) + 2;
 }
 
+// The key of a picture stretched to w x h once (reduced finely or not).
+std::uint64_t StretchKey(const DrawItem& it, int sw, int w, int h, bool reduced) {
+  std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x5354524554434845ull;
+  for (std::uint64_t v : {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX),
+                          std::uint64_t(reduced)})
+    key = (key ^ v) * 0x100000001b3ull;
+  return key;
+}
+
 // Pictures smaller than this many pixels are not searched for a flat middle.
 constexpr int kInnerArea = 128 * 128;
 
@@ -285,7 +294,8 @@ struct Compositor::Impl {
   }
   bool Opaque(const DrawItem& it) { return Know(it).opaque; }
 
-  const Image& Rendition(std::uint64_t key, const engine::DrawItem& it, int sw, int w, int h,
+  // Made from `source`, sw of its columns (the item's picture, or one made from it).
+  const Image& Rendition(std::uint64_t key, const Image& source, int sw, int w, int h,
                          const std::function<void(pixman_image_t* src)>& place,
                          pixman_image_t* mask = nullptr, bool reduced = false);
   // Whether a reduced picture of `bytes` is kept or can be made now.
@@ -310,13 +320,17 @@ struct Compositor::Impl {
   // Big pictures whose size changed since the last frame (a strip scaling
   // its pages as it moves) are stretched by the nearest pixel, which costs
   // half the filtered stretch; drawn so, they count as changed, so the
-  // frame after they stop draws them filtered again.
+  // frame after they stop draws them filtered again. Away from the
+  // reference size, smaller pictures changing size (a card turning over)
+  // are followed too: they are stretched as they are laid down until they
+  // rest, not reduced anew into a picture of each size they pass.
   struct Sized {
     float w, h;
   };
   std::unordered_map<std::uint64_t, Sized> sizes, lastSizes;  // by texture id and how often drawn so far
-  std::vector<char> rough;                                    // per item of the list drawn
-  bool roughNow = false;
+  enum Resize : char { Resting, Resizing, Rough };
+  std::vector<char> rough;  // per item of the list drawn
+  char roughNow = Resting;
 };
 
 // Tiles whose items (or their order) changed since the last draw, as boxes:
@@ -332,15 +346,16 @@ void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
     rough.push_back(0);
     if (Empty(b)) continue;
     std::uint64_t sig = Signature(it);
+    const float area = it.width * it.height;
     if (incremental && it.image && !it.image->empty() && Upright(it) &&
-        it.width * it.height >= float(kRoughArea) &&
+        (area >= float(kRoughArea) || (fine && area * 4 > float(kSmallBytes))) &&
         (std::lround(it.width) != it.image->width || std::lround(it.height) != it.image->height)) {
       std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull;
       while (sizes.count(key)) ++key;
       sizes[key] = {it.width, it.height};
       auto last = lastSizes.find(key);
       if (last != lastSizes.end() && (last->second.w != it.width || last->second.h != it.height)) {
-        rough.back() = 1;
+        rough.back() = area >= float(kRoughArea) ? Rough : Resizing;
         sig ^= 0x524f554748ull;
       }
     }
@@ -444,7 +459,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
   if (ta == 0) return;
   const bool coloured = tr != 255 || tg != 255 || tb != 255;
   const bool upright = Upright(it) && !it.flipY;
-  const bool rough = roughNow;
+  const bool rough = roughNow == Rough, resizing = roughNow != Resting;
   // An opaque picture drawn as it is needs no blend: its alpha is left out
   // and pixman copies its rows.
   const bool copy = upright && !coloured && ta == 255 && Opaque(it);
@@ -484,11 +499,36 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
         key = (key ^ v) * 0x100000001b3ull;
       Solid tint(pixman_color_t{To16(Mul255(tr, ta)), To16(Mul255(tg, ta)), To16(Mul255(tb, ta)), To16(ta)});
       pixman_image_set_component_alpha(tint.image, 1);
+      // Reduced, it is tinted from the reduced picture, kept untinted: a
+      // tint that changes (a glow pulsing) then costs no reduction a frame.
+      const Image* base = it.image.get();
+      int baseW = sw;
+      bool stretch = w != sw || h != sh || it.flipX;
+      Image held;
+      if (stretch && !resizing && Reduces(w, h, sw, sh)) {
+        const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+        const bool small = bytes <= kSmallBytes;
+        const std::uint64_t rkey = StretchKey(it, sw, w, h, true);
+        if (small || KeepsReduced(rkey, bytes)) {
+          base = &Rendition(
+              rkey, *it.image, sw, w, h,
+              [&](pixman_image_t* s) {
+                Stretch(s, it, sw, sh, {0, 0, w, h}, Filter::Reduce);
+              },
+              nullptr, !small);
+          if (base == &scratch) {
+            held = scratch;  // the tint's own picture may be made there too
+            base = &held;
+          }
+          baseW = w;
+          stretch = false;
+          key = (key ^ 0x524544ull) * 0x100000001b3ull;
+        }
+      }
       const Image* t = &Rendition(
-          key, it, sw, w, h,
+          key, *base, baseW, w, h,
           [&](pixman_image_t* s) {
-            if (w != sw || h != sh || it.flipX)
-              Stretch(s, it, sw, sh, {0, 0, w, h}, Reduces(w, h, sw, sh) ? Filter::Reduce : Filter::Bilinear);
+            if (stretch) Stretch(s, it, sw, sh, {0, 0, w, h});
           },
           tint.image);
       {
@@ -506,18 +546,15 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
       srcX = box.x0 - at.x0, srcY = box.y0 - at.y0;
     } else {
       const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
-      const bool reduce = !rough && Reduces(w, h, sw, sh);
-      std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x5354524554434845ull;
-      for (std::uint64_t v : {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX),
-                              std::uint64_t(reduce)})
-        key = (key ^ v) * 0x100000001b3ull;
+      const bool reduce = !resizing && Reduces(w, h, sw, sh);
+      const std::uint64_t key = StretchKey(it, sw, w, h, reduce);
       const bool small = bytes <= kSmallBytes;
       if (small || (reduce && KeepsReduced(key, bytes))) {
         // A small picture at a size of its own (a chip of a pile, a rack
         // chip) is stretched once into a picture of that size; a pile of
         // a hundred chips is then a hundred plain blends.
         const Image& r = Rendition(
-            key, it, sw, w, h,
+            key, *it.image, sw, w, h,
             [&](pixman_image_t* s) {
               Stretch(s, it, sw, sh, {0, 0, w, h}, reduce ? Filter::Reduce : Filter::Bilinear);
             },
@@ -595,7 +632,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
 // next frames when the budget allows, else made for this draw alone. Either
 // way the same pixels, so a picture drawn in parts over several frames shows
 // no seam.
-const Image& Compositor::Impl::Rendition(std::uint64_t key, const engine::DrawItem& it, int sw, int w, int h,
+const Image& Compositor::Impl::Rendition(std::uint64_t key, const Image& source, int sw, int w, int h,
                                          const std::function<void(pixman_image_t* src)>& place,
                                          pixman_image_t* mask, bool reduced) {
   if (auto found = turned.find(key); found != turned.end()) {
@@ -615,9 +652,8 @@ const Image& Compositor::Impl::Rendition(std::uint64_t key, const engine::DrawIt
     target = &t.picture;
   }
   *target = Image(w, h);
-  pixman_image_t* src =
-      pixman_image_create_bits(PIXMAN_a8r8g8b8, sw, it.image->height,
-                               const_cast<std::uint32_t*>(it.image->pixels.data()), it.image->width * 4);
+  pixman_image_t* src = pixman_image_create_bits(
+      PIXMAN_a8r8g8b8, sw, source.height, const_cast<std::uint32_t*>(source.pixels.data()), source.width * 4);
   pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, target->pixels.data(), w * 4);
   if (src && dst) {
     place(src);
@@ -646,7 +682,7 @@ Compositor::Impl::Placed Compositor::Impl::TurnedPicture(const engine::DrawItem&
                       std::llround(q.angleDeg * 16.0f), std::llround(q.center.x * 4.0f),
                       std::llround(q.center.y * 4.0f), (long long)(it.flipX) | (long long)(it.flipY) << 1})
     key = (key ^ std::uint64_t(v)) * 0x100000001b3ull;
-  const Image& img = Rendition(key, it, sw, w, h, [&](pixman_image_t* src) {
+  const Image& img = Rendition(key, *it.image, sw, w, h, [&](pixman_image_t* src) {
     SetTransform(src, TurnTransform(q, sw, sh, {0, 0}));
     pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
@@ -659,7 +695,8 @@ void Compositor::Impl::ForgetTurns() {
     // One used in a single frame (a turn on the move) goes soon; one in use
     // for longer stays a few seconds after it was last drawn.
     const Turned& t = it->second;
-    if (frameCount - t.lastFrame > (t.lastFrame == t.madeFrame ? 2u : 300u)) {
+    // A reduced picture is only made for one at rest: it stays as long.
+    if (frameCount - t.lastFrame > (t.lastFrame == t.madeFrame && !t.reduced ? 2u : 300u)) {
       (t.reduced ? reducedBytes : turnedBytes) -= t.picture.pixels.size() * 4;
       it = turned.erase(it);
     } else {
@@ -721,10 +758,10 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
                             To16(ToByte(list.background.b)), 0xFFFF};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, m.frame, &bg, int(pb.size()), pb.data());
     for (std::size_t i = 0; i < list.items.size(); ++i) {
-      m.roughNow = m.rough[i] != 0;
+      m.roughNow = m.rough[i];
       m.DrawItem(list.items[i], m.reach[i]);
     }
-    m.roughNow = false;
+    m.roughNow = Impl::Resting;
     pixman_image_set_clip_region32(m.frame, nullptr);
   }
   if (m.frameCount % 10 == 0) m.ForgetTurns();
