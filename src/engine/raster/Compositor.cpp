@@ -304,8 +304,9 @@ struct Compositor::Impl {
            (reducedBytes + bytes <= kReducedBytes && reducedThisFrame + bytes <= kReducedPerFrame);
   }
   const DrawList& Scaled(const DrawList& list);
-  // Whether a picture of sw x sh drawn at w x h is reduced enough to be averaged, not sampled.
-  bool Reduces(int w, int h, int sw, int sh) const { return fine && (w * 10 < sw * 9 || h * 10 < sh * 9); }
+  // Whether a picture of sw x sh drawn at w x h is reduced enough to be
+  // averaged, not sampled (by a fifth or more: less, bilinear loses nothing).
+  bool Reduces(int w, int h, int sw, int sh) const { return fine && (w * 5 < sw * 4 || h * 5 < sh * 4); }
   struct Placed {
     const Image* image;
     int x, y;  // its top-left corner on the frame

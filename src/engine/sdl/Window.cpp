@@ -67,10 +67,11 @@ struct Letterbox {
   }
 };
 
-// How finely art is drawn for a picture at `scale`: in steps of a quarter,
+// How finely art is drawn for a picture at `scale`: in steps of an eighth,
 // rounded up, so that a picture at a step is drawn as it is and one between
-// steps is only reduced a little; bounded, for memory.
-float ArtDetail(float scale) { return std::clamp(std::ceil(scale * 4.0f - 0.01f) / 4.0f, 0.5f, 2.0f); }
+// steps is only reduced a little (by a tenth or so: no averaging needed),
+// and a resize draws the art again only now and then; bounded, for memory.
+float ArtDetail(float scale) { return std::clamp(std::ceil(scale * 8.0f - 0.01f) / 8.0f, 0.5f, 2.0f); }
 
 // The window shows the compositor's frame through the window's own surface:
 // no GPU renderer, no textures. The frame is the letterboxed picture at the
