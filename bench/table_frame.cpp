@@ -10,6 +10,7 @@
 
 #include "TableBench.h"
 #include "engine/headless/Offscreen.h"
+#include "game/table/StrategyCoach.h"
 
 namespace {
 
@@ -97,6 +98,25 @@ void BM_TableDrawListDuringDeal(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_TableDrawListDuringDeal);
+
+// A frame's update while the player thinks over a decision (the hint's and
+// the coach's watch on it included): the table is brought to a decision
+// once, then stepped without a move. Argument 1 runs it with the coach's
+// component switched off, to show its share.
+void BM_TableUpdateAtDecision(benchmark::State& state) {
+  tablebench::Table t;
+  tablebench::Bot bot(t);
+  auto step = [&] { t.world.Step(kFrame); };
+  while (!(t.PlayerActs() && t.gpc->standButton->interactable)) {
+    if (t.Betting() || t.gpc->_gameState == game::GameState::Insurance) bot.Move();
+    step();
+  }
+  if (state.range(0) == 1)
+    if (auto* coach = t.world.FindObjectOfType<game::StrategyCoach>()) coach->SetEnabled(false);
+  for (auto _ : state) step();
+  if (!t.PlayerActs()) state.SkipWithError("the decision closed by itself");
+}
+BENCHMARK(BM_TableUpdateAtDecision)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

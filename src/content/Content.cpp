@@ -1,5 +1,9 @@
 #include "content/Content.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -21,8 +25,34 @@
 #include "game/scenes/SceneIndex.h"
 
 namespace content {
+namespace {
+
+// With BLACKJACK_PICTURE_CACHE naming a folder, the art drawn is kept there
+// for later runs of this same program file (the test suite sets it: each of
+// its hundreds of worlds would draw the same art again). A rebuilt program
+// gets a folder of its own, so no run ever shows art of another build.
+void KeepPicturesWhenAsked(engine::Resources& resources) {
+  const char* folder = std::getenv("BLACKJACK_PICTURE_CACHE");
+  struct stat exe {};
+  if (!folder || !*folder || ::stat("/proc/self/exe", &exe) != 0) return;
+  std::error_code ec;
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe", ec).filename().string() + "-";
+  const std::filesystem::path root(folder);
+  const std::filesystem::path mine =
+      root / (program + std::to_string(exe.st_size) + "-" + std::to_string(exe.st_mtim.tv_sec) + "." +
+              std::to_string(exe.st_mtim.tv_nsec));
+  if (!std::filesystem::exists(mine, ec)) {
+    // The first run of a new build clears what older builds of it kept.
+    for (const auto& e : std::filesystem::directory_iterator(root, ec))
+      if (e.path().filename().string().rfind(program, 0) == 0) std::filesystem::remove_all(e.path(), ec);
+  }
+  resources.UsePictureFolder(mine);
+}
+
+}  // namespace
 
 void RegisterContent(engine::World& world) {
+  KeepPicturesWhenAsked(world.resources);
   // Texts come from the game's own files; the command line may choose the language.
   game::LocalizationManager::SetTextLoader(LocalizationTextLoader());
   if (world.app.languageOverride == "tr")

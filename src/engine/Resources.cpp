@@ -10,6 +10,7 @@
 
 #include "engine/DrawingDetail.h"
 #include "engine/Log.h"
+#include "engine/PictureFolder.h"
 
 namespace engine {
 namespace {
@@ -66,10 +67,16 @@ ImagePtr SpriteData::image() const {
   if (empty()) return nullptr;
   if (clock_) lastUse_.store(clock_->epoch.load(std::memory_order_relaxed), std::memory_order_relaxed);
   std::lock_guard lock(mutex_);
-  if (!image_ && !packed_.empty()) {
+  if (!image_ && (!packed_.empty() || !file_.empty())) {
     auto img = std::make_shared<Image>(width, height);
+    const bool whole = packed_.empty()
+                           ? ReadPicture(file_, *img) && img->width == width && img->height == height
+                           : Unpack(packed_, *img);
+    if (!whole) {
+      LogError("Resources: the picture \"" + path + "\" did not unpack");
+      *img = Image(width, height);
+    }
     img->detail = detail_;
-    if (!Unpack(packed_, *img)) LogError("Resources: the picture \"" + path + "\" did not unpack");
     image_ = std::move(img);
     awake_ = true;
     if (clock_) ++clock_->awake;
@@ -139,19 +146,31 @@ Sprite Resources::Load(std::string_view path, bool* made) {
     return EmptySprite();
   }
   std::call_once(e->once, [&] {
-    std::shared_ptr<Image> image;
+    std::filesystem::path file;
+    auto image = std::make_shared<Image>();
+    const float detail = detail_.load();
     {
-      DrawingDetailScope detail(detail_.load());
-      image = std::make_shared<Image>(e->draw());
+      DrawingDetailScope scope(detail);
+      // The folder keeps pictures of the nominal detail only.
+      if (!pictureFolder_.empty() && detail == 1.0f) {
+        file = PictureFile(pictureFolder_, path);
+        if (!ReadPicture(file, *image)) {
+          *image = e->draw();
+          if (!WritePicture(file, *image)) file.clear();
+        }
+      } else {
+        *image = e->draw();
+      }
     }
     // A picture drawn finer has as many more pixels per unit: the same size in the world.
     const float ppu = e->pixelsPerUnit * image->detail;
     // Made here, not const yet: it learns the clock it sleeps by.
-    const float detail = image->detail;
+    const float drawnAt = image->detail;
     auto sprite =
         std::const_pointer_cast<SpriteData>(MakeSprite(std::move(image), std::string(path), ppu, e->pivot));
-    sprite->detail_ = detail;
+    sprite->detail_ = drawnAt;
     sprite->clock_ = &clock_;
+    sprite->file_ = std::move(file);
     sprite->lastUse_ = clock_.epoch.load();
     if (sprite->awake_) ++clock_.awake;
     e->sprite = std::move(sprite);
@@ -213,6 +232,7 @@ std::size_t Resources::AdoptRedrawn() {
     s->pixelsPerUnit = r.pixelsPerUnit;
     s->detail_ = r.detail;
     s->id = nextResourceId++;  // a new texture to every cache of the old one
+    s->file_.clear();          // a kept file holds the old picture
     if (r.image) {
       s->image_ = std::move(r.image);
       s->packed_.clear();
@@ -302,6 +322,8 @@ AudioClip Resources::AudioIfMade(std::string_view path) {
   return e && e->made ? e->clip : nullptr;
 }
 
+void Resources::UsePictureFolder(std::filesystem::path folder) { pictureFolder_ = std::move(folder); }
+
 std::vector<std::string> Resources::SpritePaths() const {
   std::shared_lock lock(mutex_);
   std::vector<std::string> out;
@@ -340,7 +362,7 @@ void Resources::PackIdle(std::uint32_t idleCalls) {
       {
         std::lock_guard lock(s->mutex_);
         img = s->image_;
-        packed = !s->packed_.empty();
+        packed = !s->packed_.empty() || !s->file_.empty();
       }
       if (!img) continue;
       std::vector<std::uint8_t> bytes = packed ? std::vector<std::uint8_t>{} : Pack(*img);
@@ -366,6 +388,13 @@ void Resources::Sleep(const Sprite& s) {
   {
     std::lock_guard lock(s->mutex_);
     if (!s->image_ || !s->packed_.empty()) return;
+    if (!s->file_.empty()) {
+      // The file holds the pixels.
+      s->image_.reset();
+      s->awake_ = false;
+      if (s->clock_) --s->clock_->awake;
+      return;
+    }
     img = s->image_;
   }
   std::vector<std::uint8_t> bytes = Pack(*img);

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,7 @@ struct SpriteData {
   mutable ImagePtr image_;
   mutable std::atomic<bool> awake_{false};    // image_ is set: read without the lock
   mutable std::vector<std::uint8_t> packed_;  // the pixels, deflated, once it has slept
+  std::filesystem::path file_;                // or a file holding them (Resources::UsePictureFolder)
   float detail_ = 1.0f;                       // the picture's, kept while it sleeps
   mutable std::atomic<std::uint32_t> lastUse_{0};
   struct SleepClock* clock_ = nullptr;  // the owning resources'; null: never sleeps
@@ -121,6 +123,12 @@ class Resources {
   // Every registered sprite path.
   std::vector<std::string> SpritePaths() const;
 
+  // Pictures are kept as files in `folder`: one found there is read instead
+  // of drawn, one drawn is written there, and one put to sleep drops its
+  // pixels without packing them. For runs that draw the same art many times
+  // over (a test suite); the folder must belong to one build of the art.
+  void UsePictureFolder(std::filesystem::path folder);
+
   // Called now and then (the world does, every couple of seconds of frames):
   // pictures not asked for over the last `idleCalls` calls are packed on a
   // worker and their pixels let go, so that art made ahead (every card design,
@@ -165,6 +173,7 @@ class Resources {
   void MakeAudio(AudioEntry& e, std::string_view path);
 
   SleepClock clock_;
+  std::filesystem::path pictureFolder_;
   std::atomic<float> detail_{1.0f};
   struct Redrawn {
     Sprite sprite;

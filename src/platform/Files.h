@@ -38,6 +38,9 @@ struct FileRead {
   int errorNumber = 0;  // for Failed
 };
 
+// The most a settings file of the game may hold: anything larger is not one.
+inline constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
 // Reads a whole regular file of at most `maxBytes`. A FIFO, device or folder
 // at the path is Malformed at once, never waited on; so is a file that is or
 // grows larger than the limit. Interrupted calls are retried a few times.

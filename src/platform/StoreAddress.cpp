@@ -8,8 +8,6 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
-
 std::optional<std::string> ReadOne(const std::filesystem::path& file) {
   const FileRead text = ReadRegularFile(file, kMaxSettingsBytes);
   if (text.status == FileReadStatus::Missing) return std::nullopt;

@@ -1,6 +1,6 @@
 // One seeded session played twice through the real scenes - the loading
 // screen, the title screen, then rounds at the table by taps - shows the same
-// picture on every frame and leaves the same save file. A difference points
+// picture on every frame from the title screen on and leaves the same save file. A difference points
 // at something the seed does not govern: the wall clock, an unordered
 // container, state left over from an earlier run in the same process.
 #include <gtest/gtest.h>
@@ -258,12 +258,22 @@ TEST(DeterminismTest, ASeededSessionPlaysTheSameTwice) {
   EXPECT_EQ(first.scenes.front(), 0);
   EXPECT_EQ(first.scenes.back(), 2);
 
-  const std::size_t common = std::min(first.frames.size(), second.frames.size());
+  // The loading screen lasts as long as the menu's art takes to make on the
+  // workers, which the seed does not govern: from the menu's first frame on,
+  // every frame is the same.
+  auto menuFrom = [](const SessionRecord& r) {
+    return std::size_t(std::find(r.scenes.begin(), r.scenes.end(), game::kMenuScene) - r.scenes.begin());
+  };
+  const std::size_t from1 = menuFrom(first), from2 = menuFrom(second);
+  ASSERT_LT(from1, first.scenes.size());
+  ASSERT_LT(from2, second.scenes.size());
+  const std::size_t common = std::min(first.frames.size() - from1, second.frames.size() - from2);
   for (std::size_t i = 0; i < common; ++i) {
-    ASSERT_EQ(first.frames[i], second.frames[i])
-        << "the pictures part at frame " << i + 1 << " (scene " << first.scenes[i] << ")";
+    ASSERT_EQ(first.frames[from1 + i], second.frames[from2 + i])
+        << "the pictures part at the menu's frame " << i + 1 << " (scene " << first.scenes[from1 + i] << ")";
   }
-  ASSERT_EQ(first.frames.size(), second.frames.size()) << "the runs took different numbers of frames";
+  ASSERT_EQ(first.frames.size() - from1, second.frames.size() - from2)
+      << "the runs took different numbers of frames";
 
   ASSERT_FALSE(first.save.empty()) << "the game left no save";
   const std::vector<std::uint8_t> a = SaveWithoutClock(first.save), b = SaveWithoutClock(second.save);

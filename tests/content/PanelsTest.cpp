@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/WheelDriver.h"
 #include "content/menu/PanelsPreview.h"
 #include "content/shared/Profile.h"
 #include "engine/Log.h"
@@ -204,6 +205,23 @@ TEST(PanelsTest, SwitchesFlipTheirFlagAndRedraw) {
     EXPECT_EQ(p.profile->*o.flag, !before) << o.name;
   }
   EXPECT_TRUE(p.profile->sound);
+}
+
+// Switched off, reminders already pending stay; nothing new is scheduled
+// (the spin's reminder is then skipped, as DailyGiftTest shows).
+TEST(PanelsTest, NotificationsSwitchedOffLeaveWhatIsPending) {
+  auto reminders = std::make_shared<wheeltest::RecordingNotifications>();
+  Panels p([&](game::UltimateController& profile) {
+    profile.notifications = true;
+    profile.UseNotificationService(reminders);
+  });
+  reminders->Schedule({std::chrono::minutes(10), "BLACKJACK", "earlier", {}, {}});
+  p.OpenSettings();
+  p.TapNamed("notificationsSwitch");
+  EXPECT_FALSE(p.profile->notifications);
+  EXPECT_EQ(reminders->cancels, 0);
+  ASSERT_EQ(reminders->scheduled.size(), 1u);
+  EXPECT_EQ(reminders->scheduled[0].message, "earlier");
 }
 
 TEST(PanelsTest, BackKeyClosesThePanel) {

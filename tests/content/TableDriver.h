@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -69,11 +70,14 @@ inline int DesignIndex(std::string_view card) {
 class TableDriver {
  public:
   // `setUp` runs on the live profile before the table scene is built, so
-  // the scene starts from it (balance, deck count, level...).
-  explicit TableDriver(const std::function<void(game::UltimateController&)>& setUp = {}) {
+  // the scene starts from it (balance, deck count, level...). `dataFolder`,
+  // when given, is the run's data folder instead of an empty one of its own
+  // (a second run over what a first one left).
+  explicit TableDriver(const std::function<void(game::UltimateController&)>& setUp = {},
+                       const std::filesystem::path& dataFolder = {}) {
     engine::SetLogToStderr(false);
     game::AnalyticsManager::ResetForNewRun();
-    world.app.persistentDataPath = dir.path().string();
+    world.app.persistentDataPath = dataFolder.empty() ? dir.path().string() : dataFolder.string();
     // The same shuffles and chip offsets on every run.
     world.random.Seed(kSeed);
     content::RegisterContent(world);

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "WorldFixture.h"
+#include "engine/PictureFolder.h"
+#include "platform/TestTempDir.h"
 
 namespace {
 
@@ -78,6 +80,39 @@ TEST_F(SleepingPicturesTest, ABackgroundLoadMakesItsPicturesAsleep) {
   EXPECT_FALSE(next->awake());
   EXPECT_TRUE(shown->awake());
   EXPECT_TRUE(next->image()->pixels == Pattern(5).pixels);
+}
+
+// Kept in a folder: the next resources read the picture instead of drawing
+// it, a picture put to sleep wakes from its file, and a damaged file is
+// drawn again and replaced.
+TEST(PictureFolderTest, PicturesAreDrawnOnceAndReadBackWhole) {
+  testing_support::TempDir dir;
+  int draws = 0;
+  auto draw = [&] {
+    ++draws;
+    return Pattern(6);
+  };
+  for (int run = 0; run < 2; ++run) {
+    engine::Resources r;
+    r.UsePictureFolder(dir.path());
+    r.RegisterSprite("Textures/kept", draw);
+    r.Warm({"Textures/kept"}, nullptr, 1, /*asleep=*/true);
+    engine::Sprite s = r.LoadSprite("Textures/kept");
+    EXPECT_FALSE(s->awake()) << "made asleep, its pixels left to the file";
+    ASSERT_TRUE(s->image());
+    EXPECT_TRUE(s->image()->pixels == Pattern(6).pixels);
+  }
+  EXPECT_EQ(draws, 1);
+  const auto file = engine::PictureFile(dir.path(), "Textures/kept");
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 4);
+  engine::Image partial;
+  EXPECT_FALSE(engine::ReadPicture(file, partial));
+  engine::Resources r;
+  r.UsePictureFolder(dir.path());
+  r.RegisterSprite("Textures/kept", draw);
+  EXPECT_TRUE(r.LoadSprite("Textures/kept")->image()->pixels == Pattern(6).pixels);
+  EXPECT_EQ(draws, 2);
+  EXPECT_TRUE(engine::ReadPicture(file, partial)) << "written whole again";
 }
 
 }  // namespace

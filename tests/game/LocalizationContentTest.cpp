@@ -48,7 +48,11 @@ const std::vector<std::string> kCodeKeys = {"findYourDeal",
                                             "hintBest",
                                             "hintPercent",
                                             "hintNoInsurance",
-                                            "hintNone"};
+                                            "hintNone",
+                                            "coachWorth",
+                                            "coachAnyway",
+                                            "coachTakeInsurance",
+                                            "coachDeclineInsurance"};
 
 // Keys the scenes' text elements name.
 const std::vector<std::string> kSceneKeys = {
@@ -68,16 +72,45 @@ const std::vector<std::string> kSceneKeys = {
     "youLose", "push", "sideBetWin", "perfectPairs", "bet", "sideBet", "placeYourBet", "dealer", "chips",
     "shuffling", "paused", "resume", "tableColor", "mainMenu", "outOfChips", "leaveTableQuestion",
     "rulesCard",
-    // table: the strategy hint
-    "hint"};
+    // table: the strategy hint, the coach and the session panel
+    "hint", "coach", "coachAsksAbove", "coachPlayAnyway", "coachTakeBack", "sessionButton", "session",
+    "sessionSubtitle", "sessionThis", "sessionAllTime", "sessionHands", "sessionNet", "sessionBiggestWin",
+    "sessionAccuracy", "sessionAccuracyNote", "sessionGivenUp", "sessionGivenUpNote", "sessionFootnote"};
 
 // Labels that sit on buttons or small plates and must stay short.
-const std::vector<std::string> kButtonKeys = {
-    "quickPlay",    "watchAndEarn", "notAvail", "play",      "back",      "stop",   "collect",
-    "doubleReward", "rateNow",      "noThanks", "later",     "yes",       "no",     "on",
-    "off",          "deal",         "hit",      "stand",     "double",    "split",  "surrender",
-    "insurance",    "resume",       "mainMenu", "rulesCard", "spinReady", "minBet", "hint",
-    "rulesButton",  "close"};
+const std::vector<std::string> kButtonKeys = {"quickPlay",
+                                              "watchAndEarn",
+                                              "notAvail",
+                                              "play",
+                                              "back",
+                                              "stop",
+                                              "collect",
+                                              "doubleReward",
+                                              "rateNow",
+                                              "noThanks",
+                                              "later",
+                                              "yes",
+                                              "no",
+                                              "on",
+                                              "off",
+                                              "deal",
+                                              "hit",
+                                              "stand",
+                                              "double",
+                                              "split",
+                                              "surrender",
+                                              "insurance",
+                                              "resume",
+                                              "mainMenu",
+                                              "rulesCard",
+                                              "spinReady",
+                                              "minBet",
+                                              "hint",
+                                              "rulesButton",
+                                              "close",
+                                              "coachPlayAnyway",
+                                              "coachTakeBack",
+                                              "sessionButton"};
 constexpr std::size_t kButtonMaxLetters = 18;
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -173,8 +206,9 @@ TEST(LocalizationContent, TextsAreCleanAndPlaceholdersWhereCodeExpectsThem) {
       bool takesNumber = key == "watchAndWin" || key == "continueWith" || key == "insurancePays" ||
                          key == "surrendered" || key == "hintBest" || key == "hintPercent" ||
                          key == "rulesDecks" || key == "rulesReshuffle" || key == "rulesBlackjack" ||
-                         key == "rulesSplit21" || key == "rulesSurrender" ||
-                         key == "rewardIn";
+                         key == "rulesSplit21" || key == "rulesSurrender" || key == "rewardIn" ||
+                         key == "coachWorth" || key == "coachAnyway" || key == "coachTakeInsurance" ||
+                         key == "coachDeclineInsurance";
       EXPECT_EQ(Count(text, "..."), takesNumber ? 1u : 0u) << culture << " " << key << ": " << text;
     }
   }

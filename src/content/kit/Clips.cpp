@@ -58,13 +58,13 @@ AnimationClip VanishClip(const std::string& name, const std::vector<std::string>
   return c;
 }
 
-void PopupComes(AnimationClip& c, const std::string& root) {
+void PopupComes(AnimationClip& c, const std::string& root, float dim) {
   ShowAt(c, root, true);
-  Fade(c, root + "/Dim", {{0.0f, 0.0f}, {0.25f, 1.0f}});
+  Fade(c, root + "/Dim", {{0.0f, 0.0f}, {0.25f, dim}});
   Pop(c, root + "/Panel", 0.5f, 1.0f, 0.4f);
 }
 
-std::shared_ptr<engine::AnimatorController> MakePopUpController() {
+std::shared_ptr<engine::AnimatorController> MakePopUpController(float dim) {
   auto ctl = std::make_shared<engine::AnimatorController>();
   {
     auto c = Clip("New State");
@@ -73,7 +73,7 @@ std::shared_ptr<engine::AnimatorController> MakePopUpController() {
   }
   {
     auto c = Clip("Come");
-    PopupComes(c, "Root");
+    PopupComes(c, "Root", dim);
     ctl->Add(std::move(c));
   }
   return ctl;

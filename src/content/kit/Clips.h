@@ -42,10 +42,11 @@ engine::AnimationClip AppearClip(const std::string& name, const std::vector<std:
 engine::AnimationClip VanishClip(const std::string& name, const std::vector<std::string>& parts, float to);
 
 // The popup at `root` (see Popup.h) comes: it is shown, its "Dim" fades in
-// over 0.25 s and its "Panel" pops in 0.4 s.
-void PopupComes(engine::AnimationClip& c, const std::string& root);
+// over 0.25 s to `dim` (a lighter dim keeps the table in sight) and its
+// "Panel" pops in 0.4 s.
+void PopupComes(engine::AnimationClip& c, const std::string& root, float dim = 1.0f);
 // For a popup object whose child "Root" is the popup: "New State" hides it,
 // "Come" brings it in.
-std::shared_ptr<engine::AnimatorController> MakePopUpController();
+std::shared_ptr<engine::AnimatorController> MakePopUpController(float dim = 1.0f);
 
 }  // namespace content::kit

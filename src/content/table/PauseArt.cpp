@@ -171,6 +171,26 @@ void IconVibration(cairo_t* cr, double s) {
     }
 }
 
+// A light bulb: the coach's good idea.
+void IconCoach(cairo_t* cr, double s) {
+  cairo_arc(cr, 0.5 * s, 0.40 * s, 0.24 * s, M_PI * 0.78, M_PI * 2.22);
+  cairo_line_to(cr, 0.62 * s, 0.72 * s);
+  cairo_line_to(cr, 0.38 * s, 0.72 * s);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0.38 * s, 0.76 * s, 0.24 * s, 0.05 * s);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0.41 * s, 0.84 * s, 0.18 * s, 0.05 * s);
+  cairo_fill(cr);
+  // Its shine, cut out of the glass.
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_set_line_width(cr, 0.05 * s);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_arc(cr, 0.5 * s, 0.40 * s, 0.14 * s, M_PI * 1.05, M_PI * 1.45);
+  cairo_stroke(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 void IconFastMode(cairo_t* cr, double s) {
   cairo_move_to(cr, 0.58 * s, 0.08 * s);
   cairo_line_to(cr, 0.22 * s, 0.56 * s);
@@ -204,12 +224,15 @@ engine::Image Icon(SettingIcon icon) {
     case SettingIcon::FastMode:
       IconFastMode(cr, s);
       break;
+    case SettingIcon::Coach:
+      IconCoach(cr, s);
+      break;
   }
   return canvas.Finish();
 }
 
 constexpr SettingIcon kIcons[] = {SettingIcon::Sound, SettingIcon::Music, SettingIcon::Vibration,
-                                  SettingIcon::FastMode};
+                                  SettingIcon::FastMode, SettingIcon::Coach};
 
 }  // namespace
 
@@ -223,6 +246,8 @@ std::string SettingIconPath(SettingIcon icon) {
       return "Textures/UI/Pause/IconVibration";
     case SettingIcon::FastMode:
       return "Textures/UI/Pause/IconFastMode";
+    case SettingIcon::Coach:
+      return "Textures/UI/Pause/IconCoach";
   }
   return {};
 }

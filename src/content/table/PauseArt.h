@@ -16,7 +16,7 @@ inline constexpr const char* kSwitchTrackPath = "Textures/UI/Pause/SwitchTrack";
 inline constexpr const char* kSwitchKnobPath = "Textures/UI/Pause/SwitchKnob";    // 48 x 48 local
 inline constexpr const char* kThumbShadePath = "Textures/UI/Pause/ThumbShade";    // white, rounded
 inline constexpr const char* kThumbFramePath = "Textures/UI/Pause/ThumbFrame";    // gold ring
-enum class SettingIcon { Sound, Music, Vibration, FastMode };
+enum class SettingIcon { Sound, Music, Vibration, FastMode, Coach };
 std::string SettingIconPath(SettingIcon icon);
 
 inline constexpr float kSwitchScale = 1.4f;  // the switch is laid out small and shown larger

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/art/PlateArt.h"
 #include "content/kit/Clips.h"
@@ -37,6 +38,7 @@ constexpr const char* kPanel = "Body/Panel";
 constexpr const char* kPanelTable = "Body/PanelTable";
 constexpr const char* kQuestionRoot = "LeaveQuestion/Root";
 constexpr const char* kRulesButton = "Body/RulesButton";
+constexpr const char* kSessionButton = "Body/SessionButton";
 constexpr const char* kMenuButton = "Body/MainMenuButton";
 
 constexpr engine::Color kOnGreen = engine::Color::Hex(0x7CE08F);
@@ -82,8 +84,6 @@ const SwitchLayout kThemedTableSwitches[] = {
      &GamePlayController::fastModeMultiOffTextTr},
 };
 
-constexpr float kFirstRowY = 90, kRowStep = 112;
-
 // An on or off label of a switch. Both language sets carry the run's own
 // text; the language component shows the set of the run's language.
 GameObject* SwitchLabel(World& world, const std::string& name, GameObject* track, const std::string& key,
@@ -94,6 +94,39 @@ GameObject* SwitchLabel(World& world, const std::string& name, GameObject* track
   t->minSize = 12;
   return t->gameObject();
 }
+
+}  // namespace
+
+SwitchRow AddSwitchRow(World& world, GameObject* panel, int index, const std::string& key, SettingIcon icon,
+                       std::function<void()> onTap, game::Language& language) {
+  const float y = kFirstRowY - kRowStep * float(index);
+  SwitchRow out;
+  out.row = UiObject(world, "Row_" + key, panel, {0, y}, {800, 100});
+  if (index > 0)
+    Picture(world, "Rule", out.row, {0, kRowStep / 2}, {780, 2}, kit::kDimPath, {0.86f, 0.72f, 0.37f, 0.35f});
+  Picture(world, "Icon", out.row, {-350, 0}, {float(kIconSize), float(kIconSize)}, SettingIconPath(icon));
+  out.caption = Caption(world, key, out.row, {-60, 0}, {460, 70}, 42, kit::kWhite, false);
+  out.caption->alignment = engine::TextAnchor::MiddleLeft;
+
+  // The switch, laid out small and shown larger; a tap anywhere on it flips it.
+  auto* track = kit::UiPicture(world, "Switch_" + key, out.row, {290, 0}, {140, 60},
+                               world.resources.LoadSprite(kSwitchTrackPath))
+                    ->gameObject();
+  track->localScale = {kSwitchScale, kSwitchScale, 1};
+  track->AddComponent<engine::Button>()->AddListener(std::move(onTap));
+  out.onText = SwitchLabel(world, "OnText", track, "on", kOnGreen);
+  out.offText = SwitchLabel(world, "OffText", track, "off", kit::kQuietGrey);
+  out.onTextTr = SwitchLabel(world, "OnTextTr", track, "on", kOnGreen);
+  out.offTextTr = SwitchLabel(world, "OffTextTr", track, "off", kit::kQuietGrey);
+  out.knob = Picture(world, "Knob", track, {35.3f, -0.6f}, {48, 48}, kSwitchKnobPath)->gameObject();
+  language.EnglishTexts.push_back(out.onText->ref());
+  language.EnglishTexts.push_back(out.offText->ref());
+  language.TurkishTexts.push_back(out.onTextTr->ref());
+  language.TurkishTexts.push_back(out.offTextTr->ref());
+  return out;
+}
+
+namespace {
 
 // The variant's plate with its title, its line, and one row per switch.
 GameObject* VariantPanel(World& world, GameObject* body, const char* name, const char* subtitleKey,
@@ -107,34 +140,12 @@ GameObject* VariantPanel(World& world, GameObject* body, const char* name, const
 
   for (int i = 0; i < 4; ++i) {
     const SwitchLayout& s = switches[i];
-    const float y = kFirstRowY - kRowStep * float(i);
-    auto* row = UiObject(world, std::string("Row_") + s.key, panel, {0, y}, {800, 100});
-    if (i > 0)
-      Picture(world, "Rule", row, {0, kRowStep / 2}, {780, 2}, kit::kDimPath, {0.86f, 0.72f, 0.37f, 0.35f});
-    Picture(world, "Icon", row, {-350, 0}, {float(kIconSize), float(kIconSize)}, SettingIconPath(s.icon));
-    auto* caption = Caption(world, s.key, row, {-60, 0}, {460, 70}, 42, kit::kWhite, false);
-    caption->alignment = engine::TextAnchor::MiddleLeft;
-
-    // The switch, laid out small and shown larger; a tap anywhere on it flips it.
-    auto* track = kit::UiPicture(world, std::string("Switch_") + s.key, row, {290, 0}, {140, 60},
-                                 world.resources.LoadSprite(kSwitchTrackPath))
-                      ->gameObject();
-    track->localScale = {kSwitchScale, kSwitchScale, 1};
-    track->AddComponent<engine::Button>()->AddListener(kit::Calls(gpc, s.handler));
-    auto* onText = SwitchLabel(world, "OnText", track, "on", kOnGreen);
-    auto* offText = SwitchLabel(world, "OffText", track, "off", kit::kQuietGrey);
-    auto* onTextTr = SwitchLabel(world, "OnTextTr", track, "on", kOnGreen);
-    auto* offTextTr = SwitchLabel(world, "OffTextTr", track, "off", kit::kQuietGrey);
-    auto* knob = Picture(world, "Knob", track, {35.3f, -0.6f}, {48, 48}, kSwitchKnobPath)->gameObject();
-    gpc.*s.knob = knob->ref();
-    gpc.*s.onText = onText->ref();
-    gpc.*s.offText = offText->ref();
-    gpc.*s.onTextTr = onTextTr->ref();
-    gpc.*s.offTextTr = offTextTr->ref();
-    language.EnglishTexts.push_back(onText->ref());
-    language.EnglishTexts.push_back(offText->ref());
-    language.TurkishTexts.push_back(onTextTr->ref());
-    language.TurkishTexts.push_back(offTextTr->ref());
+    const SwitchRow row = AddSwitchRow(world, panel, i, s.key, s.icon, kit::Calls(gpc, s.handler), language);
+    gpc.*s.knob = row.knob->ref();
+    gpc.*s.onText = row.onText->ref();
+    gpc.*s.offText = row.offText->ref();
+    gpc.*s.onTextTr = row.onTextTr->ref();
+    gpc.*s.offTextTr = row.offTextTr->ref();
   }
   return panel;
 }
@@ -177,9 +188,9 @@ void Strip(World& world, GameObject* body, GamePlayController& gpc) {
 }
 
 void Buttons(World& world, GameObject* body, GamePlayController& gpc) {
-  auto* resume = PlateButton(world, "ResumeButton", body, {0, -390}, {700, 124},
+  auto* resume = PlateButton(world, "ResumeButton", body, {0, kResumeY}, {700, 112},
                              art::ButtonPlatePath(art::ButtonPlate::Hit));
-  Caption(world, "resume", resume->gameObject(), {0, 4}, {620, 90}, 50);
+  Caption(world, "resume", resume->gameObject(), {0, 4}, {620, 84}, 50);
   engine::Ref<GamePlayController> ref(&gpc);
   resume->AddListener([ref] {
     if (auto* c = ref.get()) {
@@ -188,16 +199,43 @@ void Buttons(World& world, GameObject* body, GamePlayController& gpc) {
     }
   });
 
-  auto* menu = PlateButton(world, "MainMenuButton", body, {0, -540}, {700, 112},
+  auto* menu = PlateButton(world, "MainMenuButton", body, {0, kBottomRowY}, {700, 104},
                            art::ButtonPlatePath(art::ButtonPlate::Surrender));
-  Caption(world, "mainMenu", menu->gameObject(), {0, 4}, {620, 84}, 44);
+  Caption(world, "mainMenu", menu->gameObject(), {0, 4}, {620, 80}, 44);
   menu->AddListener(kit::Calls(gpc, &GamePlayController::GoMainMenu));
 
-  auto* rules = PlateButton(world, "RulesButton", body, {180, -540}, {340, 112},
+  // Offered later (OfferRulesCard, OfferSessionPanel); until then not there.
+  auto* session = PlateButton(world, "SessionButton", body, {0, kBottomRowY}, {280, 104},
+                              art::ButtonPlatePath(art::ButtonPlate::Double));
+  Caption(world, "sessionButton", session->gameObject(), {0, 4}, {250, 80}, 44);
+  session->gameObject()->SetActive(false);
+  auto* rules = PlateButton(world, "RulesButton", body, {0, kBottomRowY}, {280, 104},
                             art::ButtonPlatePath(art::ButtonPlate::Stand));
-  Caption(world, "rulesCard", rules->gameObject(), {0, 4}, {300, 84}, 44);
+  Caption(world, "rulesCard", rules->gameObject(), {0, 4}, {250, 80}, 44);
   rules->gameObject()->SetActive(false);
 }
+
+// The bottom row shares its width among the buttons shown: the main-menu
+// button, then the session and rules buttons once offered.
+void LayBottomRow(GameObject* root) {
+  std::vector<GameObject*> shown;
+  for (const char* path : {kMenuButton, kSessionButton, kRulesButton})
+    if (GameObject* b = root->Find(path); b && b->activeSelf()) shown.push_back(b);
+  constexpr float kRowWidth = 760, kGap = 20;
+  const float width = (kRowWidth - kGap * float(shown.size() - 1)) / float(shown.size());
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    GameObject* b = shown[i];
+    b->localPosition.x = -kRowWidth / 2 + width / 2 + float(i) * (width + kGap);
+    b->GetComponent<engine::RectTransform>()->size.x = width;
+    for (auto& child : b->children())
+      if (child->name.rfind("Label_", 0) == 0)
+        child->GetComponent<engine::RectTransform>()->size.x = width - 30;
+  }
+}
+
+// Shows the bottom row's button at `path`: a tap closes the panel when
+// `closes`, then runs `open`.
+void Offer(GamePlayController& gpc, const char* path, bool closes, std::function<void()> open);
 
 // The question before a hand in play is given up.
 GameObject* LeaveQuestion(World& world, GameObject* root, GamePlayController& gpc) {
@@ -295,22 +333,29 @@ void AddPauseKeys(game::BackKeyStack& keys, GamePlayController& gpc) {
   keys.AddOverlay(root->Find(kQuestionRoot), no ? no->GetComponent<engine::Button>() : nullptr);
 }
 
-void OfferRulesCard(GamePlayController& gpc, std::function<void()> open) {
+namespace {
+
+void Offer(GamePlayController& gpc, const char* path, bool closes, std::function<void()> open) {
   GameObject* root = gpc.pauseMenu.get();
-  GameObject* rules = root ? root->Find(kRulesButton) : nullptr;
-  GameObject* menu = root ? root->Find(kMenuButton) : nullptr;
-  if (!rules || !menu) return;
-  // The main-menu button makes room beside it.
-  menu->localPosition.x = -180;
-  menu->GetComponent<engine::RectTransform>()->size.x = 340;
-  if (GameObject* label = menu->Find("Label_mainMenu"))
-    label->GetComponent<engine::RectTransform>()->size.x = 300;
-  rules->SetActive(true);
+  GameObject* button = root ? root->Find(path) : nullptr;
+  if (!button) return;
+  button->SetActive(true);
+  LayBottomRow(root);
   engine::Ref<GamePlayController> ref(&gpc);
-  rules->GetComponent<engine::Button>()->AddListener([ref, open = std::move(open)] {
-    ClosePanel(ref);
+  button->GetComponent<engine::Button>()->AddListener([ref, closes, open = std::move(open)] {
+    if (closes) ClosePanel(ref);
     if (open) open();
   });
+}
+
+}  // namespace
+
+void OfferRulesCard(GamePlayController& gpc, std::function<void()> open) {
+  Offer(gpc, kRulesButton, true, std::move(open));
+}
+
+void OfferSessionPanel(GamePlayController& gpc, std::function<void()> open) {
+  Offer(gpc, kSessionButton, false, std::move(open));
 }
 
 }  // namespace content::table

@@ -1,14 +1,16 @@
 // The table's keys: Space or Enter deals, H hit, S stand, D double, P split,
-// R surrender, Y and N answer the insurance question; 1 to 4 put the rack's
+// R surrender, Y and N answer the insurance question (and the coach's); 1 to 4 put the rack's
 // chips on the main bet, Backspace (or a right click on a spot) takes the top
 // chip back; Shift+H asks for the strategy hint. Escape belongs to the back-key stack. Each button shows its
 // key in a small cap at its upper right corner, unless the player hid the hints.
 #include <string>
+#include <tuple>
 
 #include "content/kit/Look.h"
 #include "content/kit/Widgets.h"
 #include "content/table/TableParts.h"
 #include "game/betting/ChipKeys.h"
+#include "game/table/StrategyCoach.h"
 #include "game/table/StrategyHint.h"
 #include "game/widgets/KeyButtons.h"
 #include "game/widgets/KeyHint.h"
@@ -65,6 +67,18 @@ void BindTableKeys(engine::World& world, game::GamePlayController& gpc) {
   if (auto* hint = world.FindObjectOfType<game::StrategyHint>(); hint && hint->hintButton) {
     keys->Bind(Key::H, hint->hintButton.get(), Key::Shift);
     if (world.app.keyHints) AddKeyHint(world, hint->hintButton.get(), "keyHintHint", 56);
+  }
+  // Y and N answer the coach's question as its buttons do (their insurance
+  // buttons lie under it then, and take no key).
+  if (auto* coach = world.FindObjectOfType<game::StrategyCoach>(); coach && coach->question) {
+    for (auto [key, path, hint] : {std::tuple{Key::Y, "Root/Panel/PlayButton", "keyHintYes"},
+                                   std::tuple{Key::N, "Root/Panel/TakeBackButton", "keyHintNo"}}) {
+      engine::GameObject* o = coach->question->Find(path);
+      auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
+      if (!button) continue;
+      keys->Bind(key, button);
+      if (world.app.keyHints) AddKeyHint(world, button, hint, 40);
+    }
   }
 
   auto* chips = owner->AddComponent<game::ChipKeys>();

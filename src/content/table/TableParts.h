@@ -28,6 +28,10 @@ void BindTableKeys(engine::World& world, game::GamePlayController& gpc);
 // The strategy hint's button and plate, over the table's canvas.
 void BuildStrategyHint(engine::World& world, game::GamePlayController& gpc);
 
+// The strategy coach: the action buttons through it, its question, its row
+// in the options panel and the session panel (after the hud and the hint).
+void BuildStrategyCoach(engine::World& world, game::GamePlayController& gpc);
+
 // The rewarded videos of the level-up and out-of-chips popups (TableVideos.cpp).
 void BindTableVideos(engine::World& world, game::GamePlayController& gpc);
 

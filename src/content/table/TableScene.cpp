@@ -61,6 +61,7 @@ engine::SceneDefinition TableSceneDefinition() {
     table::RegisterCardBackPrefabs(world, cards);
     table::BuildTableHud(world, *gpc);
     table::BuildStrategyHint(world, *gpc);
+    table::BuildStrategyCoach(world, *gpc);
     table::BindTableKeys(world, *gpc);
     table::AddTableAmbience(world, *gpc);
     table::BindTableVideos(world, *gpc);

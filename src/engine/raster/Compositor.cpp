@@ -665,23 +665,26 @@ const Image& Compositor::Impl::Rendition(std::uint64_t key, const Image& source,
   return *target;
 }
 
-// A turned item, on a quarter-pixel grid (its size on an eighth, its angle
-// on a sixteenth of a degree): items alike share one picture, such as the
-// chips of a pile turning as it flies, and it is the same whether kept or not.
+// A turned item, placed on whole pixels (its size on an eighth, its angle
+// on a sixteenth of a degree): items alike share one picture wherever they
+// lie, such as the chips of a pile turning as they fly (a hundred chips at
+// a handful of angles are a handful of turns, not a hundred), and it is the
+// same whether kept or not. Half a pixel of place is not seen on a turned
+// picture, which is either moving or lying askew.
 Compositor::Impl::Placed Compositor::Impl::TurnedPicture(const engine::DrawItem& it, int sw, int sh) {
   engine::DrawItem q = it;
   q.angleDeg = std::round(it.angleDeg * 16.0f) / 16.0f;
   q.width = std::round(it.width * 8.0f) / 8.0f;
   q.height = std::round(it.height * 8.0f) / 8.0f;
-  const float cx = std::round(it.center.x * 4.0f) / 4.0f, cy = std::round(it.center.y * 4.0f) / 4.0f;
+  const float cx = std::round(it.center.x), cy = std::round(it.center.y);
   int w, h;
   TurnedSize(q, w, h);
   const int x = int(std::floor(cx - w * 0.5f)), y = int(std::floor(cy - h * 0.5f));
   q.center = {cx - x, cy - y};
   std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull;
   for (long long v : {(long long)sw, std::llround(q.width * 8.0f), std::llround(q.height * 8.0f),
-                      std::llround(q.angleDeg * 16.0f), std::llround(q.center.x * 4.0f),
-                      std::llround(q.center.y * 4.0f), (long long)(it.flipX) | (long long)(it.flipY) << 1})
+                      std::llround(q.angleDeg * 16.0f), std::llround(q.center.x * 2.0f),
+                      std::llround(q.center.y * 2.0f), (long long)(it.flipX) | (long long)(it.flipY) << 1})
     key = (key ^ std::uint64_t(v)) * 0x100000001b3ull;
   const Image& img = Rendition(key, *it.image, sw, w, h, [&](pixman_image_t* src) {
     SetTransform(src, TurnTransform(q, sw, sh, {0, 0}));

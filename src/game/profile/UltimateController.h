@@ -11,6 +11,7 @@
 #include "game/profile/ProfileValues.h"
 #include "game/profile/Wallet.h"
 #include "game/services/SaveNotice.h"
+#include "game/strategy/CoachBook.h"
 #include "platform/notifications/NotificationService.h"
 
 namespace game {
@@ -24,6 +25,9 @@ class UltimateController : public engine::Component<UltimateController>, public 
   engine::Ref<engine::GameObject> wheeltmp;
   // Every chip moved this run, kept by the wallet (never saved).
   WalletLedger ledger;
+  // The strategy coach's figures of this run (never saved; the coach keeps
+  // the totals since the profile began in a file of its own).
+  strategy::CoachFigures coachSession;
 
   void Awake() override;
   void Start() override;

@@ -4,18 +4,14 @@
 #include <map>
 #include <unordered_map>
 
+#include "game/strategy/DrawnCards.h"
 #include "game/table/rules/HandTotals.h"
 
 namespace game::strategy {
 namespace {
 
-// A set of drawn cards as 4-bit counts per rank; the dealer never holds more
-// than fifteen of one rank.
-using SetKey = std::uint64_t;
-constexpr int kBits = 4;
-
-int CountIn(SetKey key, int rank) { return int((key >> (kBits * (rank - 1))) & 0xF); }
-SetKey Add(SetKey key, int rank) { return key + (SetKey(1) << (kBits * (rank - 1))); }
+// A set of drawn cards; the dealer never holds more than fifteen of one rank.
+using SetKey = DrawnCards;
 
 HandTotals DealerHand(int up, SetKey drawn, int& cards) {
   HandTotals hand;
@@ -96,7 +92,7 @@ DealerOutcomes::DealerOutcomes(const StrategyRules& rules) {
       if (!ranks.empty()) {
         const int rank = ranks.back();
         node.rank = std::uint8_t(rank);
-        SetKey parentSet = set - (SetKey(1) << (kBits * (rank - 1)));
+        SetKey parentSet = set - (SetKey(1) << (kDrawnBits * (rank - 1)));
         node.parent = indexOf.at(parentSet);
         node.held = std::uint8_t(CountIn(parentSet, rank));
       }

@@ -18,15 +18,21 @@ std::string BestLine(const std::string& play) {
 
 }  // namespace
 
+std::string ShareText(double share, const platform::Culture& culture, bool tenths) {
+  std::string pattern = Text("hintPercent");
+  // "12.3 %" must not break between its number and its sign.
+  for (std::size_t at = pattern.find(' '); at != std::string::npos; at = pattern.find(' ', at))
+    pattern.replace(at, 1, kKeepTogether);
+  const double percent = std::fabs(share) * 100;
+  return ReplaceEllipsis(pattern, tenths ? culture.FormatF1(std::round(percent * 10) / 10)
+                                         : culture.FormatN0(std::round(percent)));
+}
+
 std::string PercentText(double value, const platform::Culture& culture) {
   // Rounded to the tenth shown, so a value that reads 0.0 carries no sign.
   const double tenths = std::round(value * 1000);
   const char* sign = tenths > 0 ? "+" : (tenths < 0 ? "\u2212" : "");
-  std::string pattern = Text("hintPercent");
-  // "12.3 %" must not break before its sign.
-  for (std::size_t at = pattern.find(' '); at != std::string::npos; at = pattern.find(' ', at))
-    pattern.replace(at, 1, kKeepTogether);
-  return sign + ReplaceEllipsis(pattern, culture.FormatF1(std::fabs(tenths) / 10));
+  return sign + ShareText(value, culture);
 }
 
 std::string HintText(const HintResult& result, const platform::Culture& culture) {

@@ -15,6 +15,10 @@ namespace game::strategy {
 // the culture's way of writing a percentage ("−12.3 %", "−%12,3").
 std::string PercentText(double value, const platform::Culture& culture);
 
+// A share (0.875) as an unsigned percentage, as PercentText writes it: with
+// one decimal ("87.5 %"), or whole ("2 %").
+std::string ShareText(double share, const platform::Culture& culture, bool tenths = true);
+
 std::string HintText(const HintResult& result, const platform::Culture& culture);
 
 }  // namespace game::strategy

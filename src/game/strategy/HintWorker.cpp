@@ -47,6 +47,12 @@ std::optional<HintResult> HintWorker::Take() {
 
 void HintWorker::Run() {
   std::optional<ExpectationEngine> engine;
+  // Built before the first request comes, so that the first answer is as quick as the rest.
+  try {
+    engine.emplace(TableRules());
+  } catch (const std::exception& e) {
+    engine::LogError(std::string("strategy hint: the engine cannot be built yet: ") + e.what());
+  }
   for (;;) {
     HintRequest request;
     {

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "game/strategy/DrawnCards.h"
 #include "game/table/rules/HandTotals.h"
 #include "game/table/rules/Payouts.h"
 
 namespace game::strategy {
 namespace {
 
-// Cards drawn since the search began, as 4-bit counts per rank.
-using Drawn = std::uint64_t;
-constexpr int kBits = 4;
-int CountIn(Drawn drawn, int rank) { return int((drawn >> (kBits * (rank - 1))) & 0xF); }
-Drawn Add(Drawn drawn, int rank) { return drawn + (Drawn(1) << (kBits * (rank - 1))); }
+// Cards drawn since the search began.
+using Drawn = DrawnCards;
 
 HandTotals TotalsOf(const std::vector<int>& start, Drawn drawn) {
   HandTotals hand;

@@ -11,7 +11,6 @@
 namespace platform::ads {
 namespace {
 
-constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 constexpr const char* kMember = "rewardedVideo";
 
 void Complain(const std::filesystem::path& file, const std::string& what) {

@@ -9,8 +9,6 @@ namespace platform {
 namespace {
 
 // A settings file holds a few keys.
-constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
-
 // Reads one settings file. The parser's own messages quote the text around an
 // error, which may be a key, so only the byte position is logged.
 bool ReadOne(const std::filesystem::path& file, AnalyticsKeys& keys) {

@@ -10,12 +10,6 @@
 namespace platform {
 namespace {
 
-std::string Utf8(const icu::UnicodeString& s) {
-  std::string out;
-  s.toUTF8String(out);
-  return out;
-}
-
 // ICU accepts any well-formed tag, so a culture counts as existing only when
 // ICU holds data for its language (an unknown one falls back to the root data).
 bool HasLanguageData(const icu::Locale& locale) {

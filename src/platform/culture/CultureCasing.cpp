@@ -15,12 +15,6 @@ bool IsApostrophe(UChar32 c) { return c == 0x27 || c == 0x2019; }
 bool StartsWord(UChar32 c) { return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0; }
 bool ContinuesWord(UChar32 c) { return StartsWord(c) || IsApostrophe(c); }
 
-std::string Utf8(const icu::UnicodeString& s) {
-  std::string out;
-  s.toUTF8String(out);
-  return out;
-}
-
 icu::UnicodeString Unicode(std::string_view text) {
   return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
 }

@@ -4,6 +4,7 @@
 
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/unistr.h>
 
 #include <optional>
 #include <string>
@@ -23,5 +24,12 @@ struct Culture::Rules {
   std::string nan = "NaN";
   std::string infinity = "\xE2\x88\x9E";  // ∞
 };
+
+// The text of an ICU string, as UTF-8.
+inline std::string Utf8(const icu::UnicodeString& s) {
+  std::string out;
+  s.toUTF8String(out);
+  return out;
+}
 
 }  // namespace platform
