@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 std::atomic<std::uint64_t> nextTextId{1ull << 62};
+constexpr int kDetailRemakesPerFrame = 6;
 
 // Maps a space (world or canvas) to screen pixels with the origin top-left.
 struct ToScreen {
@@ -102,6 +103,8 @@ ImagePtr SceneRenderer::TextImage(const Text& t, float pixelScale, int w, int h,
     }
     const bool blownUp = w > c.raster.w * 3 / 2 + 1 || h > c.raster.h * 3 / 2 + 1;
     make = c.settled >= 2 || blownUp;
+    // A new detail sets every text again: a few a frame, so the window never stalls.
+    if (make && c.detail != detail_) make = detailRemakes_++ < kDetailRemakesPerFrame;
   }
   if (make) {
     TextStyle st;
@@ -126,13 +129,17 @@ ImagePtr SceneRenderer::TextImage(const Text& t, float pixelScale, int w, int h,
     c.key = std::move(key);
     c.raster = c.pending = want;
     c.settled = 0;
+    c.detail = detail_;
   }
   id = c.id;
   return c.image;
 }
 
+void SceneRenderer::SetDetail(float detail) { detail_ = detail > 0.0f ? detail : 1.0f; }
+
 void SceneRenderer::Build(World& world, DrawList& out) {
   ++frame_;
+  detailRemakes_ = 0;
   out.items.clear();
   const FrameLists& lists = world.frameLists();
   Camera* cam = world.mainCamera();
@@ -167,10 +174,11 @@ void SceneRenderer::Build(World& world, DrawList& out) {
         RectTransform* rt = d.rect;
         Vec2 size = rt ? rt->size : Vec2{4, 1};
         Affine m = o.WorldMatrix();
-        int w = int(std::ceil(size.x * ppu * m.ScaleX())), h = int(std::ceil(size.y * ppu * m.ScaleY()));
+        int w = int(std::ceil(size.x * ppu * m.ScaleX() * detail_)),
+            h = int(std::ceil(size.y * ppu * m.ScaleY() * detail_));
         if (tx->text.empty() || tx->color.a <= 0 || w <= 0 || h <= 0) continue;
         DrawItem it;
-        it.image = TextImage(*tx, ppu * m.ScaleY(), w, h, it.textureId);
+        it.image = TextImage(*tx, ppu * m.ScaleY() * detail_, w, h, it.textureId);
         it.color = Color{1, 1, 1, tx->color.a} * tx->stateTint;
         PlaceQuad(it, m, ts, size.x, size.y, rt ? rt->pivot : Vec2{0.5f, 0.5f});
         pending.push_back({tx->sortingOrder, o.position().z, seq++, std::move(it)});
@@ -227,10 +235,11 @@ void SceneRenderer::Build(World& world, DrawList& out) {
         out.items.push_back(std::move(it));
       } else if (Text* tx = graphic.text) {
         if (tx->text.empty() || tx->color.a <= 0) continue;
-        int w = int(std::ceil(rt->size.x * m.ScaleX())), h = int(std::ceil(rt->size.y * m.ScaleY()));
+        int w = int(std::ceil(rt->size.x * m.ScaleX() * detail_)),
+            h = int(std::ceil(rt->size.y * m.ScaleY() * detail_));
         if (w <= 0 || h <= 0) continue;
         DrawItem it;
-        it.image = TextImage(*tx, m.ScaleY(), w, h, it.textureId);
+        it.image = TextImage(*tx, m.ScaleY() * detail_, w, h, it.textureId);
         it.color = Color{1, 1, 1, tx->color.a} * tx->stateTint;
         PlaceQuad(it, m, cs, rt->size.x, rt->size.y, rt->pivot);
         ApplyClip(it, n);

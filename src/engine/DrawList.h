@@ -45,6 +45,12 @@ class SceneRenderer {
   SceneRenderer();
   ~SceneRenderer();
   void Build(World& world, DrawList& out);
+  // Texts are set at `detail` picture pixels per reference pixel (a window
+  // larger or smaller than the reference screen), their size on screen kept.
+  // After a change, the texts shown are set again a few a frame, each
+  // stretched until then.
+  void SetDetail(float detail);
+  float detail() const { return detail_; }
 
  private:
   ImagePtr TextImage(const Text& text, float pixelScale, int w, int h, std::uint64_t& id);
@@ -63,11 +69,14 @@ class SceneRenderer {
     TextRaster raster;   // the picture's
     TextRaster pending;  // asked for lately, and for how many frames running
     int settled = 0;
+    float detail = 1.0f;  // the detail it was set at
   };
   // By the text component drawn; a text not drawn for a while is dropped.
   std::unordered_map<const Text*, CachedText> texts_;
   std::vector<UiNode> nodes_;  // kept to spare the allocation each frame
   std::uint64_t frame_ = 0;
+  float detail_ = 1.0f;
+  int detailRemakes_ = 0;  // texts set again this frame for a new detail
 };
 
 }  // namespace engine

@@ -13,6 +13,9 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;  // width * height, premultiplied ARGB
+  // Pixels per nominal pixel: art drawn finer (or coarser) for a window of
+  // another size than the reference screen shows at its nominal size.
+  float detail = 1.0f;
 
   Image() = default;
   Image(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), 0u) {}

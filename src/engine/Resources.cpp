@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/DrawingDetail.h"
 #include "engine/Log.h"
 #include "engine/PictureFolder.h"
 
@@ -75,6 +76,7 @@ ImagePtr SpriteData::image() const {
       LogError("Resources: the picture \"" + path + "\" did not unpack");
       *img = Image(width, height);
     }
+    img->detail = detail_;
     image_ = std::move(img);
     awake_ = true;
     if (clock_) ++clock_->awake;
@@ -94,6 +96,8 @@ const Sprite& EmptySprite() {
 
 Resources::Resources() = default;
 Resources::~Resources() {
+  ++detailGeneration_;
+  if (redrawer_.joinable()) redrawer_.join();
   if (packer_.joinable()) packer_.join();
   for (auto& [path, e] : audio_)
     if (e->worker.joinable()) e->worker.join();
@@ -144,18 +148,27 @@ Sprite Resources::Load(std::string_view path, bool* made) {
   std::call_once(e->once, [&] {
     std::filesystem::path file;
     auto image = std::make_shared<Image>();
-    if (!pictureFolder_.empty()) {
-      file = PictureFile(pictureFolder_, path);
-      if (!ReadPicture(file, *image)) {
+    const float detail = detail_.load();
+    {
+      DrawingDetailScope scope(detail);
+      // The folder keeps pictures of the nominal detail only.
+      if (!pictureFolder_.empty() && detail == 1.0f) {
+        file = PictureFile(pictureFolder_, path);
+        if (!ReadPicture(file, *image)) {
+          *image = e->draw();
+          if (!WritePicture(file, *image)) file.clear();
+        }
+      } else {
         *image = e->draw();
-        if (!WritePicture(file, *image)) file.clear();
       }
-    } else {
-      *image = e->draw();
     }
+    // A picture drawn finer has as many more pixels per unit: the same size in the world.
+    const float ppu = e->pixelsPerUnit * image->detail;
     // Made here, not const yet: it learns the clock it sleeps by.
-    auto sprite = std::const_pointer_cast<SpriteData>(
-        MakeSprite(std::move(image), std::string(path), e->pixelsPerUnit, e->pivot));
+    const float drawnAt = image->detail;
+    auto sprite =
+        std::const_pointer_cast<SpriteData>(MakeSprite(std::move(image), std::string(path), ppu, e->pivot));
+    sprite->detail_ = drawnAt;
     sprite->clock_ = &clock_;
     sprite->file_ = std::move(file);
     sprite->lastUse_ = clock_.epoch.load();
@@ -164,6 +177,79 @@ Sprite Resources::Load(std::string_view path, bool* made) {
     if (made) *made = true;
   });
   return e->sprite;
+}
+
+void Resources::SetDetail(float detail) {
+  detail = detail > 0.0f ? detail : 1.0f;
+  if (detail == detail_.load()) return;
+  detail_ = detail;
+  // A redraw for the former detail stops at its next picture.
+  const std::uint32_t generation = ++detailGeneration_;
+  if (redrawer_.joinable()) redrawer_.join();
+  redrawer_ = std::thread([this, detail, generation] { Redraw(detail, generation); });
+}
+
+void Resources::Redraw(float detail, std::uint32_t generation) {
+  std::vector<std::pair<SpriteEntry*, Sprite>> made;
+  {
+    std::shared_lock lock(mutex_);
+    for (auto& [path, e] : sprites_)
+      if (e->sprite && !e->sprite->empty()) made.emplace_back(e.get(), e->sprite);
+  }
+  // What is in use first: it is what shows.
+  std::stable_partition(made.begin(), made.end(),
+                        [](const auto& m) { return m.second->awake_.load(std::memory_order_relaxed); });
+  for (auto& [e, sprite] : made) {
+    if (detailGeneration_.load() != generation) return;
+    Image drawn;
+    {
+      DrawingDetailScope scope(detail);
+      drawn = e->draw();
+    }
+    if (drawn.empty()) continue;
+    Redrawn r{sprite, e->pixelsPerUnit * drawn.detail, nullptr, {}, drawn.width, drawn.height, drawn.detail};
+    if (sprite->awake_.load(std::memory_order_relaxed))
+      r.image = std::make_shared<Image>(std::move(drawn));
+    else
+      r.packed = Pack(drawn);
+    std::lock_guard lock(redrawnMutex_);
+    redrawn_.push_back(std::move(r));
+  }
+}
+
+std::size_t Resources::AdoptRedrawn() {
+  std::vector<Redrawn> done;
+  {
+    std::lock_guard lock(redrawnMutex_);
+    if (redrawn_.empty()) return 0;
+    done.swap(redrawn_);
+  }
+  for (Redrawn& r : done) {
+    auto s = std::const_pointer_cast<SpriteData>(r.sprite);
+    std::lock_guard lock(s->mutex_);
+    s->width = r.width;
+    s->height = r.height;
+    s->pixelsPerUnit = r.pixelsPerUnit;
+    s->detail_ = r.detail;
+    s->id = nextResourceId++;  // a new texture to every cache of the old one
+    s->file_.clear();          // a kept file holds the old picture
+    if (r.image) {
+      s->image_ = std::move(r.image);
+      s->packed_.clear();
+      if (!s->awake_.exchange(true) && s->clock_) ++s->clock_->awake;
+    } else if (!r.packed.empty()) {
+      s->packed_ = std::move(r.packed);
+      if (s->image_) {
+        s->image_.reset();
+        if (s->awake_.exchange(false) && s->clock_) --s->clock_->awake;
+      }
+    }
+  }
+  return done.size();
+}
+
+void Resources::FinishRedrawing() {
+  if (redrawer_.joinable()) redrawer_.join();
 }
 
 bool Resources::LoadText(std::string_view path, std::string& out) {

@@ -60,6 +60,7 @@ struct SpriteData {
   mutable std::atomic<bool> awake_{false};    // image_ is set: read without the lock
   mutable std::vector<std::uint8_t> packed_;  // the pixels, deflated, once it has slept
   std::filesystem::path file_;                // or a file holding them (Resources::UsePictureFolder)
+  float detail_ = 1.0f;                       // the picture's, kept while it sleeps
   mutable std::atomic<std::uint32_t> lastUse_{0};
   struct SleepClock* clock_ = nullptr;  // the owning resources'; null: never sleeps
 };
@@ -134,6 +135,19 @@ class Resources {
   // every table) costs little memory until it shows.
   void PackIdle(std::uint32_t idleCalls = 5);
 
+  // Pictures are drawn at `detail` pixels per nominal pixel (see
+  // DrawingDetail.h), their size in the world the same. Those made already
+  // are drawn again on a worker, the ones in use first; until AdoptRedrawn
+  // takes them in, the old pictures show, scaled.
+  void SetDetail(float detail);
+  float detail() const { return detail_.load(); }
+  // Puts the pictures drawn again for a new detail into their sprites (each
+  // becomes a new texture); call between frames, on the thread that draws.
+  // Returns how many were taken in.
+  std::size_t AdoptRedrawn();
+  // Waits until every picture made is drawn again at the current detail (tests).
+  void FinishRedrawing();
+
  private:
   struct SpriteEntry {
     std::function<Image()> draw;
@@ -160,6 +174,20 @@ class Resources {
 
   SleepClock clock_;
   std::filesystem::path pictureFolder_;
+  std::atomic<float> detail_{1.0f};
+  struct Redrawn {
+    Sprite sprite;
+    float pixelsPerUnit;
+    ImagePtr image;                    // for a picture awake when drawn again
+    std::vector<std::uint8_t> packed;  // for one asleep: packed at once
+    int width, height;
+    float detail;
+  };
+  void Redraw(float detail, std::uint32_t generation);
+  std::thread redrawer_;
+  std::atomic<std::uint32_t> detailGeneration_{0};
+  std::mutex redrawnMutex_;
+  std::vector<Redrawn> redrawn_;
   std::thread packer_;
   std::atomic<bool> packing_{false};
   mutable std::shared_mutex mutex_;

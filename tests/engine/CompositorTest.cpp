@@ -137,10 +137,10 @@ struct Difference {
   int worst = 0;
 };
 
-Difference Compare(const std::uint32_t* a, const std::uint32_t* b, int far) {
+Difference Compare(const std::uint32_t* a, const std::uint32_t* b, int far,
+                   long long n = (long long)kScreenWidth * kScreenHeight) {
   Difference d;
   long long sum = 0, farCount = 0;
-  const long long n = (long long)kScreenWidth * kScreenHeight;
   for (long long i = 0; i < n; ++i) {
     int worst = 0;
     for (int c = 0; c < 3; ++c) {
@@ -216,6 +216,50 @@ TEST(CompositorTest, ScalesChangedBoxesIntoAWindow) {
   const std::uint32_t src = c.pixels()[std::size_t(1900 * kScreenWidth + 1000)];
   const std::uint32_t dst = window[std::size_t(950 * w + 30 + 500)];
   EXPECT_NEAR(int((src >> 8) & 0xFF), int((dst >> 8) & 0xFF), 2);
+}
+
+// A window's picture: the reference screen at a scale of its own.
+struct Scaled {
+  float scale;
+  int w, h;
+  explicit Scaled(float s)
+      : scale(s), w(int(std::lround(kScreenWidth * s))), h(int(std::lround(kScreenHeight * s))) {}
+};
+
+TEST(CompositorTest, AtAScaleDrawsTheReferenceFrameScaled) {
+  Compositor reference(kScreenWidth, kScreenHeight);
+  reference.Draw(BusyList(0), true);
+  const std::vector<PixelBox> all{{0, 0, kScreenWidth, kScreenHeight}};
+  for (float s : {0.5625f, 0.75f, 1.25f}) {
+    const Scaled at(s);
+    Compositor c(at.w, at.h, s);
+    ASSERT_EQ(c.width(), at.w);
+    c.Draw(BusyList(0), true);
+    std::vector<std::uint32_t> stretched(std::size_t(at.w * at.h));
+    std::vector<PixelBox> written;
+    reference.ScaleInto(all, stretched.data(), at.w, at.h, at.w, s, 0, 0, written);
+    // Each picture resampled once differs from the frame resampled along
+    // sharp edges only.
+    const Difference d = Compare(c.pixels(), stretched.data(), 48, (long long)at.w * at.h);
+    EXPECT_LT(d.mean, 1.0) << "scale " << s;
+    EXPECT_LT(d.farShare, 0.005) << "scale " << s;
+  }
+}
+
+TEST(CompositorTest, AtAScaleChangedPartsDrawnAloneGiveTheWholeFrame) {
+  for (float s : {0.5625f, 0.75f, 1.25f}) {
+    const Scaled at(s);
+    Compositor parts(at.w, at.h, s);
+    parts.Draw(BusyList(0), true);
+    std::size_t boxes = 0;
+    for (float t : {0.1f, 0.2f, 0.5f}) boxes += parts.Draw(BusyList(t), true).size();
+    EXPECT_GT(boxes, 3u) << "scale " << s;
+    Compositor whole(at.w, at.h, s);
+    whole.Draw(BusyList(0.5f), true);
+    const Difference d = Compare(parts.pixels(), whole.pixels(), 0, (long long)at.w * at.h);
+    EXPECT_EQ(d.farShare, 0.0) << "scale " << s << ", worst " << d.worst;
+    EXPECT_TRUE(parts.Draw(BusyList(0.5f), true).empty()) << "scale " << s;
+  }
 }
 
 }  // namespace

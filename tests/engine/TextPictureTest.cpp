@@ -1,6 +1,7 @@
 // A text whose size moves (a pop, a pulse) is not set again at every size it
 // passes: its picture is stretched while it moves, set again once it rests,
-// and then is the picture a text of that size always had.
+// and then is the picture a text of that size always had. A window of its
+// own pixel size sets texts at its detail, their size on screen the same.
 #include <set>
 
 #include "WorldFixture.h"
@@ -55,6 +56,30 @@ TEST_F(TextPictureTest, SetAgainOnlyWhenItsSizeRests) {
   // A new text is set at once.
   text->text = "2,000";
   EXPECT_NE(picture().textureId, big.textureId);
+}
+
+TEST_F(TextPictureTest, SetAtTheDetailAskedWithItsSizeOnScreenKept) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* label = world.CreateObject("Label", canvas);
+  label->AddComponent<engine::RectTransform>(engine::Vec2{300, 80});
+  auto* text = label->AddComponent<engine::Text>();
+  text->text = "1,000";
+  engine::SceneRenderer scene;
+  engine::DrawList list;
+  scene.SetDetail(2.0f);
+  Frames(1);
+  scene.Build(world, list);
+  ASSERT_EQ(list.items.size(), 1u);
+  EXPECT_EQ(list.items[0].image->width, 600);
+  EXPECT_EQ(list.items[0].image->height, 160);
+  EXPECT_FLOAT_EQ(list.items[0].width, 300);
+  EXPECT_FLOAT_EQ(list.items[0].height, 80);
+  // Back at the reference detail (a window made smaller): set again within a few frames.
+  scene.SetDetail(1.0f);
+  for (int i = 0; i < 4; ++i) scene.Build(world, list);
+  EXPECT_EQ(list.items[0].image->width, 300);
+  EXPECT_FLOAT_EQ(list.items[0].width, 300);
 }
 
 }  // namespace

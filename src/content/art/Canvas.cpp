@@ -1,7 +1,10 @@
 #include "content/art/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "engine/DrawingDetail.h"
 
 namespace content::art {
 
@@ -15,9 +18,20 @@ void AddStop(cairo_pattern_t* p, double offset, Rgb c, double alpha) {
   cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
 }
 
-Canvas::Canvas(int width, int height) : image_(width, height) {
-  surface_ = cairo_image_surface_create_for_data(image_.bytes(), CAIRO_FORMAT_ARGB32, width, height,
-                                                 image_.stride());
+Canvas::Canvas(int width, int height) {
+  // Drawn at the detail asked for: more (or fewer) pixels, the same drawing
+  // in nominal units.
+  const float detail = engine::DrawingDetail();
+  if (detail == 1.0f) {
+    image_ = engine::Image(width, height);
+  } else {
+    image_ = engine::Image(std::max(1, int(std::ceil(width * detail))),
+                           std::max(1, int(std::ceil(height * detail))));
+    image_.detail = detail;
+  }
+  surface_ = cairo_image_surface_create_for_data(image_.bytes(), CAIRO_FORMAT_ARGB32, image_.width,
+                                                 image_.height, image_.stride());
+  cairo_surface_set_device_scale(surface_, detail, detail);
   cr_ = cairo_create(surface_);
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
 }
@@ -39,8 +53,11 @@ engine::Image Canvas::Finish() {
 cairo_surface_t* WrapImage(const engine::Image& image) {
   // Cairo only reads from a source surface; the cast does not lead to writes.
   auto* data = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(image.pixels.data()));
-  return cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, image.width, image.height,
-                                             image.stride());
+  cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, image.width,
+                                                           image.height, image.stride());
+  // A picture drawn finer paints at its nominal size.
+  cairo_surface_set_device_scale(s, image.detail, image.detail);
+  return s;
 }
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {

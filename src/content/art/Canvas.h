@@ -46,7 +46,11 @@ class Canvas {
 
 // A read-only Cairo view of an image, for painting it into another picture.
 // Destroy it with cairo_surface_destroy; the image must outlive it.
+// A picture drawn at a detail of its own paints at its nominal size.
 cairo_surface_t* WrapImage(const engine::Image& image);
+// The nominal size of a picture (its pixels, unless drawn finer or coarser).
+inline double NominalWidth(const engine::Image& image) { return image.width / double(image.detail); }
+inline double NominalHeight(const engine::Image& image) { return image.height / double(image.detail); }
 
 // Paths (appended to the current path; nothing is filled or stroked).
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);

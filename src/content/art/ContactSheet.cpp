@@ -48,7 +48,8 @@ engine::Image ContactSheet(const std::vector<SheetItem>& items, int columns, dou
 }
 
 engine::Image Compose(const engine::Image& ground, const std::vector<Placed>& items) {
-  Canvas canvas(std::max(1, ground.width), std::max(1, ground.height));
+  Canvas canvas(std::max(1, int(std::lround(NominalWidth(ground)))),
+                std::max(1, int(std::lround(NominalHeight(ground)))));
   cairo_t* cr = canvas.cr();
   auto paint = [&](const engine::Image& img, double x, double y, double scale, double angle) {
     if (img.empty()) return;
@@ -57,13 +58,13 @@ engine::Image Compose(const engine::Image& ground, const std::vector<Placed>& it
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
     cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, s, -img.width / 2.0, -img.height / 2.0);
+    cairo_set_source_surface(cr, s, -NominalWidth(img) / 2.0, -NominalHeight(img) / 2.0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(s);
   };
-  paint(ground, ground.width / 2.0, ground.height / 2.0, 1, 0);
+  paint(ground, NominalWidth(ground) / 2.0, NominalHeight(ground) / 2.0, 1, 0);
   for (const Placed& p : items)
     if (p.image) paint(*p.image, p.x, p.y, p.scale, p.angle);
   return canvas.Finish();

@@ -41,7 +41,7 @@ void PaintImage(cairo_t* cr, const engine::Image& image, double x, double y, dou
   cairo_surface_t* s = art::WrapImage(image);
   cairo_save(cr);
   cairo_translate(cr, x, y);
-  cairo_scale(cr, w / image.width, h / image.height);
+  cairo_scale(cr, w / art::NominalWidth(image), h / art::NominalHeight(image));
   cairo_set_source_surface(cr, s, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_paint_with_alpha(cr, alpha);
@@ -357,7 +357,7 @@ void PaintFelt(cairo_t* cr, int background, double x, double y, double w, double
   if (felt.empty()) return;
   // The band of the picture from above the printed arcs to the rail.
   const double top = 520, bottom = 1480;
-  const double scale = w / felt.width;
+  const double scale = w / art::NominalWidth(felt);
   const double shown = (bottom - top) * scale;
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);

@@ -79,7 +79,7 @@ namespace {
 engine::Image DrawFace(const std::vector<Layer>& layers, engine::Vec2 itemSize,
                        const std::function<engine::Image(const std::string&)>& draw) {
   const engine::Image card = draw(layers[1].sprite);
-  const engine::Vec2 cardPixels{float(card.width), float(card.height)};
+  const engine::Vec2 cardPixels{float(art::NominalWidth(card)), float(art::NominalHeight(card))};
   const FacePlace f = PlaceFace(layers, itemSize, cardPixels);
   const double px = cardPixels.x / itemSize.x, py = cardPixels.y / itemSize.y;
   // The item's top-left corner on the face.
@@ -93,11 +93,12 @@ engine::Image DrawFace(const std::vector<Layer>& layers, engine::Vec2 itemSize,
     cairo_save(cr);
     cairo_translate(cr, ox + (l.at.x + itemSize.x * 0.5) * px, oy + (itemSize.y * 0.5 - l.at.y) * py);
     cairo_rotate(cr, -l.angle * M_PI / 180.0);
-    cairo_scale(cr, l.size.x * px / image.width, l.size.y * py / image.height);
-    cairo_set_source_surface(cr, s, -image.width * 0.5, -image.height * 0.5);
+    const double iw = art::NominalWidth(image), ih = art::NominalHeight(image);
+    cairo_scale(cr, l.size.x * px / iw, l.size.y * py / ih);
+    cairo_set_source_surface(cr, s, -iw * 0.5, -ih * 0.5);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     if (l.angle == 0) cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, -image.width * 0.5, -image.height * 0.5, image.width, image.height);
+    cairo_rectangle(cr, -iw * 0.5, -ih * 0.5, iw, ih);
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_surface_destroy(s);

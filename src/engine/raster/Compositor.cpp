@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
@@ -117,10 +118,14 @@ pixman_f_transform TurnTransform(const DrawItem& it, int sw, int sh, Vec2 origin
   return f;
 }
 
-// Sets `src` (sw x sh) to be stretched, mirrored when the item is, over
-// `at`; `rough`: by the nearest pixel, for a picture on the move.
+// How a stretch is filtered: by the nearest pixel (a picture on the move),
+// bilinear, or, for a reduction, averaging every source pixel under each
+// frame pixel, so that thin strokes neither vanish nor flicker.
+enum class Filter { Rough, Bilinear, Reduce };
+
+// Sets `src` (sw x sh) to be stretched, mirrored when the item is, over `at`.
 void Stretch(pixman_image_t* src, const DrawItem& it, int sw, int sh, const PixelBox& at,
-             bool rough = false) {
+             Filter filter = Filter::Bilinear) {
   pixman_f_transform f;
   pixman_f_transform_init_identity(&f);
   const double kx = double(sw) / (at.x1 - at.x0), ky = double(sh) / (at.y1 - at.y0);
@@ -134,7 +139,21 @@ void Stretch(pixman_image_t* src, const DrawItem& it, int sw, int sh, const Pixe
   f.m[1][1] = ky;
   f.m[1][2] = -at.y0 * ky;
   SetTransform(src, f);
-  pixman_image_set_filter(src, rough ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  if (filter == Filter::Reduce) {
+    int n = 0;
+    pixman_fixed_t* params = pixman_filter_create_separable_convolution(
+        &n, pixman_double_to_fixed(std::max(kx, 1.0)), pixman_double_to_fixed(std::max(ky, 1.0)),
+        PIXMAN_KERNEL_LINEAR, PIXMAN_KERNEL_LINEAR, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 2, 2);
+    if (params) {
+      pixman_image_set_filter(src, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, n);
+      std::free(params);
+    } else {
+      pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    }
+  } else {
+    pixman_image_set_filter(src, filter == Filter::Rough ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+                            nullptr, 0);
+  }
   // The edge pixels are held, as a stretch of the picture would hold them.
   pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
 }
@@ -145,6 +164,15 @@ void TurnedSize(const DrawItem& it, int& w, int& h) {
   const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
   w = int(std::ceil(it.width * c + it.height * s)) + 2;
   h = int(std::ceil(it.width * s + it.height * c)) + 2;
+}
+
+// The key of a picture stretched to w x h once (reduced finely or not).
+std::uint64_t StretchKey(const DrawItem& it, int sw, int w, int h, bool reduced) {
+  std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x5354524554434845ull;
+  for (std::uint64_t v : {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX),
+                          std::uint64_t(reduced)})
+    key = (key ^ v) * 0x100000001b3ull;
+  return key;
 }
 
 // Pictures smaller than this many pixels are not searched for a flat middle.
@@ -211,6 +239,7 @@ struct Compositor::Impl {
   struct Turned {
     Image picture;
     std::uint64_t madeFrame, lastFrame;
+    bool reduced = false;  // counted in reducedBytes
   };
   std::unordered_map<std::uint64_t, Turned> turned;
   std::size_t turnedBytes = 0;
@@ -219,13 +248,29 @@ struct Compositor::Impl {
   static constexpr std::size_t kMadePerFrame = 1u << 20;
   static constexpr std::size_t kSmallBytes = 64u << 10;
   static constexpr std::size_t kTurnedBytes = 12u << 20;
+  // Away from the reference size each picture is drawn scaled, and one
+  // drawn smaller is reduced once, finely, into a picture of its size on the
+  // frame, kept while it is drawn at that size; bounded apart from the turns,
+  // as a few such pictures (a felt, a page) are large.
+  std::size_t reducedBytes = 0;
+  std::size_t reducedThisFrame = 0;
+  static constexpr std::size_t kReducedBytes = 32u << 20;
+  static constexpr std::size_t kReducedPerFrame = 12u << 20;
+  // The frame shows the reference screen at `scale`: every item's place and
+  // size are multiplied by it before it is drawn. At 1 the list is drawn as
+  // it comes, with the filters it always had.
+  float scale = 1.0f;
+  bool fine = false;
+  DrawList scaled;
 
-  Impl(int w, int h)
+  Impl(int w, int h, float s)
       : width(w),
         height(h),
         tilesX((w + kTile - 1) / kTile),
         tilesY((h + kTile - 1) / kTile),
-        pixels(std::size_t(w) * std::size_t(h), 0xFF000000u) {
+        pixels(std::size_t(w) * std::size_t(h), 0xFF000000u),
+        scale(s),
+        fine(s != 1.0f) {
     frame = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, pixels.data(), w * 4);
     pixman_region32_init(&region);
   }
@@ -249,9 +294,19 @@ struct Compositor::Impl {
   }
   bool Opaque(const DrawItem& it) { return Know(it).opaque; }
 
-  const Image& Rendition(std::uint64_t key, const engine::DrawItem& it, int sw, int w, int h,
+  // Made from `source`, sw of its columns (the item's picture, or one made from it).
+  const Image& Rendition(std::uint64_t key, const Image& source, int sw, int w, int h,
                          const std::function<void(pixman_image_t* src)>& place,
-                         pixman_image_t* mask = nullptr);
+                         pixman_image_t* mask = nullptr, bool reduced = false);
+  // Whether a reduced picture of `bytes` is kept or can be made now.
+  bool KeepsReduced(std::uint64_t key, std::size_t bytes) const {
+    return turned.count(key) ||
+           (reducedBytes + bytes <= kReducedBytes && reducedThisFrame + bytes <= kReducedPerFrame);
+  }
+  const DrawList& Scaled(const DrawList& list);
+  // Whether a picture of sw x sh drawn at w x h is reduced enough to be
+  // averaged, not sampled (by a fifth or more: less, bilinear loses nothing).
+  bool Reduces(int w, int h, int sw, int sh) const { return fine && (w * 5 < sw * 4 || h * 5 < sh * 4); }
   struct Placed {
     const Image* image;
     int x, y;  // its top-left corner on the frame
@@ -266,13 +321,17 @@ struct Compositor::Impl {
   // Big pictures whose size changed since the last frame (a strip scaling
   // its pages as it moves) are stretched by the nearest pixel, which costs
   // half the filtered stretch; drawn so, they count as changed, so the
-  // frame after they stop draws them filtered again.
+  // frame after they stop draws them filtered again. Away from the
+  // reference size, smaller pictures changing size (a card turning over)
+  // are followed too: they are stretched as they are laid down until they
+  // rest, not reduced anew into a picture of each size they pass.
   struct Sized {
     float w, h;
   };
   std::unordered_map<std::uint64_t, Sized> sizes, lastSizes;  // by texture id and how often drawn so far
-  std::vector<char> rough;                                    // per item of the list drawn
-  bool roughNow = false;
+  enum Resize : char { Resting, Resizing, Rough };
+  std::vector<char> rough;  // per item of the list drawn
+  char roughNow = Resting;
 };
 
 // Tiles whose items (or their order) changed since the last draw, as boxes:
@@ -288,15 +347,16 @@ void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
     rough.push_back(0);
     if (Empty(b)) continue;
     std::uint64_t sig = Signature(it);
+    const float area = it.width * it.height;
     if (incremental && it.image && !it.image->empty() && Upright(it) &&
-        it.width * it.height >= float(kRoughArea) &&
+        (area >= float(kRoughArea) || (fine && area * 4 > float(kSmallBytes))) &&
         (std::lround(it.width) != it.image->width || std::lround(it.height) != it.image->height)) {
       std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull;
       while (sizes.count(key)) ++key;
       sizes[key] = {it.width, it.height};
       auto last = lastSizes.find(key);
       if (last != lastSizes.end() && (last->second.w != it.width || last->second.h != it.height)) {
-        rough.back() = 1;
+        rough.back() = area >= float(kRoughArea) ? Rough : Resizing;
         sig ^= 0x524f554748ull;
       }
     }
@@ -400,7 +460,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
   if (ta == 0) return;
   const bool coloured = tr != 255 || tg != 255 || tb != 255;
   const bool upright = Upright(it) && !it.flipY;
-  const bool rough = roughNow;
+  const bool rough = roughNow == Rough, resizing = roughNow != Resting;
   // An opaque picture drawn as it is needs no blend: its alpha is left out
   // and pixman copies its rows.
   const bool copy = upright && !coloured && ta == 255 && Opaque(it);
@@ -440,10 +500,36 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
         key = (key ^ v) * 0x100000001b3ull;
       Solid tint(pixman_color_t{To16(Mul255(tr, ta)), To16(Mul255(tg, ta)), To16(Mul255(tb, ta)), To16(ta)});
       pixman_image_set_component_alpha(tint.image, 1);
+      // Reduced, it is tinted from the reduced picture, kept untinted: a
+      // tint that changes (a glow pulsing) then costs no reduction a frame.
+      const Image* base = it.image.get();
+      int baseW = sw;
+      bool stretch = w != sw || h != sh || it.flipX;
+      Image held;
+      if (stretch && !resizing && Reduces(w, h, sw, sh)) {
+        const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+        const bool small = bytes <= kSmallBytes;
+        const std::uint64_t rkey = StretchKey(it, sw, w, h, true);
+        if (small || KeepsReduced(rkey, bytes)) {
+          base = &Rendition(
+              rkey, *it.image, sw, w, h,
+              [&](pixman_image_t* s) {
+                Stretch(s, it, sw, sh, {0, 0, w, h}, Filter::Reduce);
+              },
+              nullptr, !small);
+          if (base == &scratch) {
+            held = scratch;  // the tint's own picture may be made there too
+            base = &held;
+          }
+          baseW = w;
+          stretch = false;
+          key = (key ^ 0x524544ull) * 0x100000001b3ull;
+        }
+      }
       const Image* t = &Rendition(
-          key, it, sw, w, h,
+          key, *base, baseW, w, h,
           [&](pixman_image_t* s) {
-            if (w != sw || h != sh || it.flipX) Stretch(s, it, sw, sh, {0, 0, w, h});
+            if (stretch) Stretch(s, it, sw, sh, {0, 0, w, h});
           },
           tint.image);
       {
@@ -460,17 +546,20 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
     if (w == sw && h == sh && !it.flipX) {
       srcX = box.x0 - at.x0, srcY = box.y0 - at.y0;
     } else {
-      if (std::size_t(w) * std::size_t(h) * 4 <= kSmallBytes) {
+      const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+      const bool reduce = !resizing && Reduces(w, h, sw, sh);
+      const std::uint64_t key = StretchKey(it, sw, w, h, reduce);
+      const bool small = bytes <= kSmallBytes;
+      if (small || (reduce && KeepsReduced(key, bytes))) {
         // A small picture at a size of its own (a chip of a pile, a rack
         // chip) is stretched once into a picture of that size; a pile of
         // a hundred chips is then a hundred plain blends.
-        std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x5354524554434845ull;
-        for (std::uint64_t v :
-             {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX)})
-          key = (key ^ v) * 0x100000001b3ull;
-        const Image& r = Rendition(key, it, sw, w, h, [&](pixman_image_t* s) {
-          Stretch(s, it, sw, sh, {0, 0, w, h});
-        });
+        const Image& r = Rendition(
+            key, *it.image, sw, w, h,
+            [&](pixman_image_t* s) {
+              Stretch(s, it, sw, sh, {0, 0, w, h}, reduce ? Filter::Reduce : Filter::Bilinear);
+            },
+            nullptr, !small);
         pixman_image_unref(src);
         src = pixman_image_create_bits(copy ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, w, h,
                                        const_cast<std::uint32_t*>(r.pixels.data()), w * 4);
@@ -479,7 +568,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
       } else {
         // Stretched as it is laid down: pixman's filtered scaling is nearly
         // as quick as a plain blend, and nothing is kept per size.
-        Stretch(src, it, sw, sh, at, rough);
+        Stretch(src, it, sw, sh, at, rough ? Filter::Rough : Filter::Bilinear);
       }
     }
     if (!coloured && sw == img.width && !Empty(k.inner)) {
@@ -544,27 +633,28 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
 // next frames when the budget allows, else made for this draw alone. Either
 // way the same pixels, so a picture drawn in parts over several frames shows
 // no seam.
-const Image& Compositor::Impl::Rendition(std::uint64_t key, const engine::DrawItem& it, int sw, int w, int h,
+const Image& Compositor::Impl::Rendition(std::uint64_t key, const Image& source, int sw, int w, int h,
                                          const std::function<void(pixman_image_t* src)>& place,
-                                         pixman_image_t* mask) {
+                                         pixman_image_t* mask, bool reduced) {
   if (auto found = turned.find(key); found != turned.end()) {
     found->second.lastFrame = frameCount;
     return found->second.picture;
   }
   const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
-  const bool keep = turnedBytes + bytes <= kTurnedBytes && madeThisFrame + bytes <= kMadePerFrame;
+  const bool keep = reduced ? KeepsReduced(key, bytes)
+                            : turnedBytes + bytes <= kTurnedBytes && madeThisFrame + bytes <= kMadePerFrame;
   Image* target = &scratch;
   if (keep) {
-    madeThisFrame += bytes;
-    turnedBytes += bytes;
+    (reduced ? reducedThisFrame : madeThisFrame) += bytes;
+    (reduced ? reducedBytes : turnedBytes) += bytes;
     Turned& t = turned[key];
     t.madeFrame = t.lastFrame = frameCount;
+    t.reduced = reduced;
     target = &t.picture;
   }
   *target = Image(w, h);
-  pixman_image_t* src =
-      pixman_image_create_bits(PIXMAN_a8r8g8b8, sw, it.image->height,
-                               const_cast<std::uint32_t*>(it.image->pixels.data()), it.image->width * 4);
+  pixman_image_t* src = pixman_image_create_bits(
+      PIXMAN_a8r8g8b8, sw, source.height, const_cast<std::uint32_t*>(source.pixels.data()), source.width * 4);
   pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, target->pixels.data(), w * 4);
   if (src && dst) {
     place(src);
@@ -596,7 +686,7 @@ Compositor::Impl::Placed Compositor::Impl::TurnedPicture(const engine::DrawItem&
                       std::llround(q.angleDeg * 16.0f), std::llround(q.center.x * 2.0f),
                       std::llround(q.center.y * 2.0f), (long long)(it.flipX) | (long long)(it.flipY) << 1})
     key = (key ^ std::uint64_t(v)) * 0x100000001b3ull;
-  const Image& img = Rendition(key, it, sw, w, h, [&](pixman_image_t* src) {
+  const Image& img = Rendition(key, *it.image, sw, w, h, [&](pixman_image_t* src) {
     SetTransform(src, TurnTransform(q, sw, sh, {0, 0}));
     pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
@@ -609,8 +699,9 @@ void Compositor::Impl::ForgetTurns() {
     // One used in a single frame (a turn on the move) goes soon; one in use
     // for longer stays a few seconds after it was last drawn.
     const Turned& t = it->second;
-    if (frameCount - t.lastFrame > (t.lastFrame == t.madeFrame ? 2u : 300u)) {
-      turnedBytes -= it->second.picture.pixels.size() * 4;
+    // A reduced picture is only made for one at rest: it stays as long.
+    if (frameCount - t.lastFrame > (t.lastFrame == t.madeFrame && !t.reduced ? 2u : 300u)) {
+      (t.reduced ? reducedBytes : turnedBytes) -= t.picture.pixels.size() * 4;
       it = turned.erase(it);
     } else {
       ++it;
@@ -628,13 +719,37 @@ void Compositor::Impl::DrawItem(const engine::DrawItem& it, const PixelBox& b) {
     DrawPicture(it, b);
 }
 
-Compositor::Compositor(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
+// The list with every place and size on the frame's scale. A clip grows to
+// the whole pixels it covers.
+const DrawList& Compositor::Impl::Scaled(const DrawList& list) {
+  scaled.background = list.background;
+  scaled.hash = list.hash;
+  scaled.items = list.items;
+  const float s = scale;
+  for (engine::DrawItem& it : scaled.items) {
+    it.center = {it.center.x * s, it.center.y * s};
+    it.width *= s;
+    it.height *= s;
+    if (it.clipped) {
+      const int x0 = int(std::floor(it.clipX * s)), y0 = int(std::floor(it.clipY * s));
+      const int x1 = int(std::ceil((it.clipX + it.clipW) * s)),
+                y1 = int(std::ceil((it.clipY + it.clipH) * s));
+      it.clipX = x0, it.clipY = y0, it.clipW = x1 - x0, it.clipH = y1 - y0;
+    }
+  }
+  return scaled;
+}
+
+Compositor::Compositor(int width, int height, float scale)
+    : impl_(std::make_unique<Impl>(width, height, scale > 0.0f ? scale : 1.0f)) {}
 Compositor::~Compositor() = default;
 
-const std::vector<PixelBox>& Compositor::Draw(const DrawList& list, bool incremental) {
+const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool incremental) {
   Impl& m = *impl_;
   ++m.frameCount;
   m.madeThisFrame = 0;
+  m.reducedThisFrame = 0;
+  const DrawList& list = m.fine ? m.Scaled(reference) : reference;
   m.ChangedBoxes(list, incremental);
   if (!m.boxes.empty() && m.frame) {
     std::vector<pixman_box32_t> pb;
@@ -647,10 +762,10 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& list, bool increme
                             To16(ToByte(list.background.b)), 0xFFFF};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, m.frame, &bg, int(pb.size()), pb.data());
     for (std::size_t i = 0; i < list.items.size(); ++i) {
-      m.roughNow = m.rough[i] != 0;
+      m.roughNow = m.rough[i];
       m.DrawItem(list.items[i], m.reach[i]);
     }
-    m.roughNow = false;
+    m.roughNow = Impl::Resting;
     pixman_image_set_clip_region32(m.frame, nullptr);
   }
   if (m.frameCount % 10 == 0) m.ForgetTurns();
@@ -664,6 +779,7 @@ const std::uint32_t* Compositor::pixels() const { return impl_->pixels.data(); }
 int Compositor::width() const { return impl_->width; }
 int Compositor::height() const { return impl_->height; }
 int Compositor::stride() const { return impl_->width; }
+float Compositor::scale() const { return impl_->scale; }
 
 void Compositor::ScaleInto(const std::vector<PixelBox>& boxes, std::uint32_t* dst, int w, int h,
                            int dstStride, float scale, int offsetX, int offsetY,
@@ -685,10 +801,12 @@ void Compositor::ScaleInto(const std::vector<PixelBox>& boxes, std::uint32_t* ds
   const PixelBox shown = Intersect({offsetX, offsetY, offsetX + int(std::lround(m.width * scale)),
                                     offsetY + int(std::lround(m.height * scale))},
                                    {0, 0, w, h});
+  // One pixel more around: the filter reads the neighbours of each pixel
+  // (at scale 1 it is a plain copy).
+  const int more = scale == 1.0f ? 0 : 1;
   for (const PixelBox& b : boxes) {
-    // One pixel more around: the filter reads the neighbours of each pixel.
-    PixelBox d{int(std::floor(offsetX + b.x0 * scale)) - 1, int(std::floor(offsetY + b.y0 * scale)) - 1,
-               int(std::ceil(offsetX + b.x1 * scale)) + 1, int(std::ceil(offsetY + b.y1 * scale)) + 1};
+    PixelBox d{int(std::floor(offsetX + b.x0 * scale)) - more, int(std::floor(offsetY + b.y0 * scale)) - more,
+               int(std::ceil(offsetX + b.x1 * scale)) + more, int(std::ceil(offsetY + b.y1 * scale)) + more};
     d = Intersect(d, shown);
     if (Empty(d)) continue;
     pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, out, d.x0, d.y0, 0, 0, d.x0, d.y0, d.x1 - d.x0,

@@ -1,11 +1,13 @@
-// Draws a frame's draw list into an opaque picture of the reference screen's
-// size with pixman, the compositor under Cairo: each picture is laid over the
+// Draws a frame's draw list into an opaque picture with pixman, the
+// compositor under Cairo: each picture is laid over the
 // frame, scaled, rotated, flipped and tinted, in one composite straight from
 // its own pixels (nothing is copied per size or per angle), and an opaque
 // picture drawn as it is becomes a plain row copy. Drawn again, only the
 // screen tiles whose content changed are composited, each changed box on its
-// own. Both backends draw with it: headless screenshots read the frame, the
-// window scales the changed boxes into its own surface.
+// own. Both backends draw with it: headless screenshots read a frame of the
+// reference screen's size; the window draws at its own pixel size (the
+// list's reference pixels times a scale), so each picture is resampled once,
+// straight from its source, and copies the changed boxes into its surface.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +26,9 @@ struct PixelBox {
 
 class Compositor {
  public:
-  Compositor(int width, int height);
+  // A frame of width x height pixels showing the reference screen at
+  // `scale` frame pixels per reference pixel.
+  Compositor(int width, int height, float scale = 1.0f);
   ~Compositor();
   Compositor(const Compositor&) = delete;
   Compositor& operator=(const Compositor&) = delete;
@@ -40,6 +44,7 @@ class Compositor {
   int width() const;
   int height() const;
   int stride() const;
+  float scale() const;
 
   // Scales the given boxes of the frame into `dst` (w x h pixels of 32-bit
   // xRGB, `dstStride` pixels a row), where the frame shows at `scale` with its

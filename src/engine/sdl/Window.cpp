@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <thread>
 
 #include "engine/Backend.h"
@@ -66,17 +67,23 @@ struct Letterbox {
   }
 };
 
+// How finely art is drawn for a picture at `scale`: in steps of an eighth,
+// rounded up, so that a picture at a step is drawn as it is and one between
+// steps is only reduced a little (by a tenth or so: no averaging needed),
+// and a resize draws the art again only now and then; bounded, for memory.
+float ArtDetail(float scale) { return std::clamp(std::ceil(scale * 8.0f - 0.01f) / 8.0f, 0.5f, 2.0f); }
+
 // The window shows the compositor's frame through the window's own surface:
-// no GPU renderer, no textures. Each frame composites only the tiles that
-// changed, scales those boxes into the surface and sends just them to the
-// display.
+// no GPU renderer, no textures. The frame is the letterboxed picture at the
+// window's own pixel size, so every picture is scaled once, from its source.
+// Each frame composites only the tiles that changed, copies those boxes into
+// the surface and sends just them to the display; a new size draws all.
 class WindowRun {
  public:
   WindowRun(World& w, const RunOptions& o) : world_(w), opt_(o) {}
 
   int Run() {
-    // The first screen's pictures are drawn on workers while the window opens.
-    std::thread prepare([this] { world_.PrepareScene(opt_.startScene); });
+    std::thread prepare;
     struct Joined {
       std::thread& t;
       ~Joined() {
@@ -92,6 +99,13 @@ class WindowRun {
     // would otherwise bring up a GPU renderer just to show it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const WindowPlacement place = PlacementToOpen();
+    // The art is drawn for the size the window opens at; the first screen's
+    // pictures are drawn on workers while it opens.
+    int openW = place.width, openH = place.height;
+    SDL_DisplayMode mode;
+    if (place.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) openW = mode.w, openH = mode.h;
+    world_.resources.SetDetail(ArtDetail(Letterbox::Fit(openW, openH).scale));
+    prepare = std::thread([this] { world_.PrepareScene(opt_.startScene); });
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (place.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int x = place.positioned ? place.x : int(SDL_WINDOWPOS_CENTERED);
@@ -315,25 +329,43 @@ class WindowRun {
     return true;
   }
 
-  // Sends the changed parts of the frame to the window.
-  void Show(const std::vector<PixelBox>& changed) {
-    bool whole = resized_ || !surface_;
-    if (resized_ || !surface_) {
+  // A compositor for the letterboxed picture of the surface's size; a new
+  // one when that size changed.
+  void FitCompositor() {
+    SDL_Surface* into = staging_ ? staging_ : surface_;
+    box_ = Letterbox::Fit(into->w, into->h);
+    const int w = std::max(1, int(std::lround(kScreenWidth * box_.scale))),
+              h = std::max(1, int(std::lround(kScreenHeight * box_.scale)));
+    if (!compositor_ || compositor_->width() != w || compositor_->height() != h ||
+        compositor_->scale() != box_.scale)
+      compositor_ = std::make_unique<Compositor>(w, h, box_.scale);
+    // Texts are set at the window's own pixel size; the art is drawn again
+    // for it in the background, the old pictures scaled meanwhile.
+    scene_.SetDetail(box_.scale);
+    world_.resources.SetDetail(ArtDetail(box_.scale));
+  }
+
+  // Draws what changed and sends it to the window.
+  void Show(bool same) {
+    const bool whole = resized_ || !surface_;
+    if (whole) {
       resized_ = false;
       if (!TakeSurface()) return;
+      FitCompositor();
     }
+    static const std::vector<PixelBox> kNone;
+    const std::vector<PixelBox>& changed = same && !whole ? kNone : compositor_->Draw(list_, !whole);
     SDL_Surface* into = staging_ ? staging_ : surface_;
-    const Letterbox box = Letterbox::Fit(into->w, into->h);
     written_.clear();
     if (whole) {
       SDL_FillRect(into, nullptr, 0);
-      const std::vector<PixelBox> all{{0, 0, compositor_.width(), compositor_.height()}};
-      compositor_.ScaleInto(all, static_cast<std::uint32_t*>(into->pixels), into->w, into->h, into->pitch / 4,
-                            box.scale, box.x, box.y, written_);
+      const std::vector<PixelBox> all{{0, 0, compositor_->width(), compositor_->height()}};
+      compositor_->ScaleInto(all, static_cast<std::uint32_t*>(into->pixels), into->w, into->h,
+                             into->pitch / 4, 1.0f, box_.x, box_.y, written_);
       written_.assign(1, {0, 0, into->w, into->h});
     } else if (!changed.empty()) {
-      compositor_.ScaleInto(changed, static_cast<std::uint32_t*>(into->pixels), into->w, into->h,
-                            into->pitch / 4, box.scale, box.x, box.y, written_);
+      compositor_->ScaleInto(changed, static_cast<std::uint32_t*>(into->pixels), into->w, into->h,
+                             into->pitch / 4, 1.0f, box_.x, box_.y, written_);
     }
     if (exposed_) {
       exposed_ = false;
@@ -354,10 +386,9 @@ class WindowRun {
   }
 
   void Draw() {
+    world_.resources.AdoptRedrawn();
     scene_.Build(world_, list_);
-    static const std::vector<PixelBox> kNone;
-    const bool same = haveDrawn_ && list_.hash == lastHash_;
-    Show(same ? kNone : compositor_.Draw(list_, true));
+    Show(haveDrawn_ && list_.hash == lastHash_);
     haveDrawn_ = true;
     lastHash_ = list_.hash;
   }
@@ -399,7 +430,8 @@ class WindowRun {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's; SDL owns it
   SDL_Surface* staging_ = nullptr;
-  Compositor compositor_{kScreenWidth, kScreenHeight};
+  std::unique_ptr<Compositor> compositor_;  // made for the surface's size
+  Letterbox box_;
   SceneRenderer scene_;
   DrawList list_;
   std::uint64_t lastHash_ = 0;
