@@ -16,7 +16,8 @@
 # Needs (Debian packages, for this bench only): xvfb, xdotool, libx11-dev and
 # a C compiler (for first_picture.c); --peer also needs aisleriot (its `sol`).
 # The programs run on cores $CORES (default 11-13), the X server on $XCORE
-# (default 14), so the two do not share a core.
+# (default 14), so the two do not share a core. The X screen is $SCREEN
+# (default 1280x1024; the game's window fits it, letterboxed).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 runs=3 hands=10 peer=0
@@ -40,7 +41,7 @@ cores=${CORES:-11-13} xcore=${XCORE:-14}
 work=$(mktemp -d)
 cc -O2 -o "$work/first_picture" "$here/first_picture.c" -lX11
 display=:$((90 + RANDOM % 9))
-taskset -c "$xcore" Xvfb "$display" -screen 0 1280x1024x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
+taskset -c "$xcore" Xvfb "$display" -screen 0 "${SCREEN:-1280x1024}x24" -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$display
@@ -81,7 +82,7 @@ run_game() {
   out=$(SDL_AUDIODRIVER=dummy "$work/first_picture" -- taskset -c "$cores" "$bin" --data-dir "$data")
   read -r pid map shown <<<"$out"
   sleep 1.5
-  click_at "$pid" 540 1380   # quick play
+  click_at "$pid" 540 870    # the quick play page
   sleep 3
   local table
   table=$(rss_mib "$pid")

@@ -218,6 +218,7 @@ class WindowRun {
     SDL_Event e;
     Input& in = world_.input;
     while (SDL_PollEvent(&e)) {
+      lastEvent_ = std::chrono::steady_clock::now();
       switch (e.type) {
         case SDL_QUIT:
           world_.app.Quit();
@@ -371,6 +372,8 @@ class WindowRun {
       exposed_ = false;
       written_.assign(1, {0, 0, into->w, into->h});
     }
+    shownArea_ = 0;
+    for (const PixelBox& b : written_) shownArea_ += double(b.x1 - b.x0) * double(b.y1 - b.y0);
     if (written_.empty()) return;
     rects_.clear();
     for (const PixelBox& b : written_) rects_.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
@@ -414,7 +417,7 @@ class WindowRun {
       // Frame cap: wait out the rest of the frame.
       int fps = world_.time.targetFrameRate;
       if (fps > 0 && !opt_.windowFixedStep) {
-        next += std::chrono::microseconds(1000000 / fps);
+        next += std::chrono::microseconds(1000000 / (Still(clock::now()) ? std::max(1, fps / 2) : fps));
         auto after = clock::now();
         if (next > after)
           std::this_thread::sleep_until(next);
@@ -424,6 +427,18 @@ class WindowRun {
     }
     if (!opt_.screenshot.empty()) SaveScreenshot(world_, opt_.screenshot);
   }
+
+  // A screen left alone that hardly changes (a sparkle, a glint) is drawn
+  // at half the frame rate: the same look for a fraction of the work. Any
+  // input, or anything larger moving, brings the full rate back at once.
+  bool Still(std::chrono::steady_clock::time_point now) {
+    const double window = surface_ ? double(surface_->w) * double(surface_->h) : 0.0;
+    const bool small = window > 0.0 && shownArea_ <= window * kStillShare;
+    stillFrames_ = small ? stillFrames_ + 1 : 0;
+    return now - lastEvent_ > kStillAfter && stillFrames_ > 30;
+  }
+  static constexpr double kStillShare = 0.03;
+  static constexpr std::chrono::seconds kStillAfter{2};
 
   World& world_;
   const RunOptions& opt_;
@@ -442,6 +457,9 @@ class WindowRun {
   WindowPlacement windowed_;  // the last place while windowed
   float wheel_ = 0.0f;  // wheel notches not yet turned into steps
   std::vector<PixelBox> written_;
+  double shownArea_ = 0;  // window pixels the last frame sent
+  int stillFrames_ = 0;   // frames in a row that sent little
+  std::chrono::steady_clock::time_point lastEvent_ = std::chrono::steady_clock::now();
   std::vector<SDL_Rect> rects_;
   std::vector<SDL_FingerID> fingers_;
 };
