@@ -11,6 +11,7 @@
 #include "content/kit/UiArt.h"
 #include "content/kit/Widgets.h"
 #include "content/menu/WheelArt.h"
+#include "content/menu/WheelFaces.h"
 #include "content/menu/WheelLayout.h"
 #include "engine/Physics.h"
 #include "game/profile/UltimateController.h"
@@ -103,7 +104,10 @@ std::shared_ptr<engine::AnimatorController> WheelButtonStates() {
 }
 
 // The eight prize labels, each in the middle of its sector, reading outwards.
+// They are written on the wheel's face (WheelFace), so they stay hidden.
 void PrizeLabels(World& world, GameObject* wheelObject, game::Rotate& rotate) {
+  auto* holder = kit::UiObject(world, "Labels", wheelObject, {0, 0}, {kWheelShown, kWheelShown});
+  holder->SetActive(false);
   engine::Ref<engine::Text>* fields[8] = {&rotate.text,  &rotate.text2, &rotate.text3, &rotate.text4,
                                           &rotate.text5, &rotate.text6, &rotate.text7, &rotate.text8};
   for (int k = 0; k < 8; ++k) {
@@ -112,8 +116,8 @@ void PrizeLabels(World& world, GameObject* wheelObject, game::Rotate& rotate) {
     const float rad = phi * engine::kDegToRad;
     const Vec2 at{-kLabelRadius * std::sin(rad), kLabelRadius * std::cos(rad)};
     const int label = kSectorLabel[k];
-    auto* t = kit::ValueText(world, "text" + (label == 0 ? std::string() : std::to_string(label + 1)),
-                             wheelObject, at, kLabelSize, kLabelFont, "0", k == 2 ? kit::kGold : kit::kWhite);
+    auto* t = kit::ValueText(world, "text" + (label == 0 ? std::string() : std::to_string(label + 1)), holder,
+                             at, kLabelSize, kLabelFont, "0", k == 2 ? kit::kGold : kit::kWhite);
     t->bestFit = true;
     t->maxSize = kLabelFont;
     t->minSize = 30;
@@ -179,14 +183,19 @@ GameObject* WheelPopup(World& world, const DailyGiftLayout& layout, DailyGiftPie
   kit::FullScreenDim(world, root);
   kit::TitleCaption(world, "wheelOfFortune", root, kWheelTitleAt, {960, 130}, 96);
 
-  auto* shine =
-      kit::Picture(world, "Shine", root, kWheelAt, {kShineShown, kShineShown}, kWheelShinePath)->gameObject();
+  // The shine turns; its face draws it upright.
+  auto* shine = kit::UiObject(world, "Shine", root, kWheelAt, {kShineShown, kShineShown});
   shine->AddComponent<game::ShineRotate>()->SetEnabled(false);
+  auto* shineFace = kit::UiPicture(world, "Face", shine, {0, 0}, {kShineShown, kShineShown},
+                                   engine::EmptySprite(), engine::Color{1, 1, 1, 0});
+  shineFace->raycastTarget = false;
+  shineFace->gameObject()->AddComponent<ShineFace>()->size = int(kShineShown);
 
   // The wheel: a picture on a rigid body, which the player taps to stop.
   auto* wheelImage = kit::UiPicture(world, "Wheel", root, kWheelAt, {kWheelShown, kWheelShown},
                                     world.resources.LoadSprite(kWheelPath));
   auto* wheelObject = wheelImage->gameObject();
+  wheelImage->color.a = 0.0f;  // the face below shows it; this stays what the player taps
   auto* body = wheelObject->AddComponent<engine::RigidBody2D>();
   body->mass = kWheelMass;
   body->angularDrag = kWheelAngularDrag;
@@ -197,6 +206,12 @@ GameObject* WheelPopup(World& world, const DailyGiftLayout& layout, DailyGiftPie
   rotate->canvas = popup;
   out.rotate = rotate;
   PrizeLabels(world, wheelObject, *rotate);
+  auto* face = kit::UiPicture(world, "Face", wheelObject, {0, 0}, {kWheelShown, kWheelShown},
+                              engine::EmptySprite(), engine::Color{1, 1, 1, 0});
+  face->raycastTarget = false;
+  auto* wheelFace = face->gameObject()->AddComponent<WheelFace>();
+  wheelFace->picture = world.resources.LoadSprite(kWheelPath);
+  wheelFace->rotate = engine::Ref<game::Rotate>(rotate);
   auto* tapWheel = wheelObject->AddComponent<engine::Button>();
   tapWheel->pressedTint = {1, 1, 1, 1};
   tapWheel->AddListener(kit::Calls(*rotate, &game::Rotate::Pressed));
