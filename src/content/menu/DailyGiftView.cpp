@@ -11,6 +11,7 @@
 #include "content/kit/UiArt.h"
 #include "content/kit/Widgets.h"
 #include "content/menu/WheelArt.h"
+#include "content/menu/WheelFaces.h"
 #include "content/menu/WheelLayout.h"
 #include "engine/Physics.h"
 #include "game/profile/UltimateController.h"
@@ -80,11 +81,13 @@ std::shared_ptr<engine::AnimatorController> WheelButtonStates() {
     auto c = kit::Clip("New State");
     c.Track(AnimProperty::ScaleX, {{0.0f, 1.0f}});
     c.Track(AnimProperty::ScaleY, {{0.0f, 1.0f}});
+    kit::ShowAt(c, "Shine", false);
     ctl->Add(std::move(c));
   }
   {
-    // A slow pulse: the spin is waiting.
+    // A slow pulse, and a shine turning behind the wheel: the spin is waiting.
     auto c = kit::Clip("SpinReady");
+    kit::ShowAt(c, "Shine", true);
     c.loop = true;
     c.length = 1.4f;
     const std::vector<engine::Keyframe> pulse = {
@@ -103,7 +106,10 @@ std::shared_ptr<engine::AnimatorController> WheelButtonStates() {
 }
 
 // The eight prize labels, each in the middle of its sector, reading outwards.
+// They are written on the wheel's face (WheelFace), so they stay hidden.
 void PrizeLabels(World& world, GameObject* wheelObject, game::Rotate& rotate) {
+  auto* holder = kit::UiObject(world, "Labels", wheelObject, {0, 0}, {kWheelShown, kWheelShown});
+  holder->SetActive(false);
   engine::Ref<engine::Text>* fields[8] = {&rotate.text,  &rotate.text2, &rotate.text3, &rotate.text4,
                                           &rotate.text5, &rotate.text6, &rotate.text7, &rotate.text8};
   for (int k = 0; k < 8; ++k) {
@@ -112,8 +118,8 @@ void PrizeLabels(World& world, GameObject* wheelObject, game::Rotate& rotate) {
     const float rad = phi * engine::kDegToRad;
     const Vec2 at{-kLabelRadius * std::sin(rad), kLabelRadius * std::cos(rad)};
     const int label = kSectorLabel[k];
-    auto* t = kit::ValueText(world, "text" + (label == 0 ? std::string() : std::to_string(label + 1)),
-                             wheelObject, at, kLabelSize, kLabelFont, "0", k == 2 ? kit::kGold : kit::kWhite);
+    auto* t = kit::ValueText(world, "text" + (label == 0 ? std::string() : std::to_string(label + 1)), holder,
+                             at, kLabelSize, kLabelFont, "0", k == 2 ? kit::kGold : kit::kWhite);
     t->bestFit = true;
     t->maxSize = kLabelFont;
     t->minSize = 30;
@@ -179,14 +185,19 @@ GameObject* WheelPopup(World& world, const DailyGiftLayout& layout, DailyGiftPie
   kit::FullScreenDim(world, root);
   kit::TitleCaption(world, "wheelOfFortune", root, kWheelTitleAt, {960, 130}, 96);
 
-  auto* shine =
-      kit::Picture(world, "Shine", root, kWheelAt, {kShineShown, kShineShown}, kWheelShinePath)->gameObject();
+  // The shine turns; its face draws it upright.
+  auto* shine = kit::UiObject(world, "Shine", root, kWheelAt, {kShineShown, kShineShown});
   shine->AddComponent<game::ShineRotate>()->SetEnabled(false);
+  auto* shineFace = kit::UiPicture(world, "Face", shine, {0, 0}, {kShineShown, kShineShown},
+                                   engine::EmptySprite(), engine::Color{1, 1, 1, 0});
+  shineFace->raycastTarget = false;
+  shineFace->gameObject()->AddComponent<ShineFace>()->size = int(kShineShown);
 
   // The wheel: a picture on a rigid body, which the player taps to stop.
   auto* wheelImage = kit::UiPicture(world, "Wheel", root, kWheelAt, {kWheelShown, kWheelShown},
                                     world.resources.LoadSprite(kWheelPath));
   auto* wheelObject = wheelImage->gameObject();
+  wheelImage->color.a = 0.0f;  // the face below shows it; this stays what the player taps
   auto* body = wheelObject->AddComponent<engine::RigidBody2D>();
   body->mass = kWheelMass;
   body->angularDrag = kWheelAngularDrag;
@@ -197,6 +208,12 @@ GameObject* WheelPopup(World& world, const DailyGiftLayout& layout, DailyGiftPie
   rotate->canvas = popup;
   out.rotate = rotate;
   PrizeLabels(world, wheelObject, *rotate);
+  auto* face = kit::UiPicture(world, "Face", wheelObject, {0, 0}, {kWheelShown, kWheelShown},
+                              engine::EmptySprite(), engine::Color{1, 1, 1, 0});
+  face->raycastTarget = false;
+  auto* wheelFace = face->gameObject()->AddComponent<WheelFace>();
+  wheelFace->picture = world.resources.LoadSprite(kWheelPath);
+  wheelFace->rotate = engine::Ref<game::Rotate>(rotate);
   auto* tapWheel = wheelObject->AddComponent<engine::Button>();
   tapWheel->pressedTint = {1, 1, 1, 1};
   tapWheel->AddListener(kit::Calls(*rotate, &game::Rotate::Pressed));
@@ -230,6 +247,15 @@ GameObject* WheelPopup(World& world, const DailyGiftLayout& layout, DailyGiftPie
 
 void WheelButton(World& world, const DailyGiftLayout& layout, DailyGiftPieces& out) {
   auto* button = kit::UiObject(world, "WheelButton", layout.mainPanel, layout.wheelButtonAt, kWheelButtonShown);
+  // Its rays start at the wheel's rim; drawn by its face, a turn costs the
+  // pixels the rays' edges pass over.
+  auto* shine = kit::UiObject(world, "Shine", button, {0, 0}, {kButtonShineShown, kButtonShineShown});
+  shine->AddComponent<game::ShineRotate>();
+  auto* shineFace = kit::UiPicture(world, "Face", shine, {0, 0}, {kButtonShineShown, kButtonShineShown},
+                                   engine::EmptySprite(), engine::Color{1, 1, 1, 0});
+  shineFace->raycastTarget = false;
+  shineFace->gameObject()->AddComponent<ShineFace>()->size = int(kButtonShineShown);
+  shine->SetActive(false);  // until the spin is ready
   auto* picture = kit::UiPicture(world, "Wheel", button, {0, 0}, kWheelButtonShown,
                                  world.resources.LoadSprite(kWheelButtonPath));
   kit::Picture(world, "Pin", button, {0, kWheelButtonShown.y / 2}, {44, 58}, kWheelPinPath);

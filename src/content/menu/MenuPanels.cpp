@@ -15,6 +15,7 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuClips.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/PanelBoard.h"
 #include "content/menu/SettingsPanel.h"
 #include "content/menu/StatsPanel.h"
 #include "game/resources/ResourcePaths.h"
@@ -93,11 +94,14 @@ engine::Button* TitledPanel(World& world, GameObject* root, const std::string& n
                             const std::string& titleKey, engine::Ref<GameObject>& field,
                             MenuController& menu) {
   auto* panel = kit::UiObject(world, name, root, {0, 0}, {1080, 1920});
+  // The menu's backdrop shows through: this one only stops the touches, so
+  // that nothing under the panel reacts, and is not drawn a second time.
   auto* ground = kit::Picture(world, "Backdrop", panel, {0, 0}, {1080, 1920}, kBackdropPath);
-  ground->raycastTarget = true;  // nothing under the panel reacts
+  ground->raycastTarget = true;
+  ground->color.a = 0.0f;
   kit::Picture(world, "TopBar", panel, {0, 845}, {1080, 230}, kTopBarPath);
   kit::TitleCaption(world, titleKey, panel, {40, 850}, {760, 110}, 76);
-  kit::Picture(world, "Board", panel, {0, -40}, {940, 1420}, kit::kPanelPath);
+  AddPanelBoard(world, panel, {0, -40});
   auto* back = kit::PlateButton(world, "BackButton", panel, {-450, 850}, {112, 112}, kBackButtonPath);
   engine::Ref<GameObject> shown(panel), main(menu.canvas.get());
   back->AddListener([shown, main] {

@@ -1,10 +1,14 @@
 // The panels' own pictures and the focus strip they stand on.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "content/art/Canvas.h"
 #include "content/art/PlateArt.h"
 #include "content/kit/Elements.h"
+#include "content/kit/UiArt.h"
 #include "content/kit/Widgets.h"
+#include "content/menu/PanelBoard.h"
 #include "content/menu/PanelParts.h"
 #include "engine/ui/Ui.h"
 
@@ -79,37 +83,68 @@ engine::Image DrawAvatarShade() {
 }
 
 // A soft warm pool of light under the chosen item.
-engine::Image DrawStripLight() {
-  art::Canvas canvas(400, 400);
+// Drawn at the size it shows: stretched, it would be filtered again in
+// every frame its strip moves over it.
+engine::Image DrawStripLight(int size) {
+  art::Canvas canvas(size, size);
   cairo_t* cr = canvas.cr();
-  cairo_pattern_t* p = cairo_pattern_create_radial(200, 200, 0, 200, 200, 200);
+  const double c = size / 2.0;
+  cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
   art::AddStop(p, 0.0, art::Hex(0xFFE3A0), 0.55);
   art::AddStop(p, 0.5, art::Hex(0xF2C66D), 0.22);
   art::AddStop(p, 1.0, art::Hex(0xF2C66D), 0.0);
   cairo_set_source(cr, p);
-  cairo_arc(cr, 200, 200, 200, 0, kTau);
+  cairo_arc(cr, c, c, c, 0, kTau);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+  return canvas.Finish();
+}
+
+// The menu's plate stretched over a panel's board, once: stretched as it is
+// laid down, it would be filtered again under every strip that moves on it.
+engine::Image DrawBoard(engine::Resources& resources) {
+  const int w = int(kBoardSize[0]), h = int(kBoardSize[1]);
+  art::Canvas canvas(w, h);
+  const engine::ImagePtr plate = resources.LoadSprite(kit::kPanelPath)->image();
+  if (!plate || plate->empty()) return canvas.Finish();
+  cairo_t* cr = canvas.cr();
+  cairo_surface_t* source = art::WrapImage(*plate);
+  cairo_scale(cr, double(w) / plate->width, double(h) / plate->height);
+  cairo_set_source_surface(cr, source, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_paint(cr);
+  cairo_surface_destroy(source);
   return canvas.Finish();
 }
 
 }  // namespace
 
 void RegisterPanelArt(engine::Resources& resources) {
+  if (!resources.HasSprite(kBoardPath))
+    resources.RegisterSprite(
+        kBoardPath, [&resources] { return DrawBoard(resources); }, 1.0f);
   for (int part = 0; part < 3; ++part)
     resources.RegisterSprite(kVeilPartPath[part], [part] { return DrawVeilPart(part); });
   resources.RegisterSprite(kSwitchTrackPath, DrawSwitchTrack);
   resources.RegisterSprite(kSwitchKnobPath, DrawSwitchKnob);
   resources.RegisterSprite(kAvatarRingPath, DrawAvatarRing);
   resources.RegisterSprite(kAvatarShadePath, DrawAvatarShade);
-  resources.RegisterSprite(kStripLightPath, DrawStripLight);
+}
+
+void AddPanelBoard(engine::World& world, engine::GameObject* panel, engine::Vec2 at) {
+  RegisterPanelArt(world.resources);
+  kit::Picture(world, "Board", panel, at, {kBoardSize[0], kBoardSize[1]}, kBoardPath);
 }
 
 FocusStrip MakeFocusStrip(engine::World& world, const std::string& name, engine::GameObject* parent,
                           engine::Vec2 at, engine::Vec2 size, int items, float distance) {
   FocusStrip strip;
-  const float light = std::min(size.y * 1.25f, size.x);
-  kit::Picture(world, name + "Light", parent, at, {light, light}, kStripLightPath);
+  const int light = int(std::lround(std::min(size.y * 1.25f, size.x)));
+  const std::string lightPath = kStripLightPath + std::string("/") + std::to_string(light);
+  if (!world.resources.HasSprite(lightPath))
+    world.resources.RegisterSprite(lightPath, [light] { return DrawStripLight(light); });
+  kit::Picture(world, name + "Light", parent, at, {float(light), float(light)}, lightPath);
   strip.view = kit::UiObject(world, name, parent, at, size);
   // Clear, but it takes the drag anywhere in the strip.
   strip.view->AddComponent<engine::UiImage>()->color = {0, 0, 0, 0};

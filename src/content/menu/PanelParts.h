@@ -18,7 +18,9 @@ inline constexpr const char* kSwitchTrackPath = "Textures/Settings/SwitchTrack";
 inline constexpr const char* kSwitchKnobPath = "Textures/Settings/SwitchKnob";    // 84 x 84
 inline constexpr const char* kAvatarRingPath = "Textures/Stats/AvatarRing";       // 300 x 300
 inline constexpr const char* kAvatarShadePath = "Textures/Stats/AvatarShade";     // 300 x 300
-inline constexpr const char* kStripLightPath = "Textures/Settings/StripLight";    // 400 x 400
+inline constexpr const char* kBoardPath = "Textures/Settings/Board";              // the panels' board
+inline constexpr float kBoardSize[2] = {940, 1420};
+inline constexpr const char* kStripLightPath = "Textures/Settings/StripLight";  // + "/" + its size
 
 // Registers the panels' pictures; a second call does nothing new.
 void RegisterPanelArt(engine::Resources& resources);

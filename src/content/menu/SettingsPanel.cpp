@@ -1,8 +1,12 @@
 #include "content/menu/SettingsPanel.h"
 
+#include <cairo.h>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "content/art/Canvas.h"
 #include "content/art/CardArt.h"
 #include "content/kit/Elements.h"
 #include "content/kit/Look.h"
@@ -26,21 +30,74 @@ constexpr float kDesignDistance = 330;
 constexpr float kCountDistance = 210;
 constexpr Vec2 kCardSize{146, 212};  // a card in a design item (the item is scaled by the strip)
 
-// A design item: its plate, a fan of eight of the design's own cards as the
-// table deals them (the back, then faces), and the veil in three parts.
-GameObject* DesignItem(engine::World& world, GameObject* content, int design) {
-  auto* item = kit::UiObject(world, "Design" + std::to_string(design), content, {0, 0}, {400, 440});
-  kit::Picture(world, "Plate", item, {0, 0}, {400, 440}, kit::kPanelPath);
+constexpr Vec2 kDesignItemSize{400, 440};
+constexpr Vec2 kDesignFaceSize{600, 440};  // the fan reaches past the plate's sides
+constexpr int kFanCards = 8;
+
+// Card i of a design's fan (the back, then faces): its picture, its middle
+// on the item and its turn (canvas degrees, anticlockwise).
+struct FanCard {
+  std::string path;
+  Vec2 at;
+  float turn;
+};
+FanCard FanCardOf(int design, int i) {
   const int faces[7][2] = {{1, 0}, {13, 2}, {12, 1}, {11, 3}, {10, 0}, {9, 2}, {8, 3}};  // rank, suit
-  for (int i = 0; i < 8; ++i) {
-    const float angle = -31.5f + 9.0f * float(i);  // degrees, left to right
-    const float r = angle * engine::kDegToRad;
-    const std::string path = i == 0 ? game::CardBackSpritePath(design)
-                                    : game::CardFaceSpritePath(design, faces[i - 1][0], faces[i - 1][1]);
-    auto* card = kit::Picture(world, "Card" + std::to_string(i), item,
-                              {320.0f * std::sin(r), -310.0f + 320.0f * std::cos(r)}, kCardSize, path);
-    card->gameObject()->localEulerAngles.z = -angle;
+  const float angle = -31.5f + 9.0f * float(i);  // degrees, left to right
+  const float r = angle * engine::kDegToRad;
+  return {i == 0 ? game::CardBackSpritePath(design)
+                 : game::CardFaceSpritePath(design, faces[i - 1][0], faces[i - 1][1]),
+          {320.0f * std::sin(r), -310.0f + 320.0f * std::cos(r)},
+          -angle};
+}
+
+std::string DesignFacePath(int design) { return "Textures/Settings/DesignFace" + std::to_string(design); }
+
+// `picture` over `size` with its middle at `at` (picture pixels, y down),
+// turned `turn` canvas degrees.
+void Lay(cairo_t* cr, const engine::ImagePtr& picture, Vec2 at, Vec2 size, float turn) {
+  if (!picture || picture->empty()) return;
+  cairo_surface_t* source = art::WrapImage(*picture);
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, -turn * engine::kDegToRad);
+  cairo_scale(cr, size.x / picture->width, size.y / picture->height);
+  cairo_set_source_surface(cr, source, -picture->width * 0.5, -picture->height * 0.5);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(source);
+}
+
+// The plate and the fan of the design's own cards in one picture: the strip
+// scales its items in every frame it moves, and one picture scales for the
+// cost of one, where nine (eight of them turned) cost nine.
+engine::Image DrawDesignFace(engine::Resources& resources, int design) {
+  art::Canvas canvas(int(kDesignFaceSize.x), int(kDesignFaceSize.y));
+  cairo_t* cr = canvas.cr();
+  const Vec2 middle{kDesignFaceSize.x * 0.5f, kDesignFaceSize.y * 0.5f};
+  Lay(cr, resources.LoadSprite(kit::kPanelPath)->image(), middle, kDesignItemSize, 0);
+  for (int i = 0; i < kFanCards; ++i) {
+    const FanCard card = FanCardOf(design, i);
+    Lay(cr, resources.LoadSprite(card.path)->image(), {middle.x + card.at.x, middle.y - card.at.y}, kCardSize,
+        card.turn);
   }
+  return canvas.Finish();
+}
+
+// A design item: its face (the plate and a fan of eight of the design's
+// cards as the table deals them), then the veil in three parts. The focus
+// look finds the veil as the item's children 9 to 11, where it stood when
+// each card was a piece of its own: the cards' places stay, empty.
+GameObject* DesignItem(engine::World& world, GameObject* content, int design) {
+  auto* item = kit::UiObject(world, "Design" + std::to_string(design), content, {0, 0}, kDesignItemSize);
+  const std::string face = DesignFacePath(design);
+  if (!world.resources.HasSprite(face))
+    world.resources.RegisterSprite(
+        face, [&resources = world.resources, design] { return DrawDesignFace(resources, design); }, 1.0f);
+  kit::Picture(world, "Plate", item, {0, 0}, kDesignFaceSize, face);
+  for (int i = 0; i < kFanCards; ++i)
+    kit::UiObject(world, "Card" + std::to_string(i), item, FanCardOf(design, i).at, kCardSize);
   const float band = kVeilSize[1] / 3.0f;
   for (int part = 0; part < 3; ++part)
     kit::Picture(world, "Veil" + std::to_string(part), item, {0, band - band * float(part)},

@@ -143,36 +143,6 @@ engine::Image DrawPin() {
   return canvas.Finish();
 }
 
-engine::Image DrawShine() {
-  art::Canvas canvas(kWheelShineSize, kWheelShineSize);
-  cairo_t* cr = canvas.cr();
-  const double c = kWheelShineSize / 2.0;
-  const double clear = c * 0.7;  // under the wheel
-  // Soft rays of light, fading outwards, over a faint glow, both in a ring.
-  cairo_arc(cr, c, c, c, 0, 2 * M_PI);
-  cairo_arc_negative(cr, c, c, clear, 2 * M_PI, 0);
-  cairo_clip(cr);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, clear, c, c, c);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.45, 0.5);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.45, 0);
-  cairo_set_source(cr, glow);
-  cairo_paint(cr);
-  cairo_pattern_destroy(glow);
-  cairo_pattern_t* rays = cairo_pattern_create_radial(c, c, clear, c, c, c);
-  cairo_pattern_add_color_stop_rgba(rays, 0, 1, 0.92, 0.6, 0.6);
-  cairo_pattern_add_color_stop_rgba(rays, 1, 1, 0.92, 0.6, 0);
-  for (int i = 0; i < 18; ++i) {
-    const double a = i * 20 * kDeg;
-    cairo_move_to(cr, c, c);
-    cairo_arc(cr, c, c, c, a - 4 * kDeg, a + 4 * kDeg);
-    cairo_close_path(cr);
-  }
-  cairo_set_source(cr, rays);
-  cairo_fill(cr);
-  cairo_pattern_destroy(rays);
-  return canvas.Finish();
-}
-
 }  // namespace
 
 void RegisterWheelArt(engine::Resources& resources) {
@@ -180,13 +150,10 @@ void RegisterWheelArt(engine::Resources& resources) {
   resources.RegisterSprite(
       kWheelPath, [] { return DrawWheel(kWheelSize, true); }, 1.0f);
   resources.RegisterSprite(kWheelPinPath, DrawPin, 1.0f);
-  resources.RegisterSprite(kWheelShinePath, DrawShine, 1.0f);
   resources.RegisterSprite(
       kWheelButtonPath, [] { return DrawWheel(kWheelButtonSize, false); }, 1.0f);
 }
 
-std::vector<std::string> WheelArtPaths() {
-  return {kWheelPath, kWheelPinPath, kWheelShinePath, kWheelButtonPath};
-}
+std::vector<std::string> WheelArtPaths() { return {kWheelPath, kWheelPinPath, kWheelButtonPath}; }
 
 }  // namespace content::menu

@@ -1,0 +1,140 @@
+#include "content/art/Turn.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace content::art {
+namespace {
+
+// Two pixels' red and blue (or alpha and green) halves mixed by weights
+// summing to 256: each channel stays within its 16 bits.
+inline std::uint32_t Bilinear(const std::uint32_t* row0, const std::uint32_t* row1, int x, std::uint32_t fx,
+                              std::uint32_t fy) {
+  const std::uint32_t w11 = fx * fy, w10 = (16 - fx) * fy, w01 = fx * (16 - fy), w00 = (16 - fx) * (16 - fy);
+  const std::uint32_t p00 = row0[x], p01 = row0[x + 1], p10 = row1[x], p11 = row1[x + 1];
+  const std::uint32_t rb = ((p00 & 0xFF00FFu) * w00 + (p01 & 0xFF00FFu) * w01 + (p10 & 0xFF00FFu) * w10 +
+                            (p11 & 0xFF00FFu) * w11) >>
+                           8;
+  const std::uint32_t ag = ((p00 >> 8) & 0xFF00FFu) * w00 + ((p01 >> 8) & 0xFF00FFu) * w01 +
+                           ((p10 >> 8) & 0xFF00FFu) * w10 + ((p11 >> 8) & 0xFF00FFu) * w11;
+  return (rb & 0xFF00FFu) | (ag & 0xFF00FF00u);
+}
+
+#if defined(__x86_64__)
+// The nearest pixels of a row, eight at a time by a gather where the
+// processor has one (most do): the turn is bound by reading the picture.
+__attribute__((target("avx2"))) void NearestRowWide(const std::uint32_t* in, int w, std::uint32_t* out, int n,
+                                                    std::int32_t u, std::int32_t v, std::int32_t du,
+                                                    std::int32_t dv) {
+  const __m256i step = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(step, _mm256_set1_epi32(du)));
+  __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(step, _mm256_set1_epi32(dv)));
+  const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8),
+                width = _mm256_set1_epi32(w);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i index =
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), width), _mm256_srai_epi32(uu, 16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                        _mm256_i32gather_epi32(reinterpret_cast<const int*>(in), index, 4));
+    uu = _mm256_add_epi32(uu, du8);
+    vv = _mm256_add_epi32(vv, dv8);
+  }
+  u += du * x, v += dv * x;
+  for (; x < n; ++x, u += du, v += dv)
+    out[x] = in[std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16)];
+}
+#endif
+
+#if defined(__x86_64__)
+// The same with the four pixels' channels side by side in 16-bit lanes.
+inline std::uint32_t Bilinear(const std::uint32_t* row0, const std::uint32_t* row1, int x, std::uint32_t fx,
+                              std::uint32_t fy, int /*sse*/) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + x)), zero);
+  const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + x)), zero);
+  // Down the column (at most 255 x 16), then across (at most 255 x 256).
+  const __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(16 - fy))),
+                                       _mm_mullo_epi16(bottom, _mm_set1_epi16(short(fy))));
+  const __m128i across =
+      _mm_mullo_epi16(column, _mm_set_epi16(short(fx), short(fx), short(fx), short(fx), short(16 - fx),
+                                            short(16 - fx), short(16 - fx), short(16 - fx)));
+  const __m128i sum = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
+  return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+}
+#endif
+
+}  // namespace
+
+void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst) {
+  const int w = src.width, h = src.height;
+  if (w < 4 || h < 4) return;
+  if (dst.width != w || dst.height != h) dst = engine::Image(w, h);
+  const double a = double(angleDeg) * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  const double cx = w * 0.5, cy = h * 0.5;
+  // A pixel short of the edge, so that the four pixels a filtered sample
+  // reads are always inside the picture.
+  const double r = std::min(cx, cy) - 1.5;
+  // The source point of a screen pixel: the turn undone. Filtered samples
+  // are read between pixel centres, nearest ones within pixels.
+  const double shift = smooth ? -0.5 : 0.0;
+  const std::int32_t du = std::int32_t(std::lround(c * 65536.0)),
+                     dv = std::int32_t(std::lround(-s * 65536.0));
+  const std::uint32_t* in = src.pixels.data();
+#if defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+#else
+  constexpr bool wide = false;
+#endif
+  // The disc's span on each row.
+  std::vector<std::pair<int, int>> spans(std::size_t(h), {0, 0});
+  for (int y = 0; y < h; ++y) {
+    const double dy = y + 0.5 - cy;
+    if (std::fabs(dy) > r) continue;
+    const double half = std::sqrt(r * r - dy * dy);
+    spans[std::size_t(y)] = {std::max(0, int(std::ceil(cx - half - 0.5))),
+                             std::min(w, int(std::floor(cx + half - 0.5)) + 1)};
+  }
+  // In blocks, so that the source pixels a block reads (a turned block of
+  // the picture) stay in the cache while the block is drawn.
+  constexpr int kBlockW = 64, kBlockH = 16;
+  for (int by = 0; by < h; by += kBlockH)
+    for (int bx = 0; bx < w; bx += kBlockW)
+      for (int y = by; y < std::min(h, by + kBlockH); ++y) {
+        const int x0 = std::max(bx, spans[std::size_t(y)].first),
+                  x1 = std::min(bx + kBlockW, spans[std::size_t(y)].second);
+        if (x1 <= x0) continue;
+        const double dx = x0 + 0.5 - cx, dy = y + 0.5 - cy;
+        std::int32_t u = std::int32_t(std::lround((c * dx + s * dy + cx + shift) * 65536.0));
+        std::int32_t v = std::int32_t(std::lround((-s * dx + c * dy + cy + shift) * 65536.0));
+        std::uint32_t* out = dst.pixels.data() + std::size_t(y) * std::size_t(w);
+        if (!smooth && wide) {
+#if defined(__x86_64__)
+          NearestRowWide(in, w, out + x0, x1 - x0, u, v, du, dv);
+#endif
+        } else if (!smooth) {
+          for (int x = x0; x < x1; ++x, u += du, v += dv)
+            out[x] = in[std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16)];
+        } else {
+          for (int x = x0; x < x1; ++x, u += du, v += dv) {
+            const std::uint32_t* row0 = in + std::size_t(v >> 16) * std::size_t(w);
+#if defined(__x86_64__)
+            out[x] = Bilinear(row0, row0 + w, u >> 16, std::uint32_t(u >> 12) & 15u,
+                              std::uint32_t(v >> 12) & 15u, 0);
+#else
+            out[x] =
+                Bilinear(row0, row0 + w, u >> 16, std::uint32_t(u >> 12) & 15u, std::uint32_t(v >> 12) & 15u);
+#endif
+          }
+        }
+      }
+}
+
+}  // namespace content::art
