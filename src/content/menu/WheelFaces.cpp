@@ -28,20 +28,21 @@ void Show(engine::GameObject& face, const std::shared_ptr<engine::Image>& pictur
   }
 }
 
-// The text's own picture, set as the screen sets it (see SceneRenderer).
-engine::Image LabelPicture(const engine::Text& t, int w, int h) {
+// The text's own picture, set as the screen sets it (see SceneRenderer), at
+// `k` picture pixels per canvas pixel (the wheel's art may be drawn finer).
+engine::Image LabelPicture(const engine::Text& t, int w, int h, double k) {
   engine::TextStyle st;
   st.text = t.text;
   st.font = t.font;
-  st.size = t.fontSize;
+  st.size = float(t.fontSize * k);
   st.bold = t.bold;
   st.halign = int(t.alignment) % 3;
   st.valign = int(t.alignment) / 3;
   st.wrap = t.wrap;
   st.rich = t.richText;
   st.bestFit = t.bestFit;
-  st.minSize = t.minSize;
-  st.maxSize = t.maxSize;
+  st.minSize = float(t.minSize * k);
+  st.maxSize = float(t.maxSize * k);
   st.outline = t.outline;
   st.outlineColor = t.outlineColor;
   st.color = t.color.WithAlpha(1.0f);
@@ -87,7 +88,7 @@ void WheelFace::WriteLabels() {
     auto* rect = o.GetComponent<engine::RectTransform>();
     if (!rect) continue;
     const int w = int(std::ceil(rect->size.x * k)), h = int(std::ceil(rect->size.y * k));
-    engine::Image text = LabelPicture(*t, w, h);
+    engine::Image text = LabelPicture(*t, w, h, k);
     if (text.empty()) continue;
     cairo_surface_t* ts = cairo_image_surface_create_for_data(text.bytes(), CAIRO_FORMAT_ARGB32, text.width,
                                                               text.height, text.stride());

@@ -437,7 +437,7 @@ class WindowRun {
     stillFrames_ = small ? stillFrames_ + 1 : 0;
     return now - lastEvent_ > kStillAfter && stillFrames_ > 30;
   }
-  static constexpr double kStillShare = 0.03;
+  static constexpr double kStillShare = 0.25;
   static constexpr std::chrono::seconds kStillAfter{2};
 
   World& world_;
