@@ -81,13 +81,11 @@ std::shared_ptr<engine::AnimatorController> WheelButtonStates() {
     auto c = kit::Clip("New State");
     c.Track(AnimProperty::ScaleX, {{0.0f, 1.0f}});
     c.Track(AnimProperty::ScaleY, {{0.0f, 1.0f}});
-    kit::ShowAt(c, "Shine", false);
     ctl->Add(std::move(c));
   }
   {
-    // A slow pulse, and a shine turning behind the wheel: the spin is waiting.
+    // A slow pulse: the spin is waiting.
     auto c = kit::Clip("SpinReady");
-    kit::ShowAt(c, "Shine", true);
     c.loop = true;
     c.length = 1.4f;
     const std::vector<engine::Keyframe> pulse = {
@@ -247,15 +245,6 @@ GameObject* WheelPopup(World& world, const DailyGiftLayout& layout, DailyGiftPie
 
 void WheelButton(World& world, const DailyGiftLayout& layout, DailyGiftPieces& out) {
   auto* button = kit::UiObject(world, "WheelButton", layout.mainPanel, layout.wheelButtonAt, kWheelButtonShown);
-  // Its rays start at the wheel's rim; drawn by its face, a turn costs the
-  // pixels the rays' edges pass over.
-  auto* shine = kit::UiObject(world, "Shine", button, {0, 0}, {kButtonShineShown, kButtonShineShown});
-  shine->AddComponent<game::ShineRotate>();
-  auto* shineFace = kit::UiPicture(world, "Face", shine, {0, 0}, {kButtonShineShown, kButtonShineShown},
-                                   engine::EmptySprite(), engine::Color{1, 1, 1, 0});
-  shineFace->raycastTarget = false;
-  shineFace->gameObject()->AddComponent<ShineFace>()->size = int(kButtonShineShown);
-  shine->SetActive(false);  // until the spin is ready
   auto* picture = kit::UiPicture(world, "Wheel", button, {0, 0}, kWheelButtonShown,
                                  world.resources.LoadSprite(kWheelButtonPath));
   kit::Picture(world, "Pin", button, {0, kWheelButtonShown.y / 2}, {44, 58}, kWheelPinPath);

@@ -4,7 +4,6 @@
 #include "content/kit/Elements.h"
 #include "content/kit/Look.h"
 #include "content/kit/Widgets.h"
-#include "content/menu/MenuAmbience.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuParts.h"
@@ -59,7 +58,6 @@ Strip ScaledStrip(World& world, const std::string& name, GameObject* parent, flo
 GameObject* Lamp(World& world, GameObject* parent, const std::string& name, float x) {
   auto* base = kit::Picture(world, name + "Base", parent, {x, 0}, {56, 56}, kLampOffPath)->gameObject();
   auto* lit = kit::Picture(world, name, base, {0, 0}, {56, 56}, kLampOnPath)->gameObject();
-  AddLampHalo(world, lit);
   lit->SetActive(false);
   return lit;
 }

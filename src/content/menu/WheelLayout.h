@@ -31,7 +31,6 @@ inline constexpr engine::Vec2 kWinPanelSize{840, 760};
 
 // The wheel button and the watch-and-earn button, on the menu's main panel.
 inline constexpr engine::Vec2 kWheelButtonShown{240, 240};
-inline constexpr float kButtonShineShown = 340;      // diameter: its clear middle is the wheel
 inline constexpr engine::Vec2 kTimeTextAt{0, -150};  // under the wheel button
 inline constexpr engine::Vec2 kWatchButtonSize{440, 150};
 
