@@ -20,7 +20,7 @@ struct AvatarLook {
   bool female = false;
 };
 
-const AvatarLook kLooks[] = {
+const AvatarLook kAvatarLooks[] = {
     {"b1", Hex(0x2aa198), Hex(0xf2c9a0), Hex(0x5b3a1e), Hex(0x2c5fa8), Hair::Crop},
     {"g1", Hex(0x3b6fd1), Hex(0xf4d0b0), Hex(0x6b3f22), Hex(0xe0588a), Hair::Long, false, false, true},
     {"b2", Hex(0xe07b39), Hex(0xc68e62), Hex(0x1b1410), Hex(0xb8322e), Hair::Quiff, true},
@@ -331,7 +331,7 @@ void Glasses(cairo_t* cr) {
 }
 
 const AvatarLook* Find(std::string_view id) {
-  for (const AvatarLook& look : kLooks)
+  for (const AvatarLook& look : kAvatarLooks)
     if (id == look.id) return &look;
   return nullptr;
 }
@@ -341,7 +341,7 @@ const AvatarLook* Find(std::string_view id) {
 const std::vector<std::string>& AvatarIds() {
   static const std::vector<std::string> kIds = [] {
     std::vector<std::string> ids;
-    for (const AvatarLook& look : kLooks) ids.emplace_back(look.id);
+    for (const AvatarLook& look : kAvatarLooks) ids.emplace_back(look.id);
     return ids;
   }();
   return kIds;

@@ -16,7 +16,7 @@ struct ChipLook {
   bool gold;  // gold trim ring and stars
 };
 
-const ChipLook kLooks[] = {
+const ChipLook kChipLooks[] = {
     {5, Hex(0xc62828), Hex(0xffffff), Hex(0xfffaf0), Hex(0xb71c1c), false},
     {10, Hex(0x1565c0), Hex(0xffffff), Hex(0xfffaf0), Hex(0x0d47a1), false},
     {50, Hex(0xef6c00), Hex(0xffffff), Hex(0xfffaf0), Hex(0xd35400), false},
@@ -33,8 +33,8 @@ const ChipLook kLooks[] = {
     {1000000, Hex(0xc9a23a), Hex(0x141414), Hex(0x1a1a1a), Hex(0xe8c766), true},
 };
 
-ChipLook LookOf(int value) {
-  for (const ChipLook& look : kLooks)
+ChipLook ChipLookOf(int value) {
+  for (const ChipLook& look : kChipLooks)
     if (look.value == value) return look;
   return {value, Hex(0x7d8288), Hex(0xffffff), Hex(0xfffaf0), Hex(0x3d4248), false};
 }
@@ -60,7 +60,7 @@ engine::Image DrawChip(int value) {
     engine::LogError("art: no chip of value " + std::to_string(value));
     return {};
   }
-  const ChipLook look = LookOf(value);
+  const ChipLook look = ChipLookOf(value);
   const double c = kChipSize / 2.0, R = c - 1.5;
   const double spotIn = R * 0.77, inlayR = R * 0.64;
   Canvas canvas(kChipSize, kChipSize);

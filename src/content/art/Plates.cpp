@@ -7,7 +7,7 @@
 namespace content::art {
 namespace {
 
-const Rgb kGold = Hex(0xdcb75e);
+const Rgb kPlateGold = Hex(0xdcb75e);
 
 Rgb PlateColour(ButtonPlate plate) {
   switch (plate) {
@@ -41,7 +41,7 @@ engine::Image DrawButtonPlate(ButtonPlate plate) {
   cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
   cairo_fill(cr);
   RoundedRect(cr, m, m, w - 2 * m, h - 2 * m - 4, r);
-  SetVertical(cr, m, h - m, Lighter(kGold, 0.4), Darker(kGold, 0.35));
+  SetVertical(cr, m, h - m, Lighter(kPlateGold, 0.4), Darker(kPlateGold, 0.35));
   cairo_fill(cr);
   RoundedRect(cr, m + 3, m + 3, w - 2 * m - 6, h - 2 * m - 10, r - 3);
   cairo_pattern_t* body = cairo_pattern_create_linear(0, m, 0, h - m);
@@ -102,7 +102,7 @@ engine::Image DrawBannerPlate() {
     cairo_close_path(cr);
     SetVertical(cr, 70, 180, Hex(0x9b1c24), Hex(0x5a0c12));
     cairo_fill_preserve(cr);
-    SetRgb(cr, kGold);
+    SetRgb(cr, kPlateGold);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }
@@ -111,18 +111,18 @@ engine::Image DrawBannerPlate() {
   cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
   cairo_fill(cr);
   RoundedRect(cr, 86, 20, w - 172, h - 50, 34);
-  SetVertical(cr, 20, h - 30, Lighter(kGold, 0.45), Darker(kGold, 0.4));
+  SetVertical(cr, 20, h - 30, Lighter(kPlateGold, 0.45), Darker(kPlateGold, 0.4));
   cairo_fill(cr);
   RoundedRect(cr, 94, 28, w - 188, h - 66, 28);
   SetVertical(cr, 28, h - 38, Hex(0x2a1a2e), Hex(0x0f0a12));
   cairo_fill(cr);
   RoundedRect(cr, 104, 38, w - 208, h - 86, 20);
-  SetRgb(cr, kGold, 0.55);
+  SetRgb(cr, kPlateGold, 0.55);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   for (int side = -1; side <= 1; side += 2) {
     SuitPath(cr, side < 0 ? kSpades : kHearts, w / 2 + side * (w / 2 - 136), h / 2 - 6, 30);
-    SetRgb(cr, kGold, 0.8);
+    SetRgb(cr, kPlateGold, 0.8);
     cairo_fill(cr);
   }
   return canvas.Finish();
@@ -151,12 +151,12 @@ engine::Image DrawSideBetSpot() {
   cairo_arc(cr, c, c, r, 0, 2 * M_PI);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
   cairo_fill_preserve(cr);
-  SetRgb(cr, kGold);
+  SetRgb(cr, kPlateGold);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
   cairo_new_sub_path(cr);
   cairo_arc(cr, c, c, r - 9, 0, 2 * M_PI);
-  SetRgb(cr, kGold, 0.6);
+  SetRgb(cr, kPlateGold, 0.6);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   // A pair of cards, the side bet's sign.
@@ -165,13 +165,13 @@ engine::Image DrawSideBetSpot() {
     cairo_translate(cr, c + (k ? 12 : -12), c);
     cairo_rotate(cr, k ? 0.22 : -0.22);
     RoundedRect(cr, -19, -27, 38, 54, 5);
-    SetRgb(cr, kGold, 0.22);
+    SetRgb(cr, kPlateGold, 0.22);
     cairo_fill_preserve(cr);
-    SetRgb(cr, kGold, 0.85);
+    SetRgb(cr, kPlateGold, 0.85);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     SuitPath(cr, k ? kHearts : kSpades, 0, 0, 20);
-    SetRgb(cr, kGold, 0.85);
+    SetRgb(cr, kPlateGold, 0.85);
     cairo_fill(cr);
     cairo_restore(cr);
   }

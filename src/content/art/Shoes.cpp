@@ -18,7 +18,7 @@ struct ShoeLook {
   int suit;
 };
 
-ShoeLook LookOf(int design) {
+ShoeLook ShoeLookOf(int design) {
   switch (design) {
     case 1:
       return {Hex(0xa8142a), Hex(0xe0c070), kSpades};
@@ -51,7 +51,7 @@ engine::Image DrawShoe(int design) {
     engine::LogError("art: no dealing shoe " + std::to_string(design));
     return {};
   }
-  const ShoeLook look = LookOf(design);
+  const ShoeLook look = ShoeLookOf(design);
   Canvas canvas(kShoeWidth, kShoeHeight);
   cairo_t* cr = canvas.cr();
 

@@ -16,14 +16,14 @@
 namespace content::art {
 namespace {
 
-constexpr double W = kTableWidth, H = kTableHeight;
+constexpr double kFeltW = kTableWidth, kFeltH = kTableHeight;
 
 struct TableLook {
   Rgb centre, edge;
   int motif;  // 0 none, 1 rays, 2 lattice, 3 scales, 4 stars, 5 suits
 };
 
-const TableLook& LookOf(int index) {
+const TableLook& TableLookOf(int index) {
   static const TableLook kLooks[kTableCount] = {
       {Hex(0xa43a1c), Hex(0x3c0f05), 1},  // 1: rust
       {Hex(0x2463a8), Hex(0x0a2142), 2},  // 2: blue
@@ -35,7 +35,7 @@ const TableLook& LookOf(int index) {
   return kLooks[index - 1];
 }
 
-const Rgb kGold = Hex(0xdcb75e);
+const Rgb kFeltGold = Hex(0xdcb75e);
 
 std::uint32_t Hash(std::uint32_t x) {
   x ^= x >> 16;
@@ -69,17 +69,17 @@ cairo_surface_t* NoiseTile() {
 // costs a fraction of full-size radial gradients.
 template <typename Paint>
 void PaintSmooth(cairo_t* cr, cairo_operator_t op, Paint paint) {
-  double dw = W, dh = H;
+  double dw = kFeltW, dh = kFeltH;
   cairo_user_to_device_distance(cr, &dw, &dh);
   const int lw = std::max(8, int(std::ceil(std::fabs(dw) / 8))),
             lh = std::max(8, int(std::ceil(std::fabs(dh) / 8)));
   cairo_surface_t* low = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lw, lh);
   cairo_t* lc = cairo_create(low);
-  cairo_scale(lc, lw / W, lh / H);
+  cairo_scale(lc, lw / kFeltW, lh / kFeltH);
   paint(lc);
   cairo_destroy(lc);
   cairo_save(cr);
-  cairo_scale(cr, W / lw, H / lh);
+  cairo_scale(cr, kFeltW / lw, kFeltH / lh);
   cairo_set_source_surface(cr, low, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
@@ -90,7 +90,8 @@ void PaintSmooth(cairo_t* cr, cairo_operator_t op, Paint paint) {
 }
 
 void PaintClothShade(cairo_t* cr, const TableLook& look) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(W / 2, H * 0.45, 60, W / 2, H * 0.45, H * 0.68);
+  cairo_pattern_t* p =
+      cairo_pattern_create_radial(kFeltW / 2, kFeltH * 0.45, 60, kFeltW / 2, kFeltH * 0.45, kFeltH * 0.68);
   AddStop(p, 0, Lighter(look.centre, 0.08));
   AddStop(p, 0.55, look.centre);
   AddStop(p, 1, look.edge);
@@ -98,7 +99,8 @@ void PaintClothShade(cairo_t* cr, const TableLook& look) {
   cairo_pattern_destroy(p);
   cairo_paint(cr);
   // The lamp over the middle of the table.
-  cairo_pattern_t* lamp = cairo_pattern_create_radial(W / 2, H * 0.47, 0, W / 2, H * 0.47, 760);
+  cairo_pattern_t* lamp =
+      cairo_pattern_create_radial(kFeltW / 2, kFeltH * 0.47, 0, kFeltW / 2, kFeltH * 0.47, 760);
   cairo_pattern_add_color_stop_rgba(lamp, 0, 1, 1, 0.92, 0.11);
   cairo_pattern_add_color_stop_rgba(lamp, 1, 1, 1, 0.92, 0);
   cairo_set_source(cr, lamp);
@@ -137,20 +139,20 @@ void PaintMotif(cairo_t* cr, int motif) {
     case 1:  // rays from behind the dealer
       for (int i = 0; i < 48; ++i) {
         const double a = M_PI * (0.05 + 0.9 * i / 47.0), da = 0.0035;
-        cairo_move_to(cr, W / 2, -200);
-        cairo_line_to(cr, W / 2 + 3000 * std::cos(a - da), -200 + 3000 * std::sin(a - da));
-        cairo_line_to(cr, W / 2 + 3000 * std::cos(a + da), -200 + 3000 * std::sin(a + da));
+        cairo_move_to(cr, kFeltW / 2, -200);
+        cairo_line_to(cr, kFeltW / 2 + 3000 * std::cos(a - da), -200 + 3000 * std::sin(a - da));
+        cairo_line_to(cr, kFeltW / 2 + 3000 * std::cos(a + da), -200 + 3000 * std::sin(a + da));
         cairo_close_path(cr);
       }
       cairo_set_source_rgba(cr, 1, 0.9, 0.7, 0.045);
       cairo_fill(cr);
       break;
     case 2:  // lattice
-      for (double d = -H; d < W + H; d += 90) {
+      for (double d = -kFeltH; d < kFeltW + kFeltH; d += 90) {
         cairo_move_to(cr, d, 0);
-        cairo_line_to(cr, d + H, H);
+        cairo_line_to(cr, d + kFeltH, kFeltH);
         cairo_move_to(cr, d, 0);
-        cairo_line_to(cr, d - H, H);
+        cairo_line_to(cr, d - kFeltH, kFeltH);
       }
       cairo_set_source_rgba(cr, 1, 1, 1, 0.045);
       cairo_set_line_width(cr, 3);
@@ -159,8 +161,8 @@ void PaintMotif(cairo_t* cr, int motif) {
     case 3: {  // scales
       const double r = 70;
       int row = 0;
-      for (double y = 0; y < H + r; y += r * 0.7, ++row)
-        for (double x = (row % 2) * r - r; x < W + r; x += 2 * r) {
+      for (double y = 0; y < kFeltH + r; y += r * 0.7, ++row)
+        for (double x = (row % 2) * r - r; x < kFeltW + r; x += 2 * r) {
           cairo_new_sub_path(cr);
           cairo_arc(cr, x, y, r, M_PI, 2 * M_PI);
         }
@@ -181,8 +183,8 @@ void PaintMotif(cairo_t* cr, int motif) {
       break;
     case 5: {  // suits
       int row = 0;
-      for (double y = 40; y < H; y += 120, ++row)
-        for (double x = (row % 2) * 80 + 40; x < W; x += 160)
+      for (double y = 40; y < kFeltH; y += 120, ++row)
+        for (double x = (row % 2) * 80 + 40; x < kFeltW; x += 160)
           SuitPath(cr, (int(x / 160) + row) % 4, x, y, 44);
       cairo_set_source_rgba(cr, 1, 1, 1, 0.04);
       cairo_fill(cr);
@@ -227,13 +229,13 @@ void ArcText(cairo_t* cr, const char* text, const Font& font, double cx, double 
 void ArcLine(cairo_t* cr, double cx, double cy, double r, double halfAngle, double width, double alpha) {
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, M_PI / 2 - halfAngle, M_PI / 2 + halfAngle);
-  SetRgb(cr, kGold, alpha);
+  SetRgb(cr, kFeltGold, alpha);
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);
 }
 
 void PaintPrint(cairo_t* cr) {
-  const double cx = W / 2, cy = -300;
+  const double cx = kFeltW / 2, cy = -300;
   const double rText = 1000;  // baseline of the lettering at the bottom of the arc: y = 700
   const double span = 0.56;
   ArcLine(cr, cx, cy, rText + 20, span, 3, 0.9);
@@ -251,7 +253,7 @@ void PaintPrint(cairo_t* cr) {
   ArcLine(cr, cx, cy, rBand + 24, span * 0.9, 2, 0.75);
   ArcLine(cr, cx, cy, rBand - 30, span * 0.9, 2, 0.75);
   ArcText(cr, "2 : 1", {"DejaVu Serif", true, 36}, cx, cy, rBand + 10, 4);
-  SetRgb(cr, kGold, 0.95);
+  SetRgb(cr, kFeltGold, 0.95);
   cairo_fill(cr);
   for (int i = 1; i <= 12; ++i) {
     for (int side = -1; side <= 1; side += 2) {
@@ -260,7 +262,7 @@ void PaintPrint(cairo_t* cr) {
                cy + (rBand - 3) * std::cos(a), 22);
     }
   }
-  SetRgb(cr, kGold, 0.55);
+  SetRgb(cr, kFeltGold, 0.55);
   cairo_fill(cr);
 }
 
@@ -270,19 +272,19 @@ void PaintBetSpot(cairo_t* cr) {
   cairo_arc(cr, s.x, s.y, s.radius, 0, 2 * M_PI);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.16);
   cairo_fill_preserve(cr);
-  SetRgb(cr, kGold);
+  SetRgb(cr, kFeltGold);
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
   cairo_new_sub_path(cr);
   cairo_arc(cr, s.x, s.y, s.radius - 12, 0, 2 * M_PI);
-  SetRgb(cr, kGold, 0.7);
+  SetRgb(cr, kFeltGold, 0.7);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   cairo_new_sub_path(cr);
   cairo_arc(cr, s.x, s.y, s.radius - 24, 0, 2 * M_PI);
   const double dash[] = {10, 9};
   cairo_set_dash(cr, dash, 2, 0);
-  SetRgb(cr, kGold, 0.35);
+  SetRgb(cr, kFeltGold, 0.35);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
@@ -297,7 +299,7 @@ void PaintDealerFloat(cairo_t* cr) {
   RoundedRect(cr, x0, y0, w, h, 16);
   SetVertical(cr, y0, y0 + h, Hex(0x4a2a18), Hex(0x24130a));
   cairo_fill_preserve(cr);
-  SetRgb(cr, kGold, 0.8);
+  SetRgb(cr, kFeltGold, 0.8);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   const Rgb colours[] = {Hex(0xc62828), Hex(0x1565c0), Hex(0xef6c00), Hex(0x222222), Hex(0x6a1b9a),
@@ -327,13 +329,13 @@ void PaintDealerFloat(cairo_t* cr) {
 
 void PaintRailAndTray(cairo_t* cr, const TableLook& look) {
   // The padded rail is a wide arc; everything below it is the wooden apron.
-  const double R = 3000, cx = W / 2, cy = kRailTopY - R, rail = 64;
-  const double edge = std::acos((W - cx) / R);  // angle of the arc at the picture's sides
-  cairo_move_to(cr, 0, H);
-  cairo_line_to(cr, W, H);
+  const double R = 3000, cx = kFeltW / 2, cy = kRailTopY - R, rail = 64;
+  const double edge = std::acos((kFeltW - cx) / R);  // angle of the arc at the picture's sides
+  cairo_move_to(cr, 0, kFeltH);
+  cairo_line_to(cr, kFeltW, kFeltH);
   cairo_arc(cr, cx, cy, R, edge, M_PI - edge);
   cairo_close_path(cr);
-  SetVertical(cr, kRailTopY - 60, H, Hex(0x6b3419), Hex(0x2e1409));
+  SetVertical(cr, kRailTopY - 60, kFeltH, Hex(0x6b3419), Hex(0x2e1409));
   cairo_fill(cr);
   // Grain follows the curve of the table; strokes are batched by shade.
   for (int shade = 0; shade < 6; ++shade) {
@@ -371,7 +373,7 @@ void PaintRailAndTray(cairo_t* cr, const TableLook& look) {
   // Gold trim where the cloth meets the rail.
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, R - 3, M_PI / 2 - 0.3, M_PI / 2 + 0.3);
-  SetRgb(cr, kGold);
+  SetRgb(cr, kFeltGold);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
   cairo_new_path(cr);
@@ -381,7 +383,7 @@ void PaintRailAndTray(cairo_t* cr, const TableLook& look) {
   cairo_stroke(cr);
 
   // The chip tray: a felt-lined groove the rack chips rest in.
-  const double tx = 28, tw = W - 56, th = 172, ty = kChipTrayY - th / 2;
+  const double tx = 28, tw = kFeltW - 56, th = 172, ty = kChipTrayY - th / 2;
   RoundedRect(cr, tx, ty, tw, th, 30);
   SetVertical(cr, ty, ty + th, Hex(0x1e0e06), Hex(0x4a2412));
   cairo_fill(cr);
@@ -397,13 +399,14 @@ void PaintRailAndTray(cairo_t* cr, const TableLook& look) {
   cairo_pattern_destroy(inner);
   cairo_fill(cr);
   RoundedRect(cr, tx, ty, tw, th, 30);
-  SetRgb(cr, kGold, 0.7);
+  SetRgb(cr, kFeltGold, 0.7);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
 }
 
 void PaintVignette(cairo_t* cr) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(W / 2, H / 2, H * 0.35, W / 2, H / 2, H * 0.75);
+  cairo_pattern_t* p = cairo_pattern_create_radial(kFeltW / 2, kFeltH / 2, kFeltH * 0.35, kFeltW / 2,
+                                                   kFeltH / 2, kFeltH * 0.75);
   cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.45);
   cairo_set_source(cr, p);
@@ -412,7 +415,7 @@ void PaintVignette(cairo_t* cr) {
 }
 
 void PaintTable(cairo_t* cr, int index) {
-  const TableLook& look = LookOf(index);
+  const TableLook& look = TableLookOf(index);
   PaintSmooth(cr, CAIRO_OPERATOR_SOURCE, [&](cairo_t* lo) { PaintClothShade(lo, look); });
   PaintNap(cr);
   PaintMotif(cr, look.motif);
@@ -444,7 +447,7 @@ engine::Image DrawTableThumbnail(int index) {
   cairo_t* cr = canvas.cr();
   RoundedRect(cr, 0, 0, kTableThumbWidth, kTableThumbHeight, 18);
   cairo_clip(cr);
-  cairo_scale(cr, double(kTableThumbWidth) / W, double(kTableThumbHeight) / H);
+  cairo_scale(cr, double(kTableThumbWidth) / kFeltW, double(kTableThumbHeight) / kFeltH);
   PaintTable(cr, index);
   return canvas.Finish();
 }

@@ -58,7 +58,7 @@ engine::Image DrawSwitchKnob() {
   return canvas.Finish();
 }
 
-engine::Image DrawAvatarRing() {
+engine::Image DrawStatsAvatarRing() {
   art::Canvas canvas(300, 300);
   cairo_t* cr = canvas.cr();
   art::Ellipse(cr, 150, 156, 146, 146);
@@ -128,7 +128,7 @@ void RegisterPanelArt(engine::Resources& resources) {
     resources.RegisterSprite(kVeilPartPath[part], [part] { return DrawVeilPart(part); });
   resources.RegisterSprite(kSwitchTrackPath, DrawSwitchTrack);
   resources.RegisterSprite(kSwitchKnobPath, DrawSwitchKnob);
-  resources.RegisterSprite(kAvatarRingPath, DrawAvatarRing);
+  resources.RegisterSprite(kStatsAvatarRingPath, DrawStatsAvatarRing);
   resources.RegisterSprite(kAvatarShadePath, DrawAvatarShade);
 }
 

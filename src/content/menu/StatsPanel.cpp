@@ -22,7 +22,7 @@ constexpr float kAvatarDistance = 250;
 // An avatar item: its gold ring, the portrait, and the shade over it (child 2).
 GameObject* AvatarItem(engine::World& world, GameObject* content, std::string_view id) {
   auto* item = kit::UiObject(world, "Avatar_" + std::string(id), content, {0, 0}, {300, 300});
-  kit::Picture(world, "Ring", item, {0, 0}, {300, 300}, kAvatarRingPath);
+  kit::Picture(world, "Ring", item, {0, 0}, {300, 300}, kStatsAvatarRingPath);
   kit::Picture(world, "Portrait", item, {0, 0}, {256, 256}, game::AvatarSpritePath(id));
   kit::Picture(world, "Shade", item, {0, 0}, {300, 300}, kAvatarShadePath, {1, 1, 1, 0.698f});
   return item;

@@ -12,7 +12,7 @@ namespace {
 
 using art::Rgb;
 
-constexpr Rgb kGold = art::Hex(0xD4AC55);
+constexpr Rgb kWheelGold = art::Hex(0xD4AC55);
 constexpr Rgb kRed = art::Hex(0xB3192C);
 constexpr Rgb kBlack = art::Hex(0x18171D);
 constexpr Rgb kGreen = art::Hex(0x0E7A48);
@@ -50,10 +50,10 @@ engine::Image DrawWheel(int size, bool detail) {
   cairo_fill(cr);
   // The rim.
   cairo_arc(cr, c, c, 446 * s, 0, 2 * M_PI);
-  art::FillMetal(cr, c - 446 * s, c + 446 * s, kGold);
+  art::FillMetal(cr, c - 446 * s, c + 446 * s, kWheelGold);
   cairo_new_path(cr);
   cairo_arc(cr, c, c, 404 * s, 0, 2 * M_PI);
-  art::SetRgb(cr, art::Darker(kGold, 0.55));
+  art::SetRgb(cr, art::Darker(kWheelGold, 0.55));
   cairo_fill(cr);
   // The sectors, darker towards the hub.
   for (int k = 0; k < 8; ++k) {
@@ -76,19 +76,19 @@ engine::Image DrawWheel(int size, bool detail) {
     cairo_move_to(cr, c + std::cos(a) * 100 * s, c + std::sin(a) * 100 * s);
     cairo_line_to(cr, c + std::cos(a) * 398 * s, c + std::sin(a) * 398 * s);
   }
-  art::SetRgb(cr, kGold);
+  art::SetRgb(cr, kWheelGold);
   cairo_set_line_width(cr, 7 * s);
   cairo_stroke(cr);
   if (detail) {
     // A fine ring inside the rim, and a ring of pips near the hub.
     cairo_arc(cr, c, c, 392 * s, 0, 2 * M_PI);
-    art::SetRgb(cr, art::Lighter(kGold, 0.2), 0.7);
+    art::SetRgb(cr, art::Lighter(kWheelGold, 0.2), 0.7);
     cairo_set_line_width(cr, 2.5 * s);
     cairo_stroke(cr);
     for (int k = 0; k < 8; ++k) {
       const double a = (-69.5 + 45 * k) * kDeg;  // the middle of sector k
       art::SuitPath(cr, k % 4, c + std::cos(a) * 150 * s, c + std::sin(a) * 150 * s, 34 * s);
-      art::SetRgb(cr, art::Lighter(kGold, 0.15), 0.8);
+      art::SetRgb(cr, art::Lighter(kWheelGold, 0.15), 0.8);
       cairo_fill(cr);
     }
     // The lights on the rim, one between every two.
@@ -99,13 +99,13 @@ engine::Image DrawWheel(int size, bool detail) {
   }
   // The hub.
   cairo_arc(cr, c, c, 96 * s, 0, 2 * M_PI);
-  art::FillMetal(cr, c - 96 * s, c + 96 * s, kGold);
+  art::FillMetal(cr, c - 96 * s, c + 96 * s, kWheelGold);
   cairo_new_path(cr);
   cairo_arc(cr, c, c, 72 * s, 0, 2 * M_PI);
   art::SetRgb(cr, kBlack);
   cairo_fill(cr);
   art::SuitPath(cr, art::kSpades, c, c, 80 * s);
-  art::FillMetal(cr, c - 40 * s, c + 40 * s, kGold);
+  art::FillMetal(cr, c - 40 * s, c + 40 * s, kWheelGold);
   cairo_new_path(cr);
   return canvas.Finish();
 }
@@ -129,7 +129,7 @@ engine::Image DrawPin() {
   cairo_fill(cr);
   cairo_restore(cr);
   drop(0);
-  art::FillMetal(cr, 0, h, kGold);
+  art::FillMetal(cr, 0, h, kWheelGold);
   cairo_set_source_rgba(cr, 0.35, 0.22, 0.05, 1);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);

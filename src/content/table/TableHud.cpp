@@ -104,7 +104,7 @@ void ScoreLabel(World& world, GameObject* canvas, const char* name, engine::Ref<
   text = t;
 }
 
-void Buttons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
+void HudButtons(World& world, GameObject* canvas, game::GamePlayController& gpc) {
   // The deal button comes first: the action buttons over it take the touches.
   auto* deal = PlateButton(world, "dealButton", canvas, {0, -330}, {420, 130},
                            art::ButtonPlatePath(art::ButtonPlate::Deal));
@@ -391,7 +391,7 @@ void BuildTableHud(World& world, game::GamePlayController& gpc) {
   gpc.scoreLabelPlaces = {.player = {false, 165, 0}, .dealer = {false, 165, 0}, .splitHand = {true, 0, -160}};
   BetPlate(world, canvas, gpc);
   StakePlates(world, canvas, gpc);
-  Buttons(world, canvas, gpc);
+  HudButtons(world, canvas, gpc);
   TopBar(world, canvas, gpc);
   ShuffleBanner(world, canvas, gpc);
   Banners(world, canvas, gpc);
