@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kKitFrame = 1.0f / 60.0f;
 
 class KitTest : public ::testing::Test {
  protected:
@@ -33,14 +33,14 @@ class KitTest : public ::testing::Test {
     engine::SetLogToStderr(true);
   }
   void Seconds(float s) {
-    for (int i = 0; i < int(s / kFrame) + 1; ++i) world.Step(kFrame);
+    for (int i = 0; i < int(s / kKitFrame) + 1; ++i) world.Step(kKitFrame);
   }
   void TapCentre() {
     const engine::Vec2 at = engine::CanvasToScreen({0, 0});
     world.input.PointerDown(0, at);
-    world.Step(kFrame);
+    world.Step(kKitFrame);
     world.input.PointerUp(0, at);
-    Seconds(2 * kFrame);
+    Seconds(2 * kKitFrame);
   }
 
   engine::World world;
@@ -89,7 +89,7 @@ TEST_F(KitTest, AClickHandlerDoesNothingOnceItsOwnerIsGone) {
   handler();
   EXPECT_EQ(calls, 1);
   world.Destroy(owner->gameObject());
-  world.Step(kFrame);
+  world.Step(kKitFrame);
   handler();
   EXPECT_EQ(calls, 1) << "the handler reached a destroyed owner";
 }

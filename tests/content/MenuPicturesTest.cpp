@@ -14,7 +14,7 @@ namespace {
 
 using menutest::MenuDriver;
 
-void Shot(MenuDriver& m, const std::string& name) {
+void MenuShot(MenuDriver& m, const std::string& name) {
   engine::OffscreenRenderer r;
   r.Render(m.world);
   EXPECT_TRUE(r.WritePng(std::string(std::getenv("BLACKJACK_MENU_SHOT")) + "/" + name + ".png"));
@@ -34,7 +34,7 @@ void Pictures(const std::string& lang) {
         (lang == "tr" ? "Hızlı Oyun" : "Quick Play"))
       GTEST_SKIP() << "another language was loaded first in this run";
     m.Seconds(0.5f);
-    Shot(m, lang + "-menu");
+    MenuShot(m, lang + "-menu");
     // The strip on its way between two pages.
     m.world.input.PointerDown(0, {800, 1000});
     m.Frames(1);
@@ -42,37 +42,37 @@ void Pictures(const std::string& lang) {
       m.world.input.PointerMove(0, {800.0f - 45.0f * float(i), 1000});
       m.Frames(1);
     }
-    Shot(m, lang + "-menu-moving");
+    MenuShot(m, lang + "-menu-moving");
     m.world.input.PointerUp(0, {440, 1000});
     m.Seconds(1.0f);
-    Shot(m, lang + "-menu-themes");
+    MenuShot(m, lang + "-menu-themes");
     m.Tap("ThemedTablesButton");
     m.Seconds(0.2f);
-    Shot(m, lang + "-tables-opening");
+    MenuShot(m, lang + "-tables-opening");
     m.Seconds(0.6f);
-    Shot(m, lang + "-tables");
+    MenuShot(m, lang + "-tables");
     m.menu->QuitTables();
     m.profile->lastTablePlayed = 6;
     m.Seconds(0.6f);
     m.menu->OpenTables();
     m.Seconds(0.8f);
-    Shot(m, lang + "-tables-too-rich");
+    MenuShot(m, lang + "-tables-too-rich");
     m.Tap("BackButton");
     m.Seconds(0.6f);
     m.Back();
     m.Seconds(0.6f);
-    Shot(m, lang + "-exit");
+    MenuShot(m, lang + "-exit");
     m.Back();
     m.Seconds(0.5f);
     m.Tap("AvatarButton");
-    Shot(m, lang + "-stats");
+    MenuShot(m, lang + "-stats");
     m.Back();
     m.Tap("SettingsButton");
-    Shot(m, lang + "-settings");
+    MenuShot(m, lang + "-settings");
     m.Back();
     m.HourLater();
     m.Seconds(0.6f);
-    Shot(m, lang + "-rate");
+    MenuShot(m, lang + "-rate");
   }
   {
     MenuDriver m(
@@ -82,7 +82,7 @@ void Pictures(const std::string& lang) {
         },
         menutest::StartAt::Menu, lang);
     m.Seconds(0.8f);
-    Shot(m, lang + "-level-up");
+    MenuShot(m, lang + "-level-up");
   }
 }
 

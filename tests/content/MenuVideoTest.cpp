@@ -48,7 +48,7 @@ struct ScriptedMenu {
   MenuDriver m;
 };
 
-std::string Say(const char* key) {
+std::string Localized(const char* key) {
   return game::LocalizationManager::GetLocalizedText(key, game::TextType::NORMAL);
 }
 
@@ -59,16 +59,16 @@ TEST(MenuVideoTest, AWatchedVideoPaysTheBonusOnceAndTheButtonGoesQuiet) {
     p.chips = 1000;
   });
   MenuDriver& m = s.m;
-  EXPECT_EQ(s.WatchLabel(), Say("notAvail"));
+  EXPECT_EQ(s.WatchLabel(), Localized("notAvail"));
   auto* ad = s.VideoReady();
-  EXPECT_EQ(s.WatchLabel(), Say("watchAndEarn"));
+  EXPECT_EQ(s.WatchLabel(), Localized("watchAndEarn"));
   m.Tap(content::menu::kWatchAndEarnName);
   ASSERT_EQ(ad->shows, 1);
   s.Watch(ad);
   m.Seconds(3.0f);  // the chips fly up and are taken
   EXPECT_DOUBLE_EQ(m.profile->chips, 1000 + 3 * 50);
   EXPECT_FALSE(s.WatchButton()->interactable);
-  EXPECT_EQ(s.WatchLabel(), Say("notAvail"));
+  EXPECT_EQ(s.WatchLabel(), Localized("notAvail"));
   // Tapping the chips once more, or the quiet button, pays nothing more.
   m.menu->gift->ReklamAddChip();
   m.Tap(content::menu::kWatchAndEarnName);

@@ -33,7 +33,7 @@
 namespace {
 
 using engine::Vec2;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kPanelFrame = 1.0f / 60.0f;
 
 class Panels {
  public:
@@ -60,7 +60,7 @@ class Panels {
   Panels& operator=(const Panels&) = delete;
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
+    for (int i = 0; i < n; ++i) world.Step(kPanelFrame);
   }
   Vec2 ScreenOf(const engine::GameObject* o) const {
     const engine::Vec3 p = o->position();

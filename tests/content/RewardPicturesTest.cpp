@@ -18,7 +18,7 @@ namespace {
 
 using tabletest::TableDriver;
 
-void Shot(engine::World& world, const std::string& name) {
+void RewardShot(engine::World& world, const std::string& name) {
   engine::OffscreenRenderer r;
   r.Render(world);
   EXPECT_TRUE(r.WritePng(std::string(std::getenv("BLACKJACK_TABLE_SHOT")) + "/" + name + ".png"));
@@ -42,12 +42,12 @@ TEST(RewardPicturesTest, TheVideoClipOverTheTable) {
     engine::GameObject* video = t.gpc->chipFinishPopUp->Find("Root")->Find("Panel")->Find("VideoButton");
     auto* button = video->GetComponent<engine::Button>();
     ASSERT_TRUE(t.RunUntil([&] { return button->interactable; }, 5.0f));
-    Shot(t.world, "video-offer-" + lang);
+    RewardShot(t.world, "video-offer-" + lang);
     t.TapButton(button);
     t.Seconds(1.3f);
-    Shot(t.world, "video-clip-" + lang);
+    RewardShot(t.world, "video-clip-" + lang);
     t.Seconds(3.9f);
-    Shot(t.world, "video-earned-" + lang);
+    RewardShot(t.world, "video-earned-" + lang);
   });
 }
 
@@ -57,19 +57,19 @@ TEST(RewardPicturesTest, TheWheelOfFortune) {
     wheeltest::WheelDriver w([](game::UltimateController& p) { p.level = 4; });
     w.VideoReady();
     w.Seconds(0.5f);
-    Shot(w.world, "wheel-button-ready-" + lang);
+    RewardShot(w.world, "wheel-button-ready-" + lang);
     w.Tap(w.pieces.wheelButton);
     w.Seconds(1.6f);
-    Shot(w.world, "wheel-spinning-" + lang);
+    RewardShot(w.world, "wheel-spinning-" + lang);
     w.Tap(w.pieces.stopButton);
     ASSERT_TRUE(w.RunUntil([&] { return w.pieces.rotate->prizeWaiting(); }, 10.0f));
     w.Seconds(1.2f);
-    Shot(w.world, "wheel-win-" + lang);
+    RewardShot(w.world, "wheel-win-" + lang);
     w.Tap(w.pieces.collectButton);
     w.Seconds(1.0f);
     w.clock.ticks += (2 * 3600 + 5 * 60) * game::kTicksPerSecond;
     w.Frames(2);
-    Shot(w.world, "wheel-button-countdown-" + lang);
+    RewardShot(w.world, "wheel-button-countdown-" + lang);
   });
 }
 

@@ -19,7 +19,7 @@ struct Launch {
   std::string output;
 };
 
-Launch RunGame(const std::string& args) {
+Launch LaunchGame(const std::string& args) {
   const std::string cmd = std::string(BLACKJACK_BINARY) + " " + args + " 2>&1";
   Launch r;
   FILE* p = popen(cmd.c_str(), "r");
@@ -31,7 +31,7 @@ Launch RunGame(const std::string& args) {
   return r;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadWhole(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -58,10 +58,10 @@ class SeedFlagTest : public ::testing::Test {
     std::ofstream(dir / "play.txt") << "wait 1\ntap @QuickPlayButton\nwait 2\ntap @Chip1\nwait 0.5\n"
                                        "tap @dealButton\nwait 4\nscreenshot "
                                     << dealt << "\ntap 326 1296\nwait 4\nscreenshot " << settled << "\n";
-    const Launch r = RunGame("--headless " + flags + " --data-dir " + dir.string() + " --script " +
-                             (dir / "play.txt").string());
+    const Launch r = LaunchGame("--headless " + flags + " --data-dir " + dir.string() + " --script " +
+                                (dir / "play.txt").string());
     EXPECT_EQ(r.status, 0) << r.output;
-    const std::string pictures = ReadFile(dealt) + ReadFile(settled);
+    const std::string pictures = ReadWhole(dealt) + ReadWhole(settled);
     EXPECT_GT(pictures.size(), 20000u) << name << ": no screenshots";
     return pictures;
   }
@@ -78,7 +78,7 @@ TEST_F(SeedFlagTest, TheSeedGivenTwicePlaysTheSameRounds) {
 TEST_F(SeedFlagTest, TwoLaunchesWithoutASeedDealDifferentShoes) {
   EXPECT_FALSE(PlayOneRound("first", "") == PlayOneRound("second", ""));
   // The report's figures come from the shoes dealt, nothing else.
-  const Launch a = RunGame("--fairness-report 300"), b = RunGame("--fairness-report 300");
+  const Launch a = LaunchGame("--fairness-report 300"), b = LaunchGame("--fairness-report 300");
   ASSERT_EQ(a.status, 0) << a.output;
   ASSERT_EQ(b.status, 0) << b.output;
   EXPECT_NE(a.output.find("seeded from the system"), std::string::npos) << a.output;
@@ -86,11 +86,11 @@ TEST_F(SeedFlagTest, TwoLaunchesWithoutASeedDealDifferentShoes) {
 }
 
 TEST_F(SeedFlagTest, SeededFairnessReportPrintsTheSameFiguresTwice) {
-  const Launch a = RunGame("--fairness-report 500 --seed 3");
+  const Launch a = LaunchGame("--fairness-report 500 --seed 3");
   ASSERT_EQ(a.status, 0) << a.output;
   EXPECT_EQ(std::count(a.output.begin(), a.output.end(), '\n'), 12) << a.output;
   EXPECT_NE(a.output.find("perfect pairs 6 decks: perfect"), std::string::npos) << a.output;
-  EXPECT_EQ(RunGame("--seed 3 --fairness-report 500").output, a.output);
+  EXPECT_EQ(LaunchGame("--seed 3 --fairness-report 500").output, a.output);
 }
 
 TEST_F(SeedFlagTest, BadValuesAreNamedWithStatusTwo) {
@@ -102,7 +102,7 @@ TEST_F(SeedFlagTest, BadValuesAreNamedWithStatusTwo) {
         Case{"--seed 18446744073709551616", "18446744073709551616"}, Case{"--seed 12x", "12x"},
         Case{"--fairness-report 0", "\"0\""}, Case{"--fairness-report -5", "-5"},
         Case{"--fairness-report many", "many"}, Case{"--fairness-report", "--fairness-report"}}) {
-    const Launch r = RunGame("--data-dir " + root_.string() + " " + c.args);
+    const Launch r = LaunchGame("--data-dir " + root_.string() + " " + c.args);
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_NE(r.output.find(c.mentions), std::string::npos) << c.args << ": " << r.output;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "one line: " << r.output;

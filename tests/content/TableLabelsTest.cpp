@@ -14,21 +14,26 @@ namespace {
 using game::GameState;
 using tabletest::TableDriver;
 
-enum class Act { None, Stand, Hit, InsureNo };
+enum class LabelAct { None, Stand, Hit, InsureNo };
 
 TEST(TableLabelsTest, LiveHandsReadBothTotalsFinishedOnesOne) {
   struct Case {
     const char* name;
     std::vector<std::string_view> shoe;
-    std::vector<Act> acts;
+    std::vector<LabelAct> acts;
     const char* playerWhileLive;  // once the player may act (nullptr: never)
     const char* playerAtEnd;
     const char* dealerAtEnd;
   } cases[] = {
-      {"soft hand stood", {"AS", "10H", "6D", "7C"}, {Act::Stand}, "7/17", "17", "17"},
-      {"bust", {"10S", "10H", "6D", "7C", "KH"}, {Act::Hit}, "16", "26", "17"},
+      {"soft hand stood", {"AS", "10H", "6D", "7C"}, {LabelAct::Stand}, "7/17", "17", "17"},
+      {"bust", {"10S", "10H", "6D", "7C", "KH"}, {LabelAct::Hit}, "16", "26", "17"},
       {"blackjack", {"AS", "9H", "KD", "8C"}, {}, nullptr, "21", "17"},
-      {"dealer stands on a soft 17", {"10S", "AH", "9D", "6C"}, {Act::InsureNo, Act::Stand}, "19", "19", "17"},
+      {"dealer stands on a soft 17",
+       {"10S", "AH", "9D", "6C"},
+       {LabelAct::InsureNo, LabelAct::Stand},
+       "19",
+       "19",
+       "17"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -36,8 +41,8 @@ TEST(TableLabelsTest, LiveHandsReadBothTotalsFinishedOnesOne) {
     t.PlaceBet(10);
     t.StackShoe(c.shoe);
     t.gpc->StartGame();
-    for (Act act : c.acts) {
-      if (act == Act::InsureNo) {
+    for (LabelAct act : c.acts) {
+      if (act == LabelAct::InsureNo) {
         ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
         t.Frames(2);
         EXPECT_EQ(t.gpc->scoreDealerValue->text, "1/11");
@@ -47,7 +52,7 @@ TEST(TableLabelsTest, LiveHandsReadBothTotalsFinishedOnesOne) {
       ASSERT_TRUE(t.RunUntilPlayerActs(6.0f));
       t.Frames(2);
       if (c.playerWhileLive) EXPECT_EQ(t.gpc->scorePlayerValue->text, c.playerWhileLive);
-      t.TapButton((act == Act::Stand ? t.gpc->standButton : t.gpc->hitButton).get());
+      t.TapButton((act == LabelAct::Stand ? t.gpc->standButton : t.gpc->hitButton).get());
     }
     ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 10.0f));
     t.Seconds(1.0f);  // the hole card turns
@@ -86,18 +91,21 @@ TEST(TableLabelsTest, TheOutcomeNoteSaysWhatHappened) {
   struct Case {
     const char* name;
     std::vector<std::string_view> shoe;
-    Act act;
+    LabelAct act;
     const char* banner;
     std::string note;
   } cases[] = {
-      {"dealer blackjack", {"10S", "AH", "9D", "KC"}, Act::InsureNo, "Lose", Say("dealerBlackjack")},
+      {"dealer blackjack", {"10S", "AH", "9D", "KC"}, LabelAct::InsureNo, "Lose", Say("dealerBlackjack")},
       {"dealer blackjack, insured",
        {"10S", "AH", "9D", "KC"},
-       Act::Hit,  // the yes button
+       LabelAct::Hit,  // the yes button
        "Lose",
        Say("dealerBlackjack") + " " + game::ReplaceEllipsis(Say("insurancePays"), "+150")},
-      {"two blackjacks", {"AS", "AH", "KD", "KC"}, Act::InsureNo, "Push", Say("bothBlackjack")},
-      {"surrender", {"10S", "10H", "6D", "9C"}, Act::Stand, "",
+      {"two blackjacks", {"AS", "AH", "KD", "KC"}, LabelAct::InsureNo, "Push", Say("bothBlackjack")},
+      {"surrender",
+       {"10S", "10H", "6D", "9C"},
+       LabelAct::Stand,
+       "",
        game::ReplaceEllipsis(Say("surrendered"), "50")},
   };
   for (auto& c : cases) {
@@ -106,14 +114,14 @@ TEST(TableLabelsTest, TheOutcomeNoteSaysWhatHappened) {
     t.PlaceBet(100);
     t.StackShoe(c.shoe);
     t.gpc->StartGame();
-    if (c.act == Act::Stand) {
+    if (c.act == LabelAct::Stand) {
       ASSERT_TRUE(t.RunUntilPlayerActs(6.0f));
       t.Frames(2);
       t.TapButton(t.gpc->surrenderButton.get());
     } else {
       ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
       t.Frames(2);
-      t.TapButton((c.act == Act::Hit ? t.gpc->insuranceYesButton : t.gpc->insuranceNoButton).get());
+      t.TapButton((c.act == LabelAct::Hit ? t.gpc->insuranceYesButton : t.gpc->insuranceNoButton).get());
     }
     t.Seconds(0.5f);
     EXPECT_EQ(t.CanvasState(), c.banner);

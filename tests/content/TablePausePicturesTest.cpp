@@ -14,7 +14,7 @@ namespace {
 
 using tabletest::TableDriver;
 
-void Shot(TableDriver& t, const std::string& name) {
+void PauseShot(TableDriver& t, const std::string& name) {
   engine::OffscreenRenderer r;
   r.Render(t.world);
   EXPECT_TRUE(r.WritePng(std::string(std::getenv("BLACKJACK_TABLE_SHOT")) + "/" + name + ".png"));
@@ -44,15 +44,15 @@ TEST(TablePausePicturesTest, TheOptionsPanel) {
       t.Seconds(0.8f);
       t.TapButton(t.gpc->vibration->parent()->GetComponent<engine::Button>());  // one switch off
       t.Seconds(0.2f);
-      Shot(t, std::string("pause-") + l.suffix);
+      PauseShot(t, std::string("pause-") + l.suffix);
       // Dragged on by one background.
       engine::Vec3 strip = t.gpc->pauseMenu->Find("Body/Strip")->position();
       engine::Vec2 at = engine::CanvasToScreen({strip.x + 477.34f, strip.y});
       t.Drag(at, at + engine::Vec2{-140, 0}, 6);
       t.Seconds(0.3f);
-      Shot(t, std::string("pause-strip-moving-") + l.suffix);
+      PauseShot(t, std::string("pause-strip-moving-") + l.suffix);
       t.Seconds(1.0f);
-      Shot(t, std::string("pause-strip-") + l.suffix);
+      PauseShot(t, std::string("pause-strip-") + l.suffix);
     }
     {
       TableDriver t([](game::UltimateController& p) {
@@ -69,10 +69,10 @@ TEST(TablePausePicturesTest, TheOptionsPanel) {
       t.Seconds(2.5f);
       t.PressKey(engine::Key::Escape);
       t.Seconds(0.8f);
-      Shot(t, std::string("pause-themed-") + l.suffix);
+      PauseShot(t, std::string("pause-themed-") + l.suffix);
       t.TapButton(t.gpc->pauseMenu->Find("Body/MainMenuButton")->GetComponent<engine::Button>());
       t.Seconds(0.6f);
-      Shot(t, std::string("pause-leave-question-") + l.suffix);
+      PauseShot(t, std::string("pause-leave-question-") + l.suffix);
     }
   }
   UseLanguage(platform::SystemLanguage::English, "en-US");

@@ -17,7 +17,7 @@ namespace {
 using game::GameState;
 using tabletest::TableDriver;
 
-void Shot(TableDriver& t, const std::string& name) {
+void TableShot(TableDriver& t, const std::string& name) {
   engine::OffscreenRenderer r;
   r.Render(t.world);
   EXPECT_TRUE(r.WritePng(std::string(std::getenv("BLACKJACK_TABLE_SHOT")) + "/" + name + ".png"));
@@ -64,13 +64,13 @@ TEST_F(TablePicturesTest, HandsInProgress) {
     t.Seconds(0.3f);
     t.gpc->Hit();
     t.Seconds(1.2f);
-    Shot(t, "hand-hit");
+    TableShot(t, "hand-hit");
     t.gpc->Stand();
     t.Seconds(2.6f);
-    Shot(t, "hand-settled");
+    TableShot(t, "hand-settled");
     ASSERT_TRUE(t.RunUntilBetting(6.0f));
     t.Seconds(1.0f);
-    Shot(t, "betting-again");
+    TableShot(t, "betting-again");
   }
   {
     TableDriver t(In());
@@ -79,13 +79,13 @@ TEST_F(TablePicturesTest, HandsInProgress) {
     t.Seconds(0.3f);
     t.gpc->Split();
     t.Seconds(1.2f);
-    Shot(t, "split-left");
+    TableShot(t, "split-left");
     t.gpc->Double();
     t.Seconds(2.0f);
-    Shot(t, "split-right");
+    TableShot(t, "split-right");
     t.gpc->Stand();
     t.Seconds(3.0f);
-    Shot(t, "split-settled");
+    TableShot(t, "split-settled");
   }
   {
     // A split with a double on each hand: 8 3 K (21) and 8 2 9 (19) against a dealer bust.
@@ -97,22 +97,22 @@ TEST_F(TablePicturesTest, HandsInProgress) {
     t.Seconds(1.2f);
     t.gpc->Double();
     t.Seconds(2.2f);
-    Shot(t, "split-double-right");
+    TableShot(t, "split-double-right");
     t.gpc->Double();
     t.Seconds(1.2f);
-    Shot(t, "split-double-dealer");
+    TableShot(t, "split-double-dealer");
     ASSERT_TRUE(t.RunUntilState(GameState::Split, 6.0f));
     t.Seconds(0.5f);
-    Shot(t, "split-double-left-paid");
+    TableShot(t, "split-double-left-paid");
     t.Seconds(1.5f);
-    Shot(t, "split-double-settled");
+    TableShot(t, "split-double-settled");
   }
   {
     TableDriver t(In());
     Deal(t, {"10S", "AH", "9D", "KC"});
     ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
     t.Seconds(0.6f);
-    Shot(t, "insurance");
+    TableShot(t, "insurance");
   }
   {
     // A doubled main hand while the dealer plays.
@@ -122,7 +122,7 @@ TEST_F(TablePicturesTest, HandsInProgress) {
     t.Seconds(0.3f);
     t.gpc->Double();
     t.Seconds(2.4f);
-    Shot(t, "doubled");
+    TableShot(t, "doubled");
   }
 }
 
@@ -164,7 +164,7 @@ TEST_F(TablePicturesTest, Outcomes) {
     }
     ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 10.0f));
     t.Seconds(0.6f);
-    Shot(t, c.name);
+    TableShot(t, c.name);
   }
 }
 
@@ -172,18 +172,18 @@ TEST_F(TablePicturesTest, SideBetWin) {
   TableDriver t(In([](game::UltimateController& p) { p.deckCount = 6; }));
   t.DragRackChip(1, content::table::kSideBetPos);
   t.Seconds(0.3f);
-  Shot(t, "side-bet-placed");
+  TableShot(t, "side-bet-placed");
   Deal(t, {"8S", "9H", "8S", "7C"});
   ASSERT_TRUE(t.RunUntil([&] { return t.CanvasState() == "WinSide"; }, 6.0f));
   t.Seconds(0.5f);
-  Shot(t, "side-bet-win");
+  TableShot(t, "side-bet-win");
 }
 
 // The interface's popups and banners, each at a moment it stands still.
 TEST_F(TablePicturesTest, PopupsAndBanners) {
   {
     TableDriver t(In());
-    Shot(t, "betting");
+    TableShot(t, "betting");
   }
   {
     TableDriver t(In());
@@ -194,30 +194,30 @@ TEST_F(TablePicturesTest, PopupsAndBanners) {
     t.Seconds(0.3f);
     t.gpc->Hit();
     t.Seconds(1.6f);
-    Shot(t, "busted");
+    TableShot(t, "busted");
   }
   {
     TableDriver t(In());
     t.gpc->shuffle->GetComponent<engine::Animator>()->Play("Shuffle");
     t.Seconds(1.0f);
-    Shot(t, "shuffle");
+    TableShot(t, "shuffle");
   }
   {
     TableDriver t(In());
     t.gpc->LevelUp();
     t.Seconds(0.8f);
-    Shot(t, "level-up");
+    TableShot(t, "level-up");
   }
   {
     TableDriver t(In([](game::UltimateController& p) { p.chips = 0; }));
     t.Seconds(0.8f);
-    Shot(t, "out-of-chips");
+    TableShot(t, "out-of-chips");
   }
   {
     TableDriver t(In());
     t.TapButton(t.world.FindObject("RulesButton")->GetComponent<engine::Button>());
     t.Seconds(0.8f);
-    Shot(t, "rules-card");
+    TableShot(t, "rules-card");
   }
 }
 
@@ -232,7 +232,7 @@ TEST_F(TablePicturesTest, ChipsInFlight) {
   ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 10.0f));
   for (int i = 0; i < 6; ++i) {
     t.Seconds(0.1f);
-    Shot(t, "flight-" + std::to_string(i));
+    TableShot(t, "flight-" + std::to_string(i));
   }
 }
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 using tabletest::TableDriver;
 
-game::RulesCard* Card(TableDriver& t) {
+game::RulesCard* RulesCardOf(TableDriver& t) {
   auto* holder = t.gpc->canvas->Find("RulesCard");
   return holder ? holder->GetComponent<game::RulesCard>() : nullptr;
 }
@@ -29,22 +29,22 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST(TableRulesCardTest, ItsButtonOpensItAndTheBackKeyClosesItWithoutLeaving) {
   TableDriver t;
-  ASSERT_NE(Card(t), nullptr);
-  EXPECT_FALSE(Card(t)->IsOpen());
+  ASSERT_NE(RulesCardOf(t), nullptr);
+  EXPECT_FALSE(RulesCardOf(t)->IsOpen());
   t.TapButton(ButtonNamed(t, "RulesButton"));
   t.Seconds(0.5f);
-  ASSERT_TRUE(Card(t)->IsOpen());
+  ASSERT_TRUE(RulesCardOf(t)->IsOpen());
   t.PressKey(engine::Key::Escape);
   t.Frames(2);
-  EXPECT_FALSE(Card(t)->IsOpen());
+  EXPECT_FALSE(RulesCardOf(t)->IsOpen());
   EXPECT_FALSE(t.gpc->leaving_) << "the back key closed the card, not the table";
 
   // Any control of the table opens it with one call; its own button closes it.
   content::table::OpenRulesCard(t.gpc->canvas.get());
   t.Seconds(0.5f);
-  ASSERT_TRUE(Card(t)->IsOpen());
+  ASSERT_TRUE(RulesCardOf(t)->IsOpen());
   t.TapButton(ButtonNamed(t, "CloseButton"));
-  EXPECT_FALSE(Card(t)->IsOpen());
+  EXPECT_FALSE(RulesCardOf(t)->IsOpen());
 }
 
 TEST(TableRulesCardTest, ItStatesTheRulesOfThisShoeInTheRunsLanguage) {
@@ -72,7 +72,7 @@ TEST(TableRulesCardTest, ItStatesTheRulesOfThisShoeInTheRunsLanguage) {
     });
     content::table::OpenRulesCard(t.gpc->canvas.get());
     t.Frames(2);
-    const std::string& text = Card(t)->body->text;
+    const std::string& text = RulesCardOf(t)->body->text;
     for (const std::string& part : c.says)
       EXPECT_TRUE(Has(text, part)) << "no \"" << part << "\" in " << text;
     EXPECT_FALSE(Has(text, "...")) << text;

@@ -16,23 +16,23 @@ using game::GameState;
 using game::WinCondition;
 using tabletest::TableDriver;
 
-enum class Act { Hit, Stand, Double };
+enum class SettleAct { Hit, Stand, Double };
 
-engine::Button* ButtonFor(TableDriver& t, Act act) {
+engine::Button* ButtonFor(TableDriver& t, SettleAct act) {
   switch (act) {
-    case Act::Hit:
+    case SettleAct::Hit:
       return t.gpc->hitButton.get();
-    case Act::Stand:
+    case SettleAct::Stand:
       return t.gpc->standButton.get();
-    case Act::Double:
+    case SettleAct::Double:
       return t.gpc->doubleButton.get();
   }
   return nullptr;
 }
 
 // Taps each action once the hand is waiting for the player.
-void Play(TableDriver& t, const std::vector<Act>& acts) {
-  for (Act act : acts) {
+void Play(TableDriver& t, const std::vector<SettleAct>& acts) {
+  for (SettleAct act : acts) {
     ASSERT_TRUE(t.RunUntilPlayerActs(6.0f));
     ASSERT_NE(t.gpc->_gameState, GameState::End) << "the hand ended before the player could act";
     t.Frames(2);  // the buttons come up with the table's next step
@@ -53,7 +53,7 @@ struct Settlement {
   const char* name;
   double bet;
   std::vector<std::string_view> shoe;  // player, dealer up, player, hole, then hits and draws
-  std::vector<Act> acts;
+  std::vector<SettleAct> acts;
   double stake;        // what the hand risked: the bet, twice it when doubled
   double credited;     // paid back to the balance at settlement
   Stats gained;        // added to the statistics and the experience
@@ -137,24 +137,94 @@ const Stats kLoss{0, 1, 0, 0, 0, 0};
 const Stats kBust{0, 1, 0, 0, 1, 0};
 const Stats kPush{0, 0, 1, 0, 0, 3};
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, TableSettlementTest,
-    ::testing::Values(
-        Settlement{"BlackjackOnFive", 5, {"AS", "9H", "KD", "7C"}, {}, 5, 12, kBlackjack, "BlackJack", "+12", nullptr,
-                   7.5, "BlackJack"},
-        Settlement{"BlackjackOnHundredAndOne", 101, {"KS", "9H", "AD", "7C"}, {}, 101, 252, kBlackjack, "BlackJack",
-                   "+252", nullptr, 151.5, "BlackJack"},
-        Settlement{"DoubledWin", 100, {"6S", "10H", "5D", "7C", "10C"}, {Act::Double}, 200, 400, kWin, "Win", "+400",
-                   nullptr, 200, "Win"},
-        Settlement{"Push", 50, {"10S", "10H", "8D", "8C"}, {Act::Stand}, 50, 50, kPush, "Push", nullptr, nullptr, 0,
-                   "Push"},
-        Settlement{"PlayerBust", 50, {"10S", "10H", "6D", "7C", "QS"}, {Act::Hit}, 50, 0, kBust, "Lose", nullptr,
-                   "youAreBusted", 0, nullptr},
-        Settlement{"DealerBust", 50, {"10S", "10H", "8D", "6C", "KC"}, {Act::Stand}, 50, 100, kWin, "Win", "+100",
-                   "dealerBusted", 50, "Win"},
-        Settlement{"DealerBlackjackBeatsTwenty", 50, {"KS", "KH", "QD", "AC"}, {}, 50, 0, kLoss, "Lose", nullptr, "dealerBlackjack",
-                   0, nullptr}),
-    [](const ::testing::TestParamInfo<Settlement>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, TableSettlementTest,
+                         ::testing::Values(Settlement{"BlackjackOnFive",
+                                                      5,
+                                                      {"AS", "9H", "KD", "7C"},
+                                                      {},
+                                                      5,
+                                                      12,
+                                                      kBlackjack,
+                                                      "BlackJack",
+                                                      "+12",
+                                                      nullptr,
+                                                      7.5,
+                                                      "BlackJack"},
+                                           Settlement{"BlackjackOnHundredAndOne",
+                                                      101,
+                                                      {"KS", "9H", "AD", "7C"},
+                                                      {},
+                                                      101,
+                                                      252,
+                                                      kBlackjack,
+                                                      "BlackJack",
+                                                      "+252",
+                                                      nullptr,
+                                                      151.5,
+                                                      "BlackJack"},
+                                           Settlement{"DoubledWin",
+                                                      100,
+                                                      {"6S", "10H", "5D", "7C", "10C"},
+                                                      {SettleAct::Double},
+                                                      200,
+                                                      400,
+                                                      kWin,
+                                                      "Win",
+                                                      "+400",
+                                                      nullptr,
+                                                      200,
+                                                      "Win"},
+                                           Settlement{"Push",
+                                                      50,
+                                                      {"10S", "10H", "8D", "8C"},
+                                                      {SettleAct::Stand},
+                                                      50,
+                                                      50,
+                                                      kPush,
+                                                      "Push",
+                                                      nullptr,
+                                                      nullptr,
+                                                      0,
+                                                      "Push"},
+                                           Settlement{"PlayerBust",
+                                                      50,
+                                                      {"10S", "10H", "6D", "7C", "QS"},
+                                                      {SettleAct::Hit},
+                                                      50,
+                                                      0,
+                                                      kBust,
+                                                      "Lose",
+                                                      nullptr,
+                                                      "youAreBusted",
+                                                      0,
+                                                      nullptr},
+                                           Settlement{"DealerBust",
+                                                      50,
+                                                      {"10S", "10H", "8D", "6C", "KC"},
+                                                      {SettleAct::Stand},
+                                                      50,
+                                                      100,
+                                                      kWin,
+                                                      "Win",
+                                                      "+100",
+                                                      "dealerBusted",
+                                                      50,
+                                                      "Win"},
+                                           Settlement{"DealerBlackjackBeatsTwenty",
+                                                      50,
+                                                      {"KS", "KH", "QD", "AC"},
+                                                      {},
+                                                      50,
+                                                      0,
+                                                      kLoss,
+                                                      "Lose",
+                                                      nullptr,
+                                                      "dealerBlackjack",
+                                                      0,
+                                                      nullptr}),
+                         [](const ::testing::TestParamInfo<Settlement>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(TableSurrenderTest, ReturnsHalfTheBetAndRecordsNothing) {
   TableDriver t;
@@ -200,7 +270,7 @@ TEST_P(TableDealerRuleTest, DrawsToItsRule) {
   t.StackShoe(c.shoe);
   const int first = t.gpc->_index;
   t.TapButton(t.gpc->dealButton.get());
-  Play(t, {Act::Stand});
+  Play(t, {SettleAct::Stand});
   ASSERT_TRUE(t.RunUntil([&] { return t.gpc->_winCond != WinCondition::NotSet; }, 10.0f));
   int held = 0;
   for (auto& card : t.gpc->dealerCards)

@@ -13,10 +13,10 @@ namespace {
 using game::GameState;
 using tabletest::TableDriver;
 
-enum class Act { Hit, Stand, Double };
+enum class SplitAct { Hit, Stand, Double };
 
 // Waits until the player may act on the hand in play, then acts.
-void Act1(TableDriver& t, Act act) {
+void Act1(TableDriver& t, SplitAct act) {
   ASSERT_TRUE(t.RunUntil(
       [&] {
         return (t.gpc->_gameState == GameState::FirstDeal || t.gpc->_gameState == GameState::TwoPlusDeal) &&
@@ -26,13 +26,13 @@ void Act1(TableDriver& t, Act act) {
       << "the player never got the hand";
   t.Frames(2);
   switch (act) {
-    case Act::Hit:
+    case SplitAct::Hit:
       t.gpc->Hit();
       break;
-    case Act::Stand:
+    case SplitAct::Stand:
       t.gpc->Stand();
       break;
-    case Act::Double:
+    case SplitAct::Double:
       t.gpc->Double();
       break;
   }
@@ -43,7 +43,7 @@ struct SplitCase {
   const char* name;
   double bet;
   std::vector<std::string_view> shoe;  // player, dealer up, player, hole, left 2nd, right 2nd, then hits/draws
-  std::vector<Act> acts;               // after the split: left hand first, then right
+  std::vector<SplitAct> acts;          // after the split: left hand first, then right
   double net;                          // balance change over the round
   float wins, losses, pushes, blackjacks, busts;
   double highestBet;
@@ -69,7 +69,7 @@ TEST_P(TableSplitTest, EachHandIsSettledOnItsOwnStake) {
   EXPECT_DOUBLE_EQ(t.profile->bet, c.bet) << "the round's bet stays as it was";
   t.Frames(2);
   EXPECT_FALSE(t.gpc->surrenderButton->interactable) << "no surrender after a split";
-  for (Act act : c.acts) Act1(t, act);
+  for (SplitAct act : c.acts) Act1(t, act);
 
   ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 12.0f)) << "both hands were settled";
   EXPECT_DOUBLE_EQ(t.profile->chips, start + c.net);
@@ -89,7 +89,7 @@ TEST_P(TableSplitTest, EachHandIsSettledOnItsOwnStake) {
     splits += e.itemId == "Split";
   }
   EXPECT_EQ(splits, 1);
-  EXPECT_EQ(doubles, int(std::count(c.acts.begin(), c.acts.end(), Act::Double)));
+  EXPECT_EQ(doubles, int(std::count(c.acts.begin(), c.acts.end(), SplitAct::Double)));
   if (c.blackjacks > 0) {
     EXPECT_EQ(t.gpc->bjWinText->text, c.bet == 5 ? "+12.5" : "+25") << "the text shows what was credited";
   }
@@ -100,26 +100,96 @@ INSTANTIATE_TEST_SUITE_P(
     Hands, TableSplitTest,
     ::testing::Values(
         // Aces: the left takes a king (a blackjack, stood by itself), the right a five; dealer 17.
-        SplitCase{"TwoAces", 10, {"AS", "9H", "AD", "8C", "KS", "5C"}, {Act::Stand}, -20 + 25, 1, 1, 0, 1, 0, 10,
+        SplitCase{"TwoAces",
+                  10,
+                  {"AS", "9H", "AD", "8C", "KS", "5C"},
+                  {SplitAct::Stand},
+                  -20 + 25,
+                  1,
+                  1,
+                  0,
+                  1,
+                  0,
+                  10,
                   "LoseRight"},
         // A split blackjack on 5 pays 12.5, unrounded.
-        SplitCase{"BlackjackOnFive", 5, {"AS", "9H", "AD", "8C", "KS", "5C"}, {Act::Stand}, -10 + 12.5, 1, 1, 0, 1,
-                  0, 5, "LoseRight"},
+        SplitCase{"BlackjackOnFive",
+                  5,
+                  {"AS", "9H", "AD", "8C", "KS", "5C"},
+                  {SplitAct::Stand},
+                  -10 + 12.5,
+                  1,
+                  1,
+                  0,
+                  1,
+                  0,
+                  5,
+                  "LoseRight"},
         // King and queen split; 17 pushes the dealer's 17, 19 wins.
-        SplitCase{"KingAndQueen", 10, {"KS", "9H", "QD", "8C", "7S", "9C"}, {Act::Stand, Act::Stand}, -20 + 10 + 20, 1,
-                  0, 1, 0, 0, 10, "WinRight"},
+        SplitCase{"KingAndQueen",
+                  10,
+                  {"KS", "9H", "QD", "8C", "7S", "9C"},
+                  {SplitAct::Stand, SplitAct::Stand},
+                  -20 + 10 + 20,
+                  1,
+                  0,
+                  1,
+                  0,
+                  0,
+                  10,
+                  "WinRight"},
         // Both hands bust; the dealer still plays (16 draws a five).
-        SplitCase{"BothBust", 10, {"8S", "6H", "8D", "10C", "5S", "4H", "KS", "QH", "5D"}, {Act::Hit, Act::Hit}, -20,
-                  0, 2, 0, 0, 2, 10, "LoseRight"},
+        SplitCase{"BothBust",
+                  10,
+                  {"8S", "6H", "8D", "10C", "5S", "4H", "KS", "QH", "5D"},
+                  {SplitAct::Hit, SplitAct::Hit},
+                  -20,
+                  0,
+                  2,
+                  0,
+                  0,
+                  2,
+                  10,
+                  "LoseRight"},
         // The left busts; the right stands on 18 and the dealer busts.
-        SplitCase{"LeftBustsRightWins", 10, {"8S", "6H", "8D", "10C", "5S", "10H", "KS", "9D"}, {Act::Hit, Act::Stand},
-                  -20 + 20, 1, 1, 0, 0, 1, 10, "WinRight"},
+        SplitCase{"LeftBustsRightWins",
+                  10,
+                  {"8S", "6H", "8D", "10C", "5S", "10H", "KS", "9D"},
+                  {SplitAct::Hit, SplitAct::Stand},
+                  -20 + 20,
+                  1,
+                  1,
+                  0,
+                  0,
+                  1,
+                  10,
+                  "WinRight"},
         // Doubling the left (9 + 2 + 10 = 21) of a 50 split: its stake is 100; the dealer busts on 16 + 10.
-        SplitCase{"DoubleLeft", 50, {"9S", "6H", "9D", "10C", "2S", "8H", "10D", "10S"}, {Act::Double, Act::Stand},
-                  -150 + 200 + 100, 2, 0, 0, 0, 0, 100, "WinRight"},
+        SplitCase{"DoubleLeft",
+                  50,
+                  {"9S", "6H", "9D", "10C", "2S", "8H", "10D", "10S"},
+                  {SplitAct::Double, SplitAct::Stand},
+                  -150 + 200 + 100,
+                  2,
+                  0,
+                  0,
+                  0,
+                  0,
+                  100,
+                  "WinRight"},
         // Doubling the right: 9 + 2 + 9 = 20 on 100 against the dealer's 20; the left's 17 loses.
-        SplitCase{"DoubleRight", 50, {"9S", "10H", "9D", "10C", "8S", "2H", "9C"}, {Act::Stand, Act::Double},
-                  -150 + 100, 0, 1, 1, 0, 0, 100, "PushRight"}));
+        SplitCase{"DoubleRight",
+                  50,
+                  {"9S", "10H", "9D", "10C", "8S", "2H", "9C"},
+                  {SplitAct::Stand, SplitAct::Double},
+                  -150 + 100,
+                  0,
+                  1,
+                  1,
+                  0,
+                  0,
+                  100,
+                  "PushRight"}));
 
 // A split hand's two-card 21 stands by itself a moment later. Until then it
 // takes no double (which would pay 2.5 times a doubled stake) and no hit; a
