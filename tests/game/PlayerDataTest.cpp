@@ -150,7 +150,7 @@ nrbf::Message FullMessage() {
   return std::move(*r.message);
 }
 
-std::vector<std::uint8_t> Bytes(const nrbf::Message& m) {
+std::vector<std::uint8_t> MessageBytes(const nrbf::Message& m) {
   nrbf::WriteResult w = nrbf::Write(m);
   EXPECT_TRUE(w.ok()) << w.error;
   return w.bytes;
@@ -192,7 +192,7 @@ TEST(PlayerData, MembersOfAnotherTypeOrValueAreSkipped) {
       auto& root = std::get<nrbf::ClassRecord>(m.objects[m.rootId]);
       root.values[27] = m.Add(std::string("not an array"));
     }
-    PlayerDataReadResult read = PlayerDataFromBytes(Bytes(m));
+    PlayerDataReadResult read = PlayerDataFromBytes(MessageBytes(m));
     ASSERT_TRUE(read.ok()) << read.error;
     ASSERT_EQ(read.skipped.size(), 1u);
     EXPECT_EQ(read.skipped[0].rfind(c.member + " (", 0), 0u) << read.skipped[0];
@@ -234,7 +234,7 @@ TEST(PlayerData, RejectsOtherRootsAndBrokenBytes) {
   stringRoot.header().string(1, "PlayerData").end();
 
   const std::vector<std::pair<std::string, std::vector<std::uint8_t>>> cases = {
-      {"another class", Bytes(other)},
+      {"another class", MessageBytes(other)},
       {"an array", arrayRoot.b},
       {"a string", stringRoot.b},
       {"text", {'h', 'e', 'l', 'l', 'o'}},

@@ -67,31 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
                     HandRow{{1, 6, 9, 6}, 32, 22, 22, true, false, "22"},  // bust only once the hard total is
                     HandRow{{}, 0, 0, 0, false, false, "0"}));
 
-struct DealerRow {
+struct DealerTotalsRow {
   std::vector<int> ranks;
   bool stands;
 };
 
-class TableDealer : public testing::TestWithParam<DealerRow> {};
+class TableDealer : public testing::TestWithParam<DealerTotalsRow> {};
 
 TEST_P(TableDealer, StandsOnEverySeventeen) {
-  const DealerRow& row = GetParam();
+  const DealerTotalsRow& row = GetParam();
   HandTotals hand = Deal(row.ranks);
   const int nextCardPosition = static_cast<int>(row.ranks.size()) + 1;
   EXPECT_EQ(game::DealerStands(hand, nextCardPosition), row.stands) << Show(row.ranks);
 }
 
 INSTANTIATE_TEST_SUITE_P(TableHands, TableDealer,
-                         testing::Values(DealerRow{{1, 6}, true},       // soft 17 stands
-                                         DealerRow{{1, 6, 10}, true},   // soft 27 is hard 17
-                                         DealerRow{{1, 5, 11}, false},  // hard 16 draws
-                                         DealerRow{{10, 6}, false}, DealerRow{{10, 7}, true},
-                                         DealerRow{{1, 1}, false},    // 2/12 draws
-                                         DealerRow{{1, 1, 5}, true},  // 7/17
-                                         DealerRow{{1, 9}, true}, DealerRow{{10, 12}, true},
-                                         DealerRow{{10, 12, 5}, true},  // bust stands too
-                                         DealerRow{{2, 2, 2, 2, 2}, false},
-                                         DealerRow{{2, 2, 2, 2, 2, 3}, true}));  // six cards: no seventh
+                         testing::Values(DealerTotalsRow{{1, 6}, true},       // soft 17 stands
+                                         DealerTotalsRow{{1, 6, 10}, true},   // soft 27 is hard 17
+                                         DealerTotalsRow{{1, 5, 11}, false},  // hard 16 draws
+                                         DealerTotalsRow{{10, 6}, false}, DealerTotalsRow{{10, 7}, true},
+                                         DealerTotalsRow{{1, 1}, false},    // 2/12 draws
+                                         DealerTotalsRow{{1, 1, 5}, true},  // 7/17
+                                         DealerTotalsRow{{1, 9}, true}, DealerTotalsRow{{10, 12}, true},
+                                         DealerTotalsRow{{10, 12, 5}, true},  // bust stands too
+                                         DealerTotalsRow{{2, 2, 2, 2, 2}, false},
+                                         DealerTotalsRow{{2, 2, 2, 2, 2, 3},
+                                                         true}));  // six cards: no seventh
 
 TEST(TableDealer, SixCardsStandWhateverTheTotal) {
   HandTotals low = Deal({2, 2, 2, 2, 2, 3});

@@ -22,7 +22,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kAmbientFrame = 1.0f / 60.0f;
 
 class AmbientEffectsTest : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ class AmbientEffectsTest : public ::testing::Test {
     engine::SetLogToStderr(true);
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
+    for (int i = 0; i < n; ++i) world.Step(kAmbientFrame);
   }
   engine::World world;
 };
@@ -65,7 +65,7 @@ TEST_F(AmbientEffectsTest, LightWithAZeroDrawFadesToNothing) {
   EXPECT_EQ(light->target, engine::Color(1.0f, 0.9f, 0.6f, 0.0f));
   // Game time runs a frame ahead of the light's last step.
   auto alphaAt = [&](double seconds) {
-    while (world.time.time + kFrame < seconds - 1e-6) Frames(1);
+    while (world.time.time + kAmbientFrame < seconds - 1e-6) Frames(1);
     Frames(1);
     return std::pair{world.time.time, image->color.a};
   };

@@ -22,7 +22,7 @@ using engine::Vec2;
 using game::ui::HorizontalScrollSnap;
 using Type = HorizontalScrollSnap::ScrollTypeEnum;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFocusFrame = 1.0f / 60.0f;
 constexpr Vec2 kMiddle{540, 960};  // the strip's centre on the screen
 
 struct RowLayout {
@@ -94,7 +94,7 @@ class Strip {
   }
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
+    for (int i = 0; i < n; ++i) world.Step(kFocusFrame);
   }
 
   // A swipe of `dx` screen pixels measured from where the drag began (the

@@ -19,9 +19,9 @@
 
 namespace {
 
-using game::ui::extensions::HorizontalScrollSnap;
+using PagingSnap = game::ui::extensions::HorizontalScrollSnap;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kPagingFrame = 1.0f / 60.0f;
 constexpr float kViewWidth = 600.0f;
 
 // How a test strip is set up before its scene wakes it.
@@ -31,7 +31,7 @@ struct StripSetup {
   std::int32_t startingScreen = 0;
   bool bullets = false;
   bool buttons = false;
-  std::function<void(HorizontalScrollSnap&)> flags;
+  std::function<void(PagingSnap&)> flags;
 };
 
 class PagingTest : public ::testing::Test {
@@ -72,7 +72,7 @@ class PagingTest : public ::testing::Test {
     for (int i = 0; i < setup.pages; ++i)
       w.CreateObject("Page" + std::to_string(i), content)
           ->AddComponent<engine::RectTransform>(engine::Vec2{180, 280});
-    auto* snap = view->AddComponent<HorizontalScrollSnap>();
+    auto* snap = view->AddComponent<PagingSnap>();
     snap->PageStep = setup.pageStep;
     snap->StartingScreen = setup.startingScreen;
     if (setup.flags) setup.flags(*snap);
@@ -93,20 +93,20 @@ class PagingTest : public ::testing::Test {
   }
 
   // Opens the strip in `scene`, with the profile as `setUp` leaves it.
-  HorizontalScrollSnap* Open(int scene, StripSetup s = {},
-                             const std::function<void(game::UltimateController&)>& setUp = {}) {
+  PagingSnap* Open(int scene, StripSetup s = {},
+                   const std::function<void(game::UltimateController&)>& setUp = {}) {
     setup = std::move(s);
     if (setUp) setUp(*profile);
     world.LoadSceneNow(scene);
     Frames(1);  // the control starts
-    snap = world.FindObjectOfType<HorizontalScrollSnap>();
+    snap = world.FindObjectOfType<PagingSnap>();
     changes = 0;
     snap->AddScreenChangedListener([this] { ++changes; });
     return snap;
   }
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Step(kFrame);
+    for (int i = 0; i < n; ++i) world.Step(kPagingFrame);
   }
   float ContentX() const { return world.FindObject("Content")->localPosition.x; }
   float PageX(int page) const { return snap->positions().at(std::size_t(page)).x; }
@@ -132,7 +132,7 @@ class PagingTest : public ::testing::Test {
   engine::World world;
   game::UltimateController* profile = nullptr;
   StripSetup setup;
-  HorizontalScrollSnap* snap = nullptr;
+  PagingSnap* snap = nullptr;
   int changes = 0;
   std::vector<std::string> errors;
 };
@@ -159,7 +159,7 @@ TEST_F(PagingTest, OpensOnThePlayersChoice) {
   struct Case {
     const char* name;
     int scene;
-    std::function<void(HorizontalScrollSnap&)> flags;
+    std::function<void(PagingSnap&)> flags;
     std::function<void(P&)> setUp;
     int page;
     bool logged;
