@@ -37,9 +37,6 @@ void ToPlayersTurn(TableDriver& t, const std::vector<std::string_view>& cards) {
   t.Seconds(0.6f);  // the action buttons finish coming in
 }
 
-// A hard 14 against a ten: hit, stand and surrender open, no pair.
-void AtAHard14(TableDriver& t) { ToPlayersTurn(t, {"9S", "7H", "5D", "10C"}); }
-
 void AtTheInsuranceQuestion(TableDriver& t) {
   Deal(t, {"10S", "AH", "9D", "7C"});
   ASSERT_TRUE(t.RunUntilState(GameState::Insurance, 4.0f));
