@@ -32,6 +32,8 @@ void LocalizationManager::SetLanguageOverride(std::optional<platform::SystemLang
   State().languageOverride = language;
 }
 
+bool LocalizationManager::TextsLoaded() { return State().store.has_value(); }
+
 platform::SystemLanguage LocalizationManager::RunLanguage() {
   const ManagerState& state = State();
   return state.languageOverride ? *state.languageOverride : platform::ReadSystemLanguage();

@@ -30,6 +30,9 @@ class LocalizationManager {
   static void SetTextLoader(TextLoader loader);
   static void SetLanguageOverride(std::optional<platform::SystemLanguage> language);
 
+  // Whether the texts of the run are loaded yet (by a lookup or LoadLocalizedText).
+  static bool TextsLoaded();
+
   // The language of the run: the override if set, else the system's.
   static platform::SystemLanguage RunLanguage();
 
