@@ -8,6 +8,7 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuClips.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/PanelParts.h"
 #include "content/menu/WheelArt.h"
 #include "content/settings/BuildSettings.h"
 #include "content/shared/Profile.h"
@@ -26,6 +27,7 @@ std::vector<std::string> MenuSceneAssets() {
   for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
   paths.push_back(game::ChipSpritePath(1000));
   for (const std::string& p : WheelArtPaths()) paths.push_back(p);
+  for (const std::string& p : PanelArtPaths()) paths.push_back(p);
   return paths;
 }
 
