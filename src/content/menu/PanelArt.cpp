@@ -139,7 +139,6 @@ std::vector<std::string> PanelArtPaths() {
   std::vector<std::string> paths = {kBoardPath, kSwitchTrackPath, kSwitchKnobPath, kStatsAvatarRingPath,
                                     kAvatarShadePath};
   for (const char* veil : kVeilPartPath) paths.emplace_back(veil);
-  for (const std::string& face : DesignFacePaths()) paths.push_back(face);
   return paths;
 }
 
