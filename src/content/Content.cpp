@@ -14,6 +14,7 @@
 #include "content/localization/LocalizationFiles.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuScene.h"
+#include "content/menu/PanelParts.h"
 #include "content/menu/WheelArt.h"
 #include "content/shared/TitleScreen.h"
 #include "content/table/PauseArt.h"
@@ -64,6 +65,7 @@ void RegisterContent(engine::World& world) {
   for (auto& entry : art::ArtCatalog()) world.resources.RegisterSprite(entry.path, entry.draw);
   kit::RegisterUiArt(world.resources);
   menu::RegisterMenuArt(world.resources);
+  menu::RegisterPanelArt(world.resources);
   menu::RegisterWheelArt(world.resources);
   table::RegisterTableResources(world.resources);
   table::RegisterPauseArt(world.resources);

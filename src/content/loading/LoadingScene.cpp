@@ -4,6 +4,7 @@
 #include "content/kit/Look.h"
 #include "content/shared/Profile.h"
 #include "content/shared/TitleScreen.h"
+#include "content/shared/VideoOverlay.h"
 #include "game/scenes/LoadScene.h"
 #include "game/scenes/ThreeDots.h"
 #include "game/services/AnalyticsManager.h"
@@ -13,7 +14,13 @@ namespace content {
 engine::SceneDefinition LoadingSceneDefinition() {
   engine::SceneDefinition def;
   def.name = "Loading";
-  def.assets = TitleScreenAssets;
+  // The video overlay comes with the scene's companions: its pictures are
+  // made beside the title's.
+  def.assets = [] {
+    std::vector<std::string> paths = TitleScreenAssets();
+    for (std::string& p : VideoOverlayPictures()) paths.push_back(std::move(p));
+    return paths;
+  };
   def.build = [](engine::World& world) {
     AddProfile(world);
     world.CreateObject("AnalyticsManager")->AddComponent<game::AnalyticsManager>();

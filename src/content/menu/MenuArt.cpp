@@ -755,13 +755,15 @@ void RegisterMenuArt(engine::Resources& resources) {
 }
 
 std::vector<std::string> MenuArtPaths() {
-  // The layers of the faces are made with them.
-  std::vector<std::string> paths = {kBackdropPath,   kTopBarPath,     kCardShadePath,  kTableShadePath,
-                                    kLampOffPath,    kLampOnPath,     kAvatarRingPath, kLevelBadgePath,
-                                    kGearButtonPath, kBackButtonPath, kTilePath,       kWheelIconPath,
-                                    kWatchIconPath,  kRateStarsPath,  kChipIconPath};
-  for (int p = 0; p < 3; ++p) paths.push_back(PageFacePath(p));
+  // The layers of the faces are made with them. The faces and the backdrop,
+  // the largest, come first: a load lasts as long as its last picture.
+  std::vector<std::string> paths;
   for (int t = 0; t < 6; ++t) paths.push_back(TableFacePath(t));
+  for (int p = 0; p < 3; ++p) paths.push_back(PageFacePath(p));
+  for (const char* path : {kBackdropPath, kTopBarPath, kCardShadePath, kTableShadePath, kLampOffPath,
+                           kLampOnPath, kAvatarRingPath, kLevelBadgePath, kGearButtonPath, kBackButtonPath,
+                           kTilePath, kWheelIconPath, kWatchIconPath, kRateStarsPath, kChipIconPath})
+    paths.emplace_back(path);
   return paths;
 }
 

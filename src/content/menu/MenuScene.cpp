@@ -8,6 +8,8 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuClips.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/PanelParts.h"
+#include "content/menu/SettingsPanel.h"
 #include "content/menu/WheelArt.h"
 #include "content/settings/BuildSettings.h"
 #include "content/shared/Profile.h"
@@ -20,12 +22,16 @@ namespace content {
 namespace menu {
 
 std::vector<std::string> MenuSceneAssets() {
-  std::vector<std::string> paths = MenuArtPaths();
+  // The settings' design faces are among the largest: made first, with the
+  // menu's faces (a load lasts as long as its last picture).
+  std::vector<std::string> paths = DesignFacePaths();
+  for (const std::string& p : MenuArtPaths()) paths.push_back(p);
   for (const std::string& p : kit::UiArtPaths()) paths.push_back(p);
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
   for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
   paths.push_back(game::ChipSpritePath(1000));
   for (const std::string& p : WheelArtPaths()) paths.push_back(p);
+  for (const std::string& p : PanelArtPaths()) paths.push_back(p);
   return paths;
 }
 

@@ -10,6 +10,7 @@
 #include "content/kit/Widgets.h"
 #include "content/menu/PanelBoard.h"
 #include "content/menu/PanelParts.h"
+#include "content/menu/SettingsPanel.h"
 #include "engine/ui/Ui.h"
 
 namespace content::menu {
@@ -121,15 +122,24 @@ engine::Image DrawBoard(engine::Resources& resources) {
 }  // namespace
 
 void RegisterPanelArt(engine::Resources& resources) {
-  if (!resources.HasSprite(kBoardPath))
-    resources.RegisterSprite(
-        kBoardPath, [&resources] { return DrawBoard(resources); }, 1.0f);
+  // Registered again, a picture already made (or being made) would be dropped.
+  if (resources.HasSprite(kBoardPath)) return;
+  resources.RegisterSprite(
+      kBoardPath, [&resources] { return DrawBoard(resources); }, 1.0f);
   for (int part = 0; part < 3; ++part)
     resources.RegisterSprite(kVeilPartPath[part], [part] { return DrawVeilPart(part); });
   resources.RegisterSprite(kSwitchTrackPath, DrawSwitchTrack);
   resources.RegisterSprite(kSwitchKnobPath, DrawSwitchKnob);
   resources.RegisterSprite(kStatsAvatarRingPath, DrawStatsAvatarRing);
   resources.RegisterSprite(kAvatarShadePath, DrawAvatarShade);
+  RegisterDesignFaces(resources);
+}
+
+std::vector<std::string> PanelArtPaths() {
+  std::vector<std::string> paths = {kBoardPath, kSwitchTrackPath, kSwitchKnobPath, kStatsAvatarRingPath,
+                                    kAvatarShadePath};
+  for (const char* veil : kVeilPartPath) paths.emplace_back(veil);
+  return paths;
 }
 
 void AddPanelBoard(engine::World& world, engine::GameObject* panel, engine::Vec2 at) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/World.h"
 #include "game/widgets/HorizontalScrollSnap.h"
@@ -24,6 +25,10 @@ inline constexpr const char* kStripLightPath = "Textures/Settings/StripLight";  
 
 // Registers the panels' pictures; a second call does nothing new.
 void RegisterPanelArt(engine::Resources& resources);
+// The panels' pictures the menu's load makes on its workers (with the
+// design faces, DesignFacePaths): built hidden, the panels would otherwise
+// draw them on the main thread as the menu is built.
+std::vector<std::string> PanelArtPaths();
 
 // A strip of `items` items `distance` apart in a view of `size` at `at`,
 // clipped to it, with a soft light where the chosen item stands. Items go

@@ -91,11 +91,7 @@ engine::Image DrawDesignFace(engine::Resources& resources, int design) {
 // each card was a piece of its own: the cards' places stay, empty.
 GameObject* DesignItem(engine::World& world, GameObject* content, int design) {
   auto* item = kit::UiObject(world, "Design" + std::to_string(design), content, {0, 0}, kDesignItemSize);
-  const std::string face = DesignFacePath(design);
-  if (!world.resources.HasSprite(face))
-    world.resources.RegisterSprite(
-        face, [&resources = world.resources, design] { return DrawDesignFace(resources, design); }, 1.0f);
-  kit::Picture(world, "Plate", item, {0, 0}, kDesignFaceSize, face);
+  kit::Picture(world, "Plate", item, {0, 0}, kDesignFaceSize, DesignFacePath(design));
   for (int i = 0; i < kFanCards; ++i)
     kit::UiObject(world, "Card" + std::to_string(i), item, FanCardOf(design, i).at, kCardSize);
   const float band = kVeilSize[1] / 3.0f;
@@ -153,6 +149,19 @@ engine::Button* SwitchRow(engine::World& world, GameObject* panel, const std::st
 }
 
 }  // namespace
+
+void RegisterDesignFaces(engine::Resources& resources) {
+  for (int d = 1; d <= game::kCardDesignCount; ++d)
+    if (!resources.HasSprite(DesignFacePath(d)))
+      resources.RegisterSprite(
+          DesignFacePath(d), [&resources, d] { return DrawDesignFace(resources, d); }, 1.0f);
+}
+
+std::vector<std::string> DesignFacePaths() {
+  std::vector<std::string> paths;
+  for (int d = 1; d <= game::kCardDesignCount; ++d) paths.push_back(DesignFacePath(d));
+  return paths;
+}
 
 game::SettingsController* BuildSettingsPanel(engine::World& world, GameObject* panel, GameObject* mainPanel,
                                              engine::Button* back) {

@@ -8,11 +8,19 @@
 // of 940 x 1420 centred at (0, -40).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/World.h"
 #include "engine/ui/Ui.h"
 #include "game/menu/SettingsController.h"
 
 namespace content::menu {
+
+// The card designs' pictures in the design strip: one each, the plate with a
+// fan of the design's own cards (drawn from the cards' pictures).
+void RegisterDesignFaces(engine::Resources& resources);
+std::vector<std::string> DesignFacePaths();
 
 game::SettingsController* BuildSettingsPanel(engine::World& world, engine::GameObject* panel,
                                              engine::GameObject* mainPanel, engine::Button* back);

@@ -148,6 +148,13 @@ void VideoOverlay::OnCloned(const engine::CloneMap& map) {
   playing_ = false;
 }
 
+std::vector<std::string> VideoOverlayPictures() {
+  std::vector<std::string> paths = {game::BackgroundSpritePath(1)};
+  for (int value : kChipValues) paths.push_back(game::ChipSpritePath(value));
+  for (int rank : kCardRanks) paths.push_back(game::CardFaceSpritePath(1, rank, 2));
+  return paths;
+}
+
 VideoOverlay* BuildVideoOverlay(engine::World& world, engine::GameObject* parent) {
   kit::RegisterUiArt(world.resources);
   RegisterVideoOverlayArt(world.resources);

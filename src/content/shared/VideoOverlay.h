@@ -67,6 +67,10 @@ class OverlayScreen final : public platform::ads::VideoScreen {
 // Builds the overlay, hidden, on a canvas of its own under `parent`, above
 // every scene's canvases.
 VideoOverlay* BuildVideoOverlay(engine::World& world, engine::GameObject* parent);
+// The game's pictures the overlay shows (the felt, the chips, the cards): a
+// scene that builds it lists them, so that they are made beside its others,
+// not one after another as it is built.
+std::vector<std::string> VideoOverlayPictures();
 
 // The overlay's own pictures; a second call does nothing.
 void RegisterVideoOverlayArt(engine::Resources& resources);
