@@ -204,6 +204,29 @@ void FindInner(const Image& img, K& k) {
   k.innerPixel = p;
 }
 
+// The opaque middle of a picture, found as the flat middle is but by alpha
+// alone: what lies under it where it lands need not be drawn.
+PixelBox FindSolid(const Image& img) {
+  if (img.width * img.height < kInnerArea) return {};
+  const int w = img.width, cy = img.height / 2;
+  auto opaque = [&](int x, int y) {
+    return (img.pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] >> 24) == 0xFFu;
+  };
+  if (!opaque(w / 2, cy)) return {};
+  int x0 = w / 2, x1 = w / 2 + 1;
+  while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
+  while (x1 < w && opaque(x1, cy)) ++x1;
+  auto row = [&](int y) {
+    for (int x = x0; x < x1; ++x)
+      if (!opaque(x, y)) return false;
+    return true;
+  };
+  int y0 = cy, y1 = cy + 1;
+  while (y0 > 0 && row(y0 - 1)) --y0;
+  while (y1 < img.height && row(y1)) ++y1;
+  return {x0, y0, x1, y1};
+}
+
 }  // namespace
 
 struct Compositor::Impl {
@@ -211,6 +234,8 @@ struct Compositor::Impl {
   std::vector<std::uint32_t> pixels;
   pixman_image_t* frame = nullptr;
   pixman_region32_t region;  // what this draw paints
+  pixman_region32_t* paint =
+      &region;  // what the item being drawn may paint: the region less what later items hide
   std::vector<std::uint64_t> tiles;
   std::vector<std::uint64_t> lastTiles;
   bool haveFrame = false;
@@ -226,6 +251,7 @@ struct Compositor::Impl {
     // middle): where it lands, stretched, it is drawn as a flat rectangle.
     PixelBox inner;
     std::uint32_t innerPixel = 0;
+    PixelBox solid;  // every pixel fully opaque
   };
   std::unordered_map<std::uint64_t, Known> known;  // by texture id: nothing but a flag is kept
   std::uint64_t frameCount = 0;
@@ -280,7 +306,7 @@ struct Compositor::Impl {
   }
 
   const Known& Know(const DrawItem& it) {
-    auto [entry, made] = known.try_emplace(it.textureId, Known{false, false, 0, frameCount, {}, 0});
+    auto [entry, made] = known.try_emplace(it.textureId, Known{false, false, 0, frameCount, {}, 0, {}});
     if (made) {
       const std::vector<std::uint32_t>& px = it.image->pixels;
       entry->second.opaque = AllOpaque(*it.image);
@@ -288,6 +314,10 @@ struct Compositor::Impl {
       entry->second.uniform =
           std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
       if (!entry->second.uniform) FindInner(*it.image, entry->second);
+      if (entry->second.opaque)
+        entry->second.solid = {0, 0, it.image->width, it.image->height};
+      else if (!entry->second.uniform)
+        entry->second.solid = FindSolid(*it.image);
     }
     entry->second.lastFrame = frameCount;
     return entry->second;
@@ -314,6 +344,7 @@ struct Compositor::Impl {
   Placed TurnedPicture(const engine::DrawItem& it, int sw, int sh);
   void ForgetTurns();
   void ChangedBoxes(const DrawList& list, bool incremental);
+  PixelBox Cover(const engine::DrawItem& it, const PixelBox& reach);
   void DrawItem(const engine::DrawItem& it, const PixelBox& reach);
   void DrawRect(const engine::DrawItem& it, const PixelBox& box);
   void DrawPicture(const engine::DrawItem& it, PixelBox box);
@@ -432,10 +463,10 @@ void Compositor::Impl::DrawRect(const engine::DrawItem& it, const PixelBox& box)
   // Limited to the item's reach through the frame's clip.
   pixman_region32_t clip;
   pixman_region32_init_rect(&clip, box.x0, box.y0, unsigned(box.x1 - box.x0), unsigned(box.y1 - box.y0));
-  pixman_region32_intersect(&clip, &clip, &region);
+  pixman_region32_intersect(&clip, &clip, paint);
   pixman_image_set_clip_region32(frame, &clip);
   pixman_composite_triangles(PIXMAN_OP_OVER, src.image, frame, PIXMAN_a8, 0, 0, 0, 0, 2, tris);
-  pixman_image_set_clip_region32(frame, &region);
+  pixman_image_set_clip_region32(frame, paint);
   pixman_region32_fini(&clip);
 }
 
@@ -709,10 +740,47 @@ void Compositor::Impl::ForgetTurns() {
   }
 }
 
+// Covers this small are not worth a cut in what the items under them paint.
+constexpr int kCoverArea = 64 * 64;
+
+// The pixels an item is sure to paint fully opaque (its picture's opaque
+// middle where it lands, less a margin for the filter's reach): whatever
+// is drawn before it there is hidden.
+PixelBox Compositor::Impl::Cover(const engine::DrawItem& it, const PixelBox& b) {
+  if (Empty(b) || !Upright(it) || it.flipY || ToByte(it.color.a) != 255) return {};
+  if (!it.image || it.image->empty()) return b;  // a flat rectangle
+  if (ToByte(it.color.r) != 255 || ToByte(it.color.g) != 255 || ToByte(it.color.b) != 255) return {};
+  if ((b.x1 - b.x0) * (b.y1 - b.y0) < kCoverArea) return {};
+  const Known& k = Know(it);
+  const int sw = (it.srcW > 0 && it.srcW < it.image->width) ? it.srcW : it.image->width,
+            sh = it.image->height;
+  const PixelBox s = Intersect(k.solid, {0, 0, sw, sh});
+  if (Empty(s)) return {};
+  const PixelBox at = UprightBox(it);
+  const int w = at.x1 - at.x0, h = at.y1 - at.y0;
+  if (w <= 0 || h <= 0) return {};
+  PixelBox c;
+  if (w == sw && h == sh && !it.flipX) {
+    c = {at.x0 + s.x0, at.y0 + s.y0, at.x0 + s.x1, at.y0 + s.y1};
+  } else {
+    // A destination pixel samples about its middle's place on the picture,
+    // a filter's reach around it (at most a pixel and a reduction's width).
+    const double kx = double(sw) / w, ky = double(sh) / h;
+    const double rx = 1.5 + std::max(kx, 1.0), ry = 1.5 + std::max(ky, 1.0);
+    const int ix0 = it.flipX ? sw - s.x1 : s.x0, ix1 = it.flipX ? sw - s.x0 : s.x1;
+    c = {at.x0 + int(std::ceil((ix0 + rx) / kx - 0.5)), at.y0 + int(std::ceil((s.y0 + ry) / ky - 0.5)),
+         at.x0 + int(std::floor((ix1 - rx) / kx - 0.5)) + 1,
+         at.y0 + int(std::floor((s.y1 - ry) / ky - 0.5)) + 1};
+  }
+  c = Intersect(c, b);
+  if (Empty(c) || (c.x1 - c.x0) * (c.y1 - c.y0) < kCoverArea) return {};
+  return c;
+}
+
 void Compositor::Impl::DrawItem(const engine::DrawItem& it, const PixelBox& b) {
   if (Empty(b)) return;
   pixman_box32_t pb{b.x0, b.y0, b.x1, b.y1};
-  if (pixman_region32_contains_rectangle(&region, &pb) == PIXMAN_REGION_OUT) return;
+  if (pixman_region32_contains_rectangle(paint, &pb) == PIXMAN_REGION_OUT) return;
   if (!it.image || it.image->empty())
     DrawRect(it, b);
   else
@@ -757,16 +825,50 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     for (const PixelBox& b : m.boxes) pb.push_back({b.x0, b.y0, b.x1, b.y1});
     pixman_region32_fini(&m.region);
     pixman_region32_init_rects(&m.region, pb.data(), int(pb.size()));
-    pixman_image_set_clip_region32(m.frame, &m.region);
+    // What each item may paint: the region less the covers of the items
+    // over it (an opaque backdrop is not drawn under the opaque pages over it).
+    // visible[k] is for the items over k covers, up to the next one.
+    std::vector<std::size_t> coverAt;
+    std::vector<PixelBox> covers;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      const PixelBox c = m.Cover(list.items[i], m.reach[i]);
+      if (Empty(c)) continue;
+      pixman_box32_t cb{c.x0, c.y0, c.x1, c.y1};
+      if (pixman_region32_contains_rectangle(&m.region, &cb) == PIXMAN_REGION_OUT) continue;
+      coverAt.push_back(i);
+      covers.push_back(c);
+    }
+    std::vector<pixman_region32_t> visible(covers.size() + 1);
+    pixman_region32_init(&visible.back());
+    pixman_region32_copy(&visible.back(), &m.region);
+    for (std::size_t k = covers.size(); k-- > 0;) {
+      pixman_region32_init(&visible[k]);
+      const PixelBox& c = covers[k];
+      pixman_region32_t cut;
+      pixman_region32_init_rect(&cut, c.x0, c.y0, unsigned(c.x1 - c.x0), unsigned(c.y1 - c.y0));
+      pixman_region32_subtract(&visible[k], &visible[k + 1], &cut);
+      pixman_region32_fini(&cut);
+    }
+    m.paint = &visible[0];
+    pixman_image_set_clip_region32(m.frame, m.paint);
     const pixman_color_t bg{To16(ToByte(list.background.r)), To16(ToByte(list.background.g)),
                             To16(ToByte(list.background.b)), 0xFFFF};
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, m.frame, &bg, int(pb.size()), pb.data());
+    int nBg = 0;
+    const pixman_box32_t* bgBoxes = pixman_region32_rectangles(m.paint, &nBg);
+    if (nBg > 0) pixman_image_fill_boxes(PIXMAN_OP_SRC, m.frame, &bg, nBg, bgBoxes);
+    std::size_t seg = 0;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
+      if (seg < coverAt.size() && coverAt[seg] == i) {
+        m.paint = &visible[++seg];
+        pixman_image_set_clip_region32(m.frame, m.paint);
+      }
       m.roughNow = m.rough[i];
       m.DrawItem(list.items[i], m.reach[i]);
     }
     m.roughNow = Impl::Resting;
+    m.paint = &m.region;
     pixman_image_set_clip_region32(m.frame, nullptr);
+    for (pixman_region32_t& v : visible) pixman_region32_fini(&v);
   }
   if (m.frameCount % 10 == 0) m.ForgetTurns();
   // Pictures not drawn for a while are forgotten.
