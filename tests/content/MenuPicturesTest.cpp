@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/MenuDriver.h"
+#include "content/WorldPicture.h"
 #include "engine/headless/Offscreen.h"
 #include "game/localization/LocalizationManager.h"
 
@@ -15,9 +16,7 @@ namespace {
 using menutest::MenuDriver;
 
 void MenuShot(MenuDriver& m, const std::string& name) {
-  engine::OffscreenRenderer r;
-  r.Render(m.world);
-  EXPECT_TRUE(r.WritePng(std::string(std::getenv("BLACKJACK_MENU_SHOT")) + "/" + name + ".png"));
+  testsupport::WritePicture(m.world, std::getenv("BLACKJACK_MENU_SHOT"), name);
 }
 
 void Pictures(const std::string& lang) {

@@ -13,6 +13,7 @@
 
 #include "content/Content.h"
 #include "content/WheelDriver.h"
+#include "content/WorldPicture.h"
 #include "content/menu/PanelsPreview.h"
 #include "content/shared/Profile.h"
 #include "engine/Log.h"
@@ -109,9 +110,7 @@ class Panels {
     Release();
   }
   void Shot(const std::string& name) {
-    engine::OffscreenRenderer r;
-    r.Render(world);
-    EXPECT_TRUE(r.WritePng(std::string(std::getenv("BLACKJACK_PANELS_SHOT")) + "/" + name + ".png"));
+    testsupport::WritePicture(world, std::getenv("BLACKJACK_PANELS_SHOT"), name);
   }
 
   testing_support::TempDir dir;  // before the world: it outlives it

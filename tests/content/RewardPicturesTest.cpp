@@ -9,6 +9,7 @@
 
 #include "content/TableDriver.h"
 #include "content/WheelDriver.h"
+#include "content/WorldPicture.h"
 #include "content/localization/LocalizationFiles.h"
 #include "content/shared/VideoOverlay.h"
 #include "engine/headless/Offscreen.h"
@@ -19,9 +20,7 @@ namespace {
 using tabletest::TableDriver;
 
 void RewardShot(engine::World& world, const std::string& name) {
-  engine::OffscreenRenderer r;
-  r.Render(world);
-  EXPECT_TRUE(r.WritePng(std::string(std::getenv("BLACKJACK_TABLE_SHOT")) + "/" + name + ".png"));
+  testsupport::WritePicture(world, std::getenv("BLACKJACK_TABLE_SHOT"), name);
 }
 
 // Each language in turn; English is the run's language again afterwards.

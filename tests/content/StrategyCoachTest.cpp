@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "content/TableDriver.h"
+#include "content/WorldPicture.h"
 #include "content/localization/LocalizationFiles.h"
 #include "engine/headless/Offscreen.h"
 #include "game/LogCapture.h"
@@ -291,9 +292,7 @@ TEST(StrategyCoachTest, PicturesWhenAsked) {
   const char* folder = std::getenv("BLACKJACK_TABLE_SHOT");
   if (!folder) GTEST_SKIP() << "set BLACKJACK_TABLE_SHOT to a folder";
   auto shot = [&](TableDriver& t, const std::string& name) {
-    engine::OffscreenRenderer r;
-    r.Render(t.world);
-    EXPECT_TRUE(r.WritePng(std::string(folder) + "/" + name + ".png"));
+    testsupport::WritePicture(t.world, folder, name);
   };
   for (auto [language, culture, suffix] : {std::tuple{platform::SystemLanguage::English, "en-US", "en"},
                                            std::tuple{platform::SystemLanguage::Turkish, "tr-TR", "tr"}}) {

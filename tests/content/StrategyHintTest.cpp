@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "content/TableDriver.h"
+#include "content/WorldPicture.h"
 #include "engine/headless/Offscreen.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/strategy/HintText.h"
@@ -148,9 +149,7 @@ TEST(StrategyHintTest, PicturesWhenAsked) {
   const char* folder = std::getenv("BLACKJACK_TABLE_SHOT");
   if (!folder) GTEST_SKIP() << "set BLACKJACK_TABLE_SHOT to a folder";
   auto shot = [&](TableDriver& t, const std::string& name) {
-    engine::OffscreenRenderer r;
-    r.Render(t.world);
-    EXPECT_TRUE(r.WritePng(std::string(folder) + "/" + name + ".png"));
+    testsupport::WritePicture(t.world, folder, name);
   };
   {
     TableDriver first;  // registers the text files for the languages below

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/TableDriver.h"
+#include "content/WorldPicture.h"
 #include "content/localization/LocalizationFiles.h"
 #include "engine/headless/Offscreen.h"
 #include "game/localization/LocalizationManager.h"
@@ -15,9 +16,7 @@ namespace {
 using tabletest::TableDriver;
 
 void PauseShot(TableDriver& t, const std::string& name) {
-  engine::OffscreenRenderer r;
-  r.Render(t.world);
-  EXPECT_TRUE(r.WritePng(std::string(std::getenv("BLACKJACK_TABLE_SHOT")) + "/" + name + ".png"));
+  testsupport::WritePicture(t.world, std::getenv("BLACKJACK_TABLE_SHOT"), name);
 }
 
 void UseLanguage(platform::SystemLanguage language, const char* culture) {

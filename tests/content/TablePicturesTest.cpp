@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/TableDriver.h"
+#include "content/WorldPicture.h"
 #include "content/table/TableLayout.h"
 #include "engine/headless/Offscreen.h"
 #include "game/localization/LocalizationManager.h"
@@ -18,9 +19,7 @@ using game::GameState;
 using tabletest::TableDriver;
 
 void TableShot(TableDriver& t, const std::string& name) {
-  engine::OffscreenRenderer r;
-  r.Render(t.world);
-  EXPECT_TRUE(r.WritePng(std::string(std::getenv("BLACKJACK_TABLE_SHOT")) + "/" + name + ".png"));
+  testsupport::WritePicture(t.world, std::getenv("BLACKJACK_TABLE_SHOT"), name);
 }
 
 bool Turkish() {
