@@ -250,7 +250,8 @@ PixelBox SolidOnFrame(const DrawItem& it, const PixelBox& solid) {
   const double kx = double(sw) / w, ky = double(sh) / h;
   const double rx = 1.5 + std::max(kx, 1.0), ry = 1.5 + std::max(ky, 1.0);
   const int ix0 = it.flipX ? sw - s.x1 : s.x0, ix1 = it.flipX ? sw - s.x0 : s.x1;
-  const PixelBox c{at.x0 + int(std::ceil((ix0 + rx) / kx - 0.5)), at.y0 + int(std::ceil((s.y0 + ry) / ky - 0.5)),
+  const PixelBox c{at.x0 + int(std::ceil((ix0 + rx) / kx - 0.5)),
+                   at.y0 + int(std::ceil((s.y0 + ry) / ky - 0.5)),
                    at.x0 + int(std::floor((ix1 - rx) / kx - 0.5)) + 1,
                    at.y0 + int(std::floor((s.y1 - ry) / ky - 0.5)) + 1};
   return Empty(c) ? PixelBox{} : c;
@@ -647,7 +648,10 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
             [&](pixman_image_t* s) {
               Stretch(s, it, sw, sh, {0, 0, w, h}, reduce ? Filter::Reduce : Filter::Bilinear);
             },
-            nullptr, small ? Budget::Turns : steady ? Budget::Steady : Budget::Reduced);
+            nullptr,
+            small    ? Budget::Turns
+            : steady ? Budget::Steady
+                     : Budget::Reduced);
         pixman_image_unref(src);
         src = pixman_image_create_bits(copy ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, w, h,
                                        const_cast<std::uint32_t*>(r.pixels.data()), w * 4);
@@ -765,10 +769,10 @@ const Image& Compositor::Impl::Rendition(std::uint64_t key, int w, int h,
     return found->second.picture;
   }
   const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
-  const bool keep =
-      budget == Budget::Reduced  ? KeepsReduced(key, bytes)
-      : budget == Budget::Steady ? steadyBytes + bytes <= kSteadyBytes
-                                 : turnedBytes + bytes <= kTurnedBytes && madeThisFrame + bytes <= kMadePerFrame;
+  const bool keep = budget == Budget::Reduced ? KeepsReduced(key, bytes)
+                    : budget == Budget::Steady
+                        ? steadyBytes + bytes <= kSteadyBytes
+                        : turnedBytes + bytes <= kTurnedBytes && madeThisFrame + bytes <= kMadePerFrame;
   Image* target = &scratch;
   if (keep) {
     if (budget == Budget::Reduced) reducedThisFrame += bytes;
@@ -807,8 +811,8 @@ Compositor::Impl::Placed Compositor::Impl::TurnedPicture(const engine::DrawItem&
     key = (key ^ std::uint64_t(v)) * 0x100000001b3ull;
   const Image& img = Rendition(key, w, h, [&](Image& target) {
     const pixman_f_transform f = TurnTransform(q, sw, sh, {0, 0});
-    SampleBilinear(*it.image, sw, sh,
-                   {f.m[0][0], f.m[0][1], f.m[0][2], f.m[1][0], f.m[1][1], f.m[1][2]}, target);
+    SampleBilinear(*it.image, sw, sh, {f.m[0][0], f.m[0][1], f.m[0][2], f.m[1][0], f.m[1][1], f.m[1][2]},
+                   target);
   });
   return {&img, x, y};
 }
@@ -820,7 +824,7 @@ void Compositor::Impl::ForgetTurns() {
     // picture is only made for one at rest: it stays as long. A steady
     // stretch is of use while its picture keeps moving at that size.
     const Turned& t = it->second;
-    const std::uint64_t life = t.budget == Budget::Steady                              ? 20u
+    const std::uint64_t life = t.budget == Budget::Steady                                ? 20u
                                : t.budget == Budget::Turns && t.lastFrame == t.madeFrame ? 2u
                                                                                          : 300u;
     if (frameCount - t.lastFrame > life) {
@@ -831,7 +835,6 @@ void Compositor::Impl::ForgetTurns() {
     }
   }
 }
-
 
 // The pixels an item is sure to paint fully opaque (its picture's opaque
 // middle where it lands, less a margin for the filter's reach): whatever
