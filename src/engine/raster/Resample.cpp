@@ -10,26 +10,27 @@
 namespace engine {
 namespace {
 
-// The four pixels mixed by weights out of 256, channel by channel in 16-bit
-// lanes: down the columns (at most 255 x 256), then across.
-inline std::uint32_t Mix(std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11,
-                         std::uint32_t fx, std::uint32_t fy) {
+// Two pixels side by side of two rows mixed by weights out of 16 (as fine
+// as the eye can tell on a picture turning), channel by channel in 16-bit
+// lanes: down the two columns (at most 255 x 16), then across (at most
+// 255 x 256), one lane of each pair per column.
+inline std::uint32_t Mix(__m128i top, __m128i bottom, std::uint32_t fx, std::uint32_t fy) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p00)), zero);
-  const __m128i topRight = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p01)), zero);
-  const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p10)), zero);
-  const __m128i bottomRight = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(p11)), zero);
-  const __m128i wy = _mm_set1_epi16(short(fy)), wy0 = _mm_set1_epi16(short(256 - fy));
-  const __m128i half = _mm_set1_epi16(128);
-  const __m128i left = _mm_srli_epi16(
-      _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, wy0), _mm_mullo_epi16(bottom, wy)), half), 8);
-  const __m128i right = _mm_srli_epi16(
-      _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(topRight, wy0), _mm_mullo_epi16(bottomRight, wy)), half),
-      8);
-  const __m128i wx = _mm_set1_epi16(short(fx)), wx0 = _mm_set1_epi16(short(256 - fx));
-  const __m128i mixed = _mm_srli_epi16(
-      _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wx0), _mm_mullo_epi16(right, wx)), half), 8);
-  return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+  const __m128i column =
+      _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_set1_epi16(short(16 - fy))),
+                    _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), _mm_set1_epi16(short(fy))));
+  // 16 - fx for the left pixel's lanes, fx for the right one's.
+  const __m128i wx =
+      _mm_add_epi16(_mm_set_epi16(0, 0, 0, 0, 16, 16, 16, 16),
+                    _mm_mullo_epi16(_mm_set1_epi16(short(fx)), _mm_set_epi16(1, 1, 1, 1, -1, -1, -1, -1)));
+  const __m128i across = _mm_mullo_epi16(column, wx);
+  const __m128i sum =
+      _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), _mm_set1_epi16(128)), 8);
+  return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+}
+
+inline __m128i Pair(std::uint32_t left, std::uint32_t right) {
+  return _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(left)), _mm_cvtsi32_si128(int(right)));
 }
 
 // Narrows [lo, hi) to the x where start + k·x lies strictly between min and max.
@@ -72,13 +73,13 @@ void SampleBilinear(const Image& src, int sw, int sh, const SourceMap& m, Image&
     std::uint32_t* out = dst.pixels.data() + std::size_t(y) * std::size_t(dst.width);
     for (int x = x0; x < x1; ++x, u += du, v += dv) {
       const int iu = int(u >> 32), iv = int(v >> 32);
-      const std::uint32_t fx = std::uint32_t(u >> 24) & 0xFFu, fy = std::uint32_t(v >> 24) & 0xFFu;
+      const std::uint32_t fx = std::uint32_t(u >> 28) & 0xFu, fy = std::uint32_t(v >> 28) & 0xFu;
       if (unsigned(iu) < unsigned(sw - 1) && unsigned(iv) < unsigned(sh - 1)) {
         const std::uint32_t* r0 = in + std::size_t(iv) * stride + std::size_t(iu);
-        const std::uint32_t* r1 = r0 + stride;
-        out[x] = Mix(r0[0], r0[1], r1[0], r1[1], fx, fy);
+        out[x] = Mix(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)),
+                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + stride)), fx, fy);
       } else if (iu >= -1 && iu < sw && iv >= -1 && iv < sh) {
-        out[x] = Mix(at(iu, iv), at(iu + 1, iv), at(iu, iv + 1), at(iu + 1, iv + 1), fx, fy);
+        out[x] = Mix(Pair(at(iu, iv), at(iu + 1, iv)), Pair(at(iu, iv + 1), at(iu + 1, iv + 1)), fx, fy);
       }
     }
   }

@@ -16,7 +16,7 @@ struct SourceMap {
 };
 
 // Samples the first `sw` x `sh` pixels of `src` (premultiplied) into `dst`,
-// filtered between the four nearest pixels, clear beyond the picture's edge,
+// filtered between the four nearest pixels (to a sixteenth of a pixel), clear beyond the picture's edge,
 // as pixman's bilinear filter without repeat samples it. Pixels of `dst`
 // that no part of the picture reaches are left as they are.
 void SampleBilinear(const Image& src, int sw, int sh, const SourceMap& toSource, Image& dst);
