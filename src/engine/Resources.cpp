@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -63,7 +66,33 @@ bool Unpack(const std::vector<std::uint8_t>& packed, Image& img) {
 
 }  // namespace
 
+void SpriteData::TakePending(ImagePtr drawn) const {
+  // Fields a pending sprite is shared without: set on the thread that draws,
+  // the only one that reads them.
+  auto* self = const_cast<SpriteData*>(this);
+  std::lock_guard lock(mutex_);
+  if (!pending_) return;
+  self->width = drawn->width;
+  self->height = drawn->height;
+  self->pixelsPerUnit = nominalPixelsPerUnit_ * drawn->detail;
+  self->detail_ = drawn->detail;
+  image_ = std::move(drawn);
+  awake_ = true;
+  if (clock_) ++clock_->awake;
+  drawPending_ = nullptr;
+  pending_.store(false, std::memory_order_release);
+}
+
 ImagePtr SpriteData::image() const {
+  if (pending()) {
+    // Asked for before its worker drew it: drawn now.
+    std::function<Image()> draw;
+    {
+      std::lock_guard lock(mutex_);
+      draw = drawPending_;
+    }
+    if (draw) TakePending(std::make_shared<Image>(draw()));
+  }
   if (empty()) return nullptr;
   if (clock_) lastUse_.store(clock_->epoch.load(std::memory_order_relaxed), std::memory_order_relaxed);
   std::lock_guard lock(mutex_);
@@ -97,6 +126,9 @@ const Sprite& EmptySprite() {
 Resources::Resources() = default;
 Resources::~Resources() {
   ++detailGeneration_;
+  stopping_ = true;
+  for (std::thread& t : laterWorkers_)
+    if (t.joinable()) t.join();
   if (redrawer_.joinable()) redrawer_.join();
   if (packer_.joinable()) packer_.join();
   for (auto& [path, e] : audio_)
@@ -194,7 +226,7 @@ void Resources::Redraw(float detail, std::uint32_t generation) {
   {
     std::shared_lock lock(mutex_);
     for (auto& [path, e] : sprites_)
-      if (e->sprite && !e->sprite->empty()) made.emplace_back(e.get(), e->sprite);
+      if (e->sprite && !e->sprite->empty() && !e->sprite->pending()) made.emplace_back(e.get(), e->sprite);
   }
   // What is in use first: it is what shows.
   std::stable_partition(made.begin(), made.end(),
@@ -225,6 +257,11 @@ std::size_t Resources::AdoptRedrawn() {
     done.swap(redrawn_);
   }
   for (Redrawn& r : done) {
+    if (r.first) {
+      // Drawn here meanwhile, it is left as it is.
+      if (r.sprite->pending()) r.sprite->TakePending(std::move(r.image));
+      continue;
+    }
     auto s = std::const_pointer_cast<SpriteData>(r.sprite);
     std::lock_guard lock(s->mutex_);
     s->width = r.width;
@@ -407,26 +444,85 @@ void Resources::Sleep(const Sprite& s) {
   if (s->clock_) --s->clock_->awake;
 }
 
-void Resources::Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,
-                     int threads, bool asleep) {
-  if (threads <= 0) threads = UsableCores();
-  threads = std::min<int>(threads, int(std::max<std::size_t>(1, paths.size())));
-  std::atomic<std::size_t> next{0}, done{0};
+namespace {
+
+// Runs job(i) for every i below `count` on up to `threads` threads, this one among them.
+void ForEachOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)>& job) {
+  threads = std::min<int>(threads, int(std::max<std::size_t>(1, count)));
+  std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next++) < paths.size();) {
-      // Only what this load makes goes to sleep: a picture made before may be on screen.
-      bool made = false;
-      Sprite sprite = Load(paths[i], &made);
-      if (asleep && made) Sleep(sprite);
-      std::size_t d = ++done;
-      if (progress) progress(float(d) / float(paths.size()));
-    }
+    for (std::size_t i; (i = next++) < count;) job(i);
   };
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t) pool.emplace_back(work);
   work();
   for (auto& t : pool) t.join();
+}
+
+// Work that can wait yields to the frames: the calling thread runs at a lower priority.
+void RunBehind() { setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10); }
+
+}  // namespace
+
+void Resources::Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,
+                     int threads, bool asleep) {
+  if (threads <= 0) threads = UsableCores();
+  std::atomic<std::size_t> done{0};
+  ForEachOnThreads(paths.size(), threads, [&](std::size_t i) {
+    // Only what this load makes goes to sleep: a picture made before may be on screen.
+    bool made = false;
+    Sprite sprite = Load(paths[i], &made);
+    if (asleep && made) Sleep(sprite);
+    std::size_t d = ++done;
+    if (progress) progress(float(d) / float(paths.size()));
+  });
   if (paths.empty() && progress) progress(1.0f);
+}
+
+void Resources::DrawLater(const std::vector<std::string>& paths) {
+  struct Later {
+    Sprite sprite;
+    std::function<Image()> draw;
+  };
+  std::vector<Later> later;
+  const float detail = detail_.load();
+  for (const std::string& path : paths) {
+    SpriteEntry* e = FindSprite(path);
+    if (!e) {
+      LogError("Resources: no sprite at \"" + path + "\"");
+      continue;
+    }
+    std::call_once(e->once, [&] {
+      auto sprite =
+          std::const_pointer_cast<SpriteData>(MakeSprite(nullptr, path, e->pixelsPerUnit, e->pivot));
+      sprite->clock_ = &clock_;
+      sprite->lastUse_ = clock_.epoch.load();
+      sprite->nominalPixelsPerUnit_ = e->pixelsPerUnit;
+      sprite->drawPending_ = [draw = e->draw, detail] {
+        DrawingDetailScope scope(detail);
+        return draw();
+      };
+      sprite->pending_ = true;
+      later.push_back({sprite, sprite->drawPending_});
+      e->sprite = std::move(sprite);
+    });
+  }
+  if (later.empty()) return;
+  // Finished workers of earlier calls are let go.
+  std::erase_if(laterWorkers_, [](std::thread& t) { return !t.joinable(); });
+  laterWorkers_.emplace_back([this, later = std::move(later)] {
+    RunBehind();
+    ForEachOnThreads(later.size(), std::clamp(UsableCores() - 1, 1, 3), [&](std::size_t i) {
+      RunBehind();
+      if (stopping_ || !later[i].sprite->pending()) return;
+      Image drawn = later[i].draw();
+      const int w = drawn.width, h = drawn.height;
+      const float d = drawn.detail;
+      Redrawn r{later[i].sprite, 0, std::make_shared<Image>(std::move(drawn)), {}, w, h, d, true};
+      std::lock_guard lock(redrawnMutex_);
+      redrawn_.push_back(std::move(r));
+    });
+  });
 }
 
 }  // namespace engine

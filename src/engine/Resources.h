@@ -42,7 +42,10 @@ struct SpriteData {
   std::uint64_t id = 0;       // unique per sprite, for texture caches
   int width = 0, height = 0;  // of the picture, in pixels, also while it sleeps
 
-  bool empty() const { return width <= 0 || height <= 0; }
+  // A picture still to be drawn (Resources::DrawLater) is not empty: it is
+  // drawn when first asked for, if a worker has not drawn it by then.
+  bool empty() const { return !pending() && (width <= 0 || height <= 0); }
+  bool pending() const { return pending_.load(std::memory_order_acquire); }
   // Size in world units (canvas pixels when pixelsPerUnit is 1).
   Vec2 size() const { return empty() ? Vec2{} : Vec2{width / pixelsPerUnit, height / pixelsPerUnit}; }
   // The picture; null for the empty sprite. A picture of the resources that
@@ -63,6 +66,13 @@ struct SpriteData {
   float detail_ = 1.0f;                       // the picture's, kept while it sleeps
   mutable std::atomic<std::uint32_t> lastUse_{0};
   struct SleepClock* clock_ = nullptr;  // the owning resources'; null: never sleeps
+  // A picture to be drawn later: how to draw it, and its pixels per unit at
+  // detail 1. Set before it is shared; cleared once it is drawn.
+  mutable std::atomic<bool> pending_{false};
+  mutable std::function<Image()> drawPending_;
+  float nominalPixelsPerUnit_ = 100.0f;
+  // Takes in the picture drawn for a pending sprite (on the thread that draws).
+  void TakePending(ImagePtr drawn) const;
 };
 using Sprite = std::shared_ptr<const SpriteData>;
 
@@ -123,6 +133,13 @@ class Resources {
   // Every registered sprite path.
   std::vector<std::string> SpritePaths() const;
 
+  // Pictures a scene holds but does not show at first (a strip or a panel
+  // that opens later): loads of these not made yet give sprites that are
+  // drawn on workers, at low priority, and taken in between frames by
+  // AdoptRedrawn. One shown before its worker got to it is drawn there and
+  // then, so nothing ever shows blank. Call before the scene loads them.
+  void DrawLater(const std::vector<std::string>& paths);
+
   // Pictures are kept as files in `folder`: one found there is read instead
   // of drawn, one drawn is written there, and one put to sleep drops its
   // pixels without packing them. For runs that draw the same art many times
@@ -142,8 +159,9 @@ class Resources {
   void SetDetail(float detail);
   float detail() const { return detail_.load(); }
   // Puts the pictures drawn again for a new detail into their sprites (each
-  // becomes a new texture); call between frames, on the thread that draws.
-  // Returns how many were taken in.
+  // becomes a new texture), and those drawn later (DrawLater) into theirs;
+  // call between frames, on the thread that draws. Returns how many were
+  // taken in.
   std::size_t AdoptRedrawn();
   // Waits until every picture made is drawn again at the current detail (tests).
   void FinishRedrawing();
@@ -182,12 +200,15 @@ class Resources {
     std::vector<std::uint8_t> packed;  // for one asleep: packed at once
     int width, height;
     float detail;
+    bool first = false;  // drawn later: the sprite waits for its first picture
   };
   void Redraw(float detail, std::uint32_t generation);
   std::thread redrawer_;
   std::atomic<std::uint32_t> detailGeneration_{0};
   std::mutex redrawnMutex_;
   std::vector<Redrawn> redrawn_;
+  std::vector<std::thread> laterWorkers_;
+  std::atomic<bool> stopping_{false};
   std::thread packer_;
   std::atomic<bool> packing_{false};
   mutable std::shared_mutex mutex_;

@@ -472,6 +472,8 @@ void World::Step(float realSeconds) {
   time.deltaTime = realSeconds * std::max(0.0f, time.timeScale);
   time.time += time.deltaTime;
 
+  // Pictures drawn on workers since the last frame (drawn later, or drawn again) are taken in.
+  resources.AdoptRedrawn();
   input.BeginFrame();
   physics_->ForgetTouchHits();
   events_->Process();

@@ -1,5 +1,7 @@
 #include "content/menu/MenuScene.h"
 
+#include <algorithm>
+
 #include "content/art/AvatarArt.h"
 #include "content/art/PlateArt.h"
 #include "content/kit/Elements.h"
@@ -8,6 +10,7 @@
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuClips.h"
 #include "content/menu/MenuParts.h"
+#include "content/menu/PageFaces.h"
 #include "content/menu/PanelParts.h"
 #include "content/menu/SettingsPanel.h"
 #include "content/menu/WheelArt.h"
@@ -21,17 +24,29 @@ namespace content {
 
 namespace menu {
 
+// What the menu does not show until the player asks for it: the themed
+// tables' strip, the settings' card designs, the wheel of fortune and the
+// panels' board. Drawn behind the menu's first frame, not before it.
+std::vector<std::string> MenuLaterAssets() {
+  std::vector<std::string> paths;
+  for (int t = 0; t < game::MenuController::kTables; ++t) paths.push_back(TableFacePath(t));
+  for (const std::string& p : DesignFacePaths()) paths.push_back(p);
+  paths.emplace_back(kWheelPath);
+  for (const std::string& p : PanelArtPaths()) paths.push_back(p);
+  return paths;
+}
+
 std::vector<std::string> MenuSceneAssets() {
-  // The settings' design faces are among the largest: made first, with the
-  // menu's faces (a load lasts as long as its last picture).
-  std::vector<std::string> paths = DesignFacePaths();
-  for (const std::string& p : MenuArtPaths()) paths.push_back(p);
+  std::vector<std::string> paths = MenuArtPaths();
   for (const std::string& p : kit::UiArtPaths()) paths.push_back(p);
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
   for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
   paths.push_back(game::ChipSpritePath(1000));
-  for (const std::string& p : WheelArtPaths()) paths.push_back(p);
-  for (const std::string& p : PanelArtPaths()) paths.push_back(p);
+  for (const std::string& p : WheelArtPaths())
+    if (p != kWheelPath) paths.push_back(p);
+  const std::vector<std::string> later = MenuLaterAssets();
+  std::erase_if(
+      paths, [&](const std::string& p) { return std::find(later.begin(), later.end(), p) != later.end(); });
   return paths;
 }
 
@@ -44,6 +59,8 @@ engine::SceneDefinition MenuSceneDefinition() {
   def.build = [](engine::World& world) {
     kit::RegisterUiArt(world.resources);
     menu::RegisterMenuArt(world.resources);
+    menu::RegisterPanelArt(world.resources);
+    world.resources.DrawLater(menu::MenuLaterAssets());
     AddProfile(world);
     AddSceneCompanions(world, true);
     // The controller comes first: it settles the table last played before
