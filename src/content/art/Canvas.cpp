@@ -98,6 +98,26 @@ void SetVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
   cairo_pattern_destroy(p);
 }
 
+void PaintSmooth(cairo_t* cr, cairo_pattern_t* pattern, double w, double h) {
+  constexpr int kReduce = 4;
+  // A pixel spare past the far edges, so that every pixel stretched has its neighbours.
+  const int sw = int(std::ceil(w / kReduce)) + 1, sh = int(std::ceil(h / kReduce)) + 1;
+  cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
+  cairo_t* s = cairo_create(small);
+  cairo_scale(s, 1.0 / kReduce, 1.0 / kReduce);
+  cairo_set_source(s, pattern);
+  cairo_paint(s);
+  cairo_destroy(s);
+  cairo_save(cr);
+  cairo_scale(cr, kReduce, kReduce);
+  cairo_set_source_surface(cr, small, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(small);
+}
+
 void FillMetal(cairo_t* cr, double y0, double y1, Rgb base) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   AddStop(p, 0.0, Lighter(base, 0.55));

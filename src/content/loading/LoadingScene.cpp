@@ -14,14 +14,11 @@ namespace content {
 engine::SceneDefinition LoadingSceneDefinition() {
   engine::SceneDefinition def;
   def.name = "Loading";
-  // The video overlay comes with the scene's companions: its pictures are
-  // made beside the title's.
-  def.assets = [] {
-    std::vector<std::string> paths = TitleScreenAssets();
-    for (std::string& p : VideoOverlayPictures()) paths.push_back(std::move(p));
-    return paths;
-  };
+  // Only the title shows at first: the video overlay, which comes with the
+  // scene's companions, has its pictures drawn behind the first frame.
+  def.assets = TitleScreenAssets;
   def.build = [](engine::World& world) {
+    world.resources.DrawLater(VideoOverlayPictures());
     AddProfile(world);
     world.CreateObject("AnalyticsManager")->AddComponent<game::AnalyticsManager>();
     AddSceneCompanions(world, false);

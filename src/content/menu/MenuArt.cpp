@@ -102,9 +102,8 @@ engine::Image DrawBackdrop() {
   art::AddStop(ground, 0, Hex(0x17573a));
   art::AddStop(ground, 0.45, Hex(0x0b3522));
   art::AddStop(ground, 1, Hex(0x020a06));
-  cairo_set_source(cr, ground);
+  art::PaintSmooth(cr, ground, w, h);
   cairo_pattern_destroy(ground);
-  cairo_paint(cr);
   // A faint lattice of diamonds, like a casino carpet.
   cairo_save(cr);
   cairo_set_line_width(cr, 1.5);
@@ -128,9 +127,8 @@ engine::Image DrawBackdrop() {
   cairo_pattern_t* spot = cairo_pattern_create_radial(w / 2, h * 0.44, 0, w / 2, h * 0.44, 640);
   cairo_pattern_add_color_stop_rgba(spot, 0, 1, 0.92, 0.7, 0.16);
   cairo_pattern_add_color_stop_rgba(spot, 1, 1, 0.92, 0.7, 0);
-  cairo_set_source(cr, spot);
+  art::PaintSmooth(cr, spot, w, h);
   cairo_pattern_destroy(spot);
-  cairo_paint(cr);
   cairo_pattern_t* vignette = cairo_pattern_create_linear(0, 0, 0, h);
   cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0.55);
   cairo_pattern_add_color_stop_rgba(vignette, 0.18, 0, 0, 0, 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "content/art/Canvas.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuLayout.h"
+#include "engine/DrawingDetail.h"
 
 namespace content::menu {
 
@@ -78,6 +80,17 @@ namespace {
 // stretched over its rectangle with the same bilinear filter.
 engine::Image DrawFace(const std::vector<Layer>& layers, engine::Vec2 itemSize,
                        const std::function<engine::Image(const std::string&)>& draw) {
+  // The layers are drawn side by side: a face is ready when its slowest
+  // layer is, not after the sum of them. The card, which sets the face's
+  // pixel grid, is drawn here meanwhile.
+  std::vector<std::future<engine::Image>> others(layers.size());
+  const float detail = engine::DrawingDetail();  // the thread's own: each helper is told
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    if (i != 1)
+      others[i] = std::async(std::launch::async, [&draw, &layers, i, detail] {
+        engine::DrawingDetailScope scope(detail);
+        return draw(layers[i].sprite);
+      });
   const engine::Image card = draw(layers[1].sprite);
   const engine::Vec2 cardPixels{float(art::NominalWidth(card)), float(art::NominalHeight(card))};
   const FacePlace f = PlaceFace(layers, itemSize, cardPixels);
@@ -86,8 +99,9 @@ engine::Image DrawFace(const std::vector<Layer>& layers, engine::Vec2 itemSize,
   const double ox = -f.left, oy = -f.top;
   art::Canvas canvas(f.width, f.height);
   cairo_t* cr = canvas.cr();
-  for (const Layer& l : layers) {
-    const engine::Image image = &l == &layers[1] ? card : draw(l.sprite);
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const Layer& l = layers[i];
+    const engine::Image image = i == 1 ? card : others[i].get();
     if (image.empty()) continue;
     cairo_surface_t* s = art::WrapImage(image);
     cairo_save(cr);

@@ -59,12 +59,20 @@ void Card(cairo_t* cr, double angle, const std::string& rank, bool red, bool spa
   cairo_set_source_rgb(cr, 0.75, 0.72, 0.66);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  if (red) cairo_set_source_rgb(cr, 0.78, 0.09, 0.13);
-  else cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);
+  if (red)
+    cairo_set_source_rgb(cr, 0.78, 0.09, 0.13);
+  else
+    cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);
   Label(cr, rank, 64, -w / 2 + 42, -h + 48);
-  if (spade) Spade(cr, -w / 2 + 42, -h + 112, 22); else Heart(cr, -w / 2 + 42, -h + 112, 22);
+  if (spade)
+    Spade(cr, -w / 2 + 42, -h + 112, 22);
+  else
+    Heart(cr, -w / 2 + 42, -h + 112, 22);
   cairo_fill(cr);
-  if (spade) Spade(cr, 0, -h / 2, 78); else Heart(cr, 0, -h / 2, 78);
+  if (spade)
+    Spade(cr, 0, -h / 2, 78);
+  else
+    Heart(cr, 0, -h / 2, 78);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -78,17 +86,13 @@ engine::Image DrawStartupBackdrop() {
   cairo_pattern_add_color_stop_rgb(g, 0.0, 0.10, 0.42, 0.24);
   cairo_pattern_add_color_stop_rgb(g, 0.6, 0.04, 0.25, 0.14);
   cairo_pattern_add_color_stop_rgb(g, 1.0, 0.01, 0.09, 0.05);
-  cairo_set_source(cr, g);
-  cairo_paint(cr);
+  art::PaintSmooth(cr, g, 1080, 1920);
   cairo_pattern_destroy(g);
-  // A fine weave, so the felt does not look like plastic.
-  cairo_set_line_width(cr, 1);
-  for (int y = 0; y < 1920; y += 6) {
-    cairo_set_source_rgba(cr, 1, 1, 1, (y / 6) % 2 ? 0.018 : 0.0);
-    cairo_move_to(cr, 0, y + 0.5);
-    cairo_line_to(cr, 1080, y + 0.5);
-    cairo_stroke(cr);
-  }
+  // A fine weave, so the felt does not look like plastic: a faint line of a
+  // pixel every twelve (filled as rows of pixels, which they are).
+  for (int y = 6; y < 1920; y += 12) cairo_rectangle(cr, 0, y, 1080, 1);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.018);
+  cairo_fill(cr);
   // Gold rim lines near the top and bottom.
   cairo_set_source_rgba(cr, 0.85, 0.68, 0.30, 0.55);
   cairo_set_line_width(cr, 4);
