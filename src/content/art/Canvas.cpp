@@ -98,7 +98,7 @@ void SetVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
   cairo_pattern_destroy(p);
 }
 
-void PaintSmooth(cairo_t* cr, cairo_pattern_t* pattern, double w, double h) {
+void SetSmoothSource(cairo_t* cr, cairo_pattern_t* pattern, double w, double h) {
   constexpr int kReduce = 4;
   // A pixel spare past the far edges, so that every pixel stretched has its neighbours.
   const int sw = int(std::ceil(w / kReduce)) + 1, sh = int(std::ceil(h / kReduce)) + 1;
@@ -108,14 +108,20 @@ void PaintSmooth(cairo_t* cr, cairo_pattern_t* pattern, double w, double h) {
   cairo_set_source(s, pattern);
   cairo_paint(s);
   cairo_destroy(s);
-  cairo_save(cr);
-  cairo_scale(cr, kReduce, kReduce);
-  cairo_set_source_surface(cr, small, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  cairo_pattern_t* stretched = cairo_pattern_create_for_surface(small);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, 1.0 / kReduce, 1.0 / kReduce);
+  cairo_pattern_set_matrix(stretched, &m);
+  cairo_pattern_set_filter(stretched, CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(stretched, CAIRO_EXTEND_PAD);
+  cairo_set_source(cr, stretched);
+  cairo_pattern_destroy(stretched);
   cairo_surface_destroy(small);
+}
+
+void PaintSmooth(cairo_t* cr, cairo_pattern_t* pattern, double w, double h) {
+  SetSmoothSource(cr, pattern, w, h);
+  cairo_paint(cr);
 }
 
 void FillMetal(cairo_t* cr, double y0, double y1, Rgb base) {

@@ -64,11 +64,12 @@ void SetVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 // Fills the current path with a top-lit metal (gold, silver) gradient, keeping the path.
 void FillMetal(cairo_t* cr, double y0, double y1, Rgb base);
 
-// Paints `pattern` (a gradient, in the canvas's units) over w x h of the
-// canvas as cairo_paint would, computed at a quarter of the pixels each way
-// and stretched smoothly: a radial gradient costs cairo some ten nanoseconds
-// a pixel, and one that changes by less than a level across four pixels
-// looks the same stretched.
+// Sets `pattern` (a gradient, in the current units) as the source over
+// (0, 0)-(w, h), computed at a quarter of the pixels each way and stretched
+// smoothly: a radial gradient costs cairo some ten nanoseconds a pixel, and
+// one that changes by less than a level across four pixels looks the same
+// stretched. PaintSmooth paints it over the whole of that box.
+void SetSmoothSource(cairo_t* cr, cairo_pattern_t* pattern, double w, double h);
 void PaintSmooth(cairo_t* cr, cairo_pattern_t* pattern, double w, double h);
 
 }  // namespace content::art

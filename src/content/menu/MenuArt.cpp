@@ -175,7 +175,7 @@ void CardGround(cairo_t* cr, double w, double h, double r, Rgb ground) {
   art::AddStop(g, 0, art::Lighter(ground, 0.28));
   art::AddStop(g, 0.5, ground);
   art::AddStop(g, 1, art::Darker(ground, 0.7));
-  cairo_set_source(cr, g);
+  art::SetSmoothSource(cr, g, w, h);
   cairo_pattern_destroy(g);
   cairo_fill(cr);
 }
@@ -200,7 +200,7 @@ engine::Image DrawPageCard(int page) {
   cairo_pattern_t* rays = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 600);
   cairo_pattern_add_color_stop_rgba(rays, 0, 1, 0.9, 0.6, 0.16);
   cairo_pattern_add_color_stop_rgba(rays, 1, 1, 0.9, 0.6, 0);
-  cairo_set_source(cr, rays);
+  art::SetSmoothSource(cr, rays, kCardW, kCardH);
   cairo_pattern_destroy(rays);
   cairo_fill(cr);
   // A band along the bottom, where the strip's lights sit under the card.
