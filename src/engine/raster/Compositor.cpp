@@ -10,6 +10,16 @@
 #include <unordered_map>
 
 namespace engine {
+
+// Boxes of a picture's opaque middle: the first as wide as the middle row's
+// opaque run, the others narrower, reaching further up and down on a round
+// picture, so that together they fill most of a disc (a wheel, a plate).
+constexpr int kSolidBoxes = 6;
+struct SolidBoxes {
+  PixelBox box[kSolidBoxes];
+  int n = 0;
+};
+
 namespace {
 
 constexpr int kTile = 64;
@@ -205,26 +215,75 @@ void FindInner(const Image& img, K& k) {
 }
 
 // The opaque middle of a picture, found as the flat middle is but by alpha
-// alone: what lies under it where it lands need not be drawn.
-PixelBox FindSolid(const Image& img) {
-  if (img.width * img.height < kInnerArea) return {};
-  const int w = img.width, cy = img.height / 2;
-  auto opaque = [&](int x, int y) {
-    return (img.pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] >> 24) == 0xFFu;
+// alone: what lies under it where it lands need not be drawn. Each row's
+// opaque run about the middle column is found once; each box is the rows
+// about the middle row whose runs hold its width.
+SolidBoxes FindSolid(const Image& img) {
+  SolidBoxes out;
+  if (img.width * img.height < kInnerArea) return out;
+  const int w = img.width, h = img.height, cx = w / 2, cy = h / 2;
+  const std::uint32_t* px = img.pixels.data();
+  // The opaque run of row y about the middle column, at most [lo, hi).
+  auto run = [&](int y, int lo, int hi, int& x0, int& x1) {
+    const std::uint32_t* r = px + std::size_t(y) * std::size_t(w);
+    x0 = cx, x1 = cx;
+    if ((r[cx] >> 24) != 0xFFu) return;
+    // Eight pixels at a time while all are opaque, then one at a time.
+    while (x1 + 8 <= hi) {
+      std::uint32_t all = 0xFFFFFFFFu;
+      for (int k = 0; k < 8; ++k) all &= r[x1 + k];
+      if ((all >> 24) != 0xFFu) break;
+      x1 += 8;
+    }
+    while (x1 < hi && (r[x1] >> 24) == 0xFFu) ++x1;
+    while (x0 - 8 >= lo) {
+      std::uint32_t all = 0xFFFFFFFFu;
+      for (int k = 1; k <= 8; ++k) all &= r[x0 - k];
+      if ((all >> 24) != 0xFFu) break;
+      x0 -= 8;
+    }
+    while (x0 > lo && (r[x0 - 1] >> 24) == 0xFFu) --x0;
   };
-  if (!opaque(w / 2, cy)) return {};
-  int x0 = w / 2, x1 = w / 2 + 1;
-  while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
-  while (x1 < w && opaque(x1, cy)) ++x1;
-  auto row = [&](int y) {
-    for (int x = x0; x < x1; ++x)
-      if (!opaque(x, y)) return false;
-    return true;
-  };
-  int y0 = cy, y1 = cy + 1;
-  while (y0 > 0 && row(y0 - 1)) --y0;
-  while (y1 < img.height && row(y1)) ++y1;
-  return {x0, y0, x1, y1};
+  int mx0, mx1;
+  run(cy, 0, w, mx0, mx1);
+  if (mx1 <= mx0) return out;
+  // The widths tried: the whole run, then narrower about the middle column
+  // (a disc's run at 15, 30 .. 75 degrees from the middle row).
+  constexpr double kShare[kSolidBoxes] = {1.0, 0.966, 0.866, 0.707, 0.5, 0.259};
+  int half[kSolidBoxes];  // each box's reach either side of the middle column
+  for (int i = 0; i < kSolidBoxes; ++i) half[i] = std::max(1, int(std::min(cx - mx0, mx1 - cx) * kShare[i]));
+  int y0[kSolidBoxes], y1[kSolidBoxes];
+  bool open[kSolidBoxes][2];  // still growing up, down
+  for (int i = 0; i < kSolidBoxes; ++i) y0[i] = cy, y1[i] = cy + 1, open[i][0] = open[i][1] = true;
+  for (int d = 1; d < std::max(cy + 1, h - cy); ++d)
+    for (int side = 0; side < 2; ++side) {
+      const int y = side == 0 ? cy - d : cy + d;
+      if (y < 0 || y >= h) continue;
+      bool any = false;
+      for (int i = 0; i < kSolidBoxes; ++i) any = any || open[i][side];
+      if (!any) continue;
+      int x0, x1;
+      run(y, mx0, mx1, x0, x1);
+      for (int i = 0; i < kSolidBoxes; ++i) {
+        if (!open[i][side]) continue;
+        const bool holds = i == 0 ? (x0 <= mx0 && x1 >= mx1) : (x0 <= cx - half[i] && x1 >= cx + half[i]);
+        if (!holds)
+          open[i][side] = false;
+        else
+          (side == 0 ? y0[i] : y1[i]) = side == 0 ? y : y + 1;
+      }
+    }
+  for (int i = 0; i < kSolidBoxes; ++i) {
+    const PixelBox b =
+        i == 0 ? PixelBox{mx0, y0[0], mx1, y1[0]} : PixelBox{cx - half[i], y0[i], cx + half[i], y1[i]};
+    // A box within one found before adds nothing.
+    bool inside = false;
+    for (int j = 0; j < out.n; ++j)
+      inside = inside || (b.x0 >= out.box[j].x0 && b.x1 <= out.box[j].x1 && b.y0 >= out.box[j].y0 &&
+                          b.y1 <= out.box[j].y1);
+    if (!inside) out.box[out.n++] = b;
+  }
+  return out;
 }
 
 }  // namespace
@@ -251,7 +310,7 @@ struct Compositor::Impl {
     // middle): where it lands, stretched, it is drawn as a flat rectangle.
     PixelBox inner;
     std::uint32_t innerPixel = 0;
-    PixelBox solid;  // every pixel fully opaque
+    SolidBoxes solid;  // every pixel of each fully opaque
   };
   std::unordered_map<std::uint64_t, Known> known;  // by texture id: nothing but a flag is kept
   std::uint64_t frameCount = 0;
@@ -315,7 +374,7 @@ struct Compositor::Impl {
           std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
       if (!entry->second.uniform) FindInner(*it.image, entry->second);
       if (entry->second.opaque)
-        entry->second.solid = {0, 0, it.image->width, it.image->height};
+        entry->second.solid = {{{0, 0, it.image->width, it.image->height}}, 1};
       else if (!entry->second.uniform)
         entry->second.solid = FindSolid(*it.image);
     }
@@ -344,7 +403,7 @@ struct Compositor::Impl {
   Placed TurnedPicture(const engine::DrawItem& it, int sw, int sh);
   void ForgetTurns();
   void ChangedBoxes(const DrawList& list, bool incremental);
-  PixelBox Cover(const engine::DrawItem& it, const PixelBox& reach);
+  void Cover(const engine::DrawItem& it, const PixelBox& reach, std::vector<PixelBox>& out);
   void DrawItem(const engine::DrawItem& it, const PixelBox& reach);
   void DrawRect(const engine::DrawItem& it, const PixelBox& box);
   void DrawPicture(const engine::DrawItem& it, PixelBox box);
@@ -744,37 +803,41 @@ void Compositor::Impl::ForgetTurns() {
 constexpr int kCoverArea = 64 * 64;
 
 // The pixels an item is sure to paint fully opaque (its picture's opaque
-// middle where it lands, less a margin for the filter's reach): whatever
-// is drawn before it there is hidden.
-PixelBox Compositor::Impl::Cover(const engine::DrawItem& it, const PixelBox& b) {
-  if (Empty(b) || !Upright(it) || it.flipY || ToByte(it.color.a) != 255) return {};
-  if (!it.image || it.image->empty()) return b;  // a flat rectangle
-  if (ToByte(it.color.r) != 255 || ToByte(it.color.g) != 255 || ToByte(it.color.b) != 255) return {};
-  if ((b.x1 - b.x0) * (b.y1 - b.y0) < kCoverArea) return {};
+// middle where it lands, less a margin for the filter's reach), added to
+// `out`: whatever is drawn before it there is hidden.
+void Compositor::Impl::Cover(const engine::DrawItem& it, const PixelBox& b, std::vector<PixelBox>& out) {
+  if (Empty(b) || !Upright(it) || it.flipY || ToByte(it.color.a) != 255) return;
+  if (!it.image || it.image->empty()) {  // a flat rectangle
+    out.push_back(b);
+    return;
+  }
+  if (ToByte(it.color.r) != 255 || ToByte(it.color.g) != 255 || ToByte(it.color.b) != 255) return;
+  if ((b.x1 - b.x0) * (b.y1 - b.y0) < kCoverArea) return;
   const Known& k = Know(it);
   const int sw = (it.srcW > 0 && it.srcW < it.image->width) ? it.srcW : it.image->width,
             sh = it.image->height;
-  const PixelBox s = Intersect(k.solid, {0, 0, sw, sh});
-  if (Empty(s)) return {};
   const PixelBox at = UprightBox(it);
   const int w = at.x1 - at.x0, h = at.y1 - at.y0;
-  if (w <= 0 || h <= 0) return {};
-  PixelBox c;
-  if (w == sw && h == sh && !it.flipX) {
-    c = {at.x0 + s.x0, at.y0 + s.y0, at.x0 + s.x1, at.y0 + s.y1};
-  } else {
-    // A destination pixel samples about its middle's place on the picture,
-    // a filter's reach around it (at most a pixel and a reduction's width).
-    const double kx = double(sw) / w, ky = double(sh) / h;
-    const double rx = 1.5 + std::max(kx, 1.0), ry = 1.5 + std::max(ky, 1.0);
-    const int ix0 = it.flipX ? sw - s.x1 : s.x0, ix1 = it.flipX ? sw - s.x0 : s.x1;
-    c = {at.x0 + int(std::ceil((ix0 + rx) / kx - 0.5)), at.y0 + int(std::ceil((s.y0 + ry) / ky - 0.5)),
-         at.x0 + int(std::floor((ix1 - rx) / kx - 0.5)) + 1,
-         at.y0 + int(std::floor((s.y1 - ry) / ky - 0.5)) + 1};
+  if (w <= 0 || h <= 0) return;
+  for (int i = 0; i < k.solid.n; ++i) {
+    const PixelBox s = Intersect(k.solid.box[i], {0, 0, sw, sh});
+    if (Empty(s)) continue;
+    PixelBox c;
+    if (w == sw && h == sh && !it.flipX) {
+      c = {at.x0 + s.x0, at.y0 + s.y0, at.x0 + s.x1, at.y0 + s.y1};
+    } else {
+      // A destination pixel samples about its middle's place on the picture,
+      // a filter's reach around it (at most a pixel and a reduction's width).
+      const double kx = double(sw) / w, ky = double(sh) / h;
+      const double rx = 1.5 + std::max(kx, 1.0), ry = 1.5 + std::max(ky, 1.0);
+      const int ix0 = it.flipX ? sw - s.x1 : s.x0, ix1 = it.flipX ? sw - s.x0 : s.x1;
+      c = {at.x0 + int(std::ceil((ix0 + rx) / kx - 0.5)), at.y0 + int(std::ceil((s.y0 + ry) / ky - 0.5)),
+           at.x0 + int(std::floor((ix1 - rx) / kx - 0.5)) + 1,
+           at.y0 + int(std::floor((s.y1 - ry) / ky - 0.5)) + 1};
+    }
+    c = Intersect(c, b);
+    if (!Empty(c) && (c.x1 - c.x0) * (c.y1 - c.y0) >= kCoverArea) out.push_back(c);
   }
-  c = Intersect(c, b);
-  if (Empty(c) || (c.x1 - c.x0) * (c.y1 - c.y0) < kCoverArea) return {};
-  return c;
 }
 
 void Compositor::Impl::DrawItem(const engine::DrawItem& it, const PixelBox& b) {
@@ -828,24 +891,30 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     // What each item may paint: the region less the covers of the items
     // over it (an opaque backdrop is not drawn under the opaque pages over it).
     // visible[k] is for the items over k covers, up to the next one.
-    std::vector<std::size_t> coverAt;
-    std::vector<PixelBox> covers;
+    // covers[k] holds the boxes of the k-th covering item, from coverBox[k] on.
+    std::vector<std::size_t> coverAt, coverBox;
+    std::vector<pixman_box32_t> covers;
+    std::vector<PixelBox> found;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
-      const PixelBox c = m.Cover(list.items[i], m.reach[i]);
-      if (Empty(c)) continue;
-      pixman_box32_t cb{c.x0, c.y0, c.x1, c.y1};
-      if (pixman_region32_contains_rectangle(&m.region, &cb) == PIXMAN_REGION_OUT) continue;
+      found.clear();
+      m.Cover(list.items[i], m.reach[i], found);
+      const std::size_t first = covers.size();
+      for (const PixelBox& c : found) {
+        pixman_box32_t cb{c.x0, c.y0, c.x1, c.y1};
+        if (pixman_region32_contains_rectangle(&m.region, &cb) != PIXMAN_REGION_OUT) covers.push_back(cb);
+      }
+      if (covers.size() == first) continue;
       coverAt.push_back(i);
-      covers.push_back(c);
+      coverBox.push_back(first);
     }
-    std::vector<pixman_region32_t> visible(covers.size() + 1);
+    coverBox.push_back(covers.size());
+    std::vector<pixman_region32_t> visible(coverAt.size() + 1);
     pixman_region32_init(&visible.back());
     pixman_region32_copy(&visible.back(), &m.region);
-    for (std::size_t k = covers.size(); k-- > 0;) {
+    for (std::size_t k = coverAt.size(); k-- > 0;) {
       pixman_region32_init(&visible[k]);
-      const PixelBox& c = covers[k];
       pixman_region32_t cut;
-      pixman_region32_init_rect(&cut, c.x0, c.y0, unsigned(c.x1 - c.x0), unsigned(c.y1 - c.y0));
+      pixman_region32_init_rects(&cut, covers.data() + coverBox[k], int(coverBox[k + 1] - coverBox[k]));
       pixman_region32_subtract(&visible[k], &visible[k + 1], &cut);
       pixman_region32_fini(&cut);
     }
