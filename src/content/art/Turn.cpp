@@ -102,18 +102,37 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
     spans[std::size_t(y)] = {std::max(0, int(std::ceil(cx - half - 0.5))),
                              std::min(w, int(std::floor(cx + half - 0.5)) + 1)};
   }
+  // The source point of screen pixel (x, y), 16.16 fixed point.
+  auto source = [&](int x, int y, std::int32_t& u, std::int32_t& v) {
+    const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+    u = std::int32_t(std::lround((c * dx + s * dy + cx + shift) * 65536.0));
+    v = std::int32_t(std::lround((-s * dx + c * dy + cy + shift) * 65536.0));
+  };
   // In blocks, so that the source pixels a block reads (a turned block of
-  // the picture) stay in the cache while the block is drawn.
-  constexpr int kBlockW = 64, kBlockH = 16;
+  // the picture) stay in the cache while the block is drawn. The source is
+  // read along a slant the processor does not foresee: the next block's
+  // pixels are asked for while this one is drawn, one every kAhead along
+  // each row (a cache line holds 16), which halves the turn when the
+  // picture has left the cache since the last frame.
+  constexpr int kBlockW = 64, kBlockH = 16, kAhead = 8;
   for (int by = 0; by < h; by += kBlockH)
-    for (int bx = 0; bx < w; bx += kBlockW)
+    for (int bx = 0; bx < w; bx += kBlockW) {
+      const int nbx = bx + kBlockW < w ? bx + kBlockW : 0, nby = bx + kBlockW < w ? by : by + kBlockH;
+      for (int y = nby; y < std::min(h, nby + kBlockH); ++y) {
+        const int x0 = std::max(nbx, spans[std::size_t(y)].first),
+                  x1 = std::min(nbx + kBlockW, spans[std::size_t(y)].second);
+        if (x1 <= x0) continue;
+        std::int32_t u, v;
+        source(x0, y, u, v);
+        for (int x = x0; x < x1; x += kAhead, u += du * kAhead, v += dv * kAhead)
+          __builtin_prefetch(in + std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16));
+      }
       for (int y = by; y < std::min(h, by + kBlockH); ++y) {
         const int x0 = std::max(bx, spans[std::size_t(y)].first),
                   x1 = std::min(bx + kBlockW, spans[std::size_t(y)].second);
         if (x1 <= x0) continue;
-        const double dx = x0 + 0.5 - cx, dy = y + 0.5 - cy;
-        std::int32_t u = std::int32_t(std::lround((c * dx + s * dy + cx + shift) * 65536.0));
-        std::int32_t v = std::int32_t(std::lround((-s * dx + c * dy + cy + shift) * 65536.0));
+        std::int32_t u, v;
+        source(x0, y, u, v);
         std::uint32_t* out = dst.pixels.data() + std::size_t(y) * std::size_t(w);
         if (!smooth && wide) {
 #if defined(__x86_64__)
@@ -135,6 +154,7 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
           }
         }
       }
+    }
 }
 
 }  // namespace content::art
