@@ -214,68 +214,70 @@ void FindInner(const Image& img, K& k) {
   k.innerPixel = p;
 }
 
+// Whether every pixel of p[0, n) is fully opaque; sixteen at a time, as a
+// picture turned every frame is looked over every frame.
+bool RunOpaque(const std::uint32_t* p, int n) {
+  std::uint32_t all = 0xFFFFFFFFu;
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    std::uint32_t some = 0xFFFFFFFFu;
+    for (int k = 0; k < 16; ++k) some &= p[i + k];
+    all &= some;
+    if ((all >> 24) != 0xFFu) return false;
+  }
+  for (; i < n; ++i) all &= p[i];
+  return (all >> 24) == 0xFFu;
+}
+
 // The opaque middle of a picture, found as the flat middle is but by alpha
-// alone: what lies under it where it lands need not be drawn. Each row's
-// opaque run about the middle column is found once; each box is the rows
-// about the middle row whose runs hold its width.
+// alone: what lies under it where it lands need not be drawn. The boxes'
+// widths nest about the middle column, so each row is read from the
+// narrowest box still growing outwards, and no further than it holds.
 SolidBoxes FindSolid(const Image& img) {
   SolidBoxes out;
   if (img.width * img.height < kInnerArea) return out;
   const int w = img.width, h = img.height, cx = w / 2, cy = h / 2;
-  const std::uint32_t* px = img.pixels.data();
-  // The opaque run of row y about the middle column, at most [lo, hi).
-  auto run = [&](int y, int lo, int hi, int& x0, int& x1) {
-    const std::uint32_t* r = px + std::size_t(y) * std::size_t(w);
-    x0 = cx, x1 = cx;
-    if ((r[cx] >> 24) != 0xFFu) return;
-    // Eight pixels at a time while all are opaque, then one at a time.
-    while (x1 + 8 <= hi) {
-      std::uint32_t all = 0xFFFFFFFFu;
-      for (int k = 0; k < 8; ++k) all &= r[x1 + k];
-      if ((all >> 24) != 0xFFu) break;
-      x1 += 8;
-    }
-    while (x1 < hi && (r[x1] >> 24) == 0xFFu) ++x1;
-    while (x0 - 8 >= lo) {
-      std::uint32_t all = 0xFFFFFFFFu;
-      for (int k = 1; k <= 8; ++k) all &= r[x0 - k];
-      if ((all >> 24) != 0xFFu) break;
-      x0 -= 8;
-    }
-    while (x0 > lo && (r[x0 - 1] >> 24) == 0xFFu) --x0;
-  };
-  int mx0, mx1;
-  run(cy, 0, w, mx0, mx1);
-  if (mx1 <= mx0) return out;
+  const std::uint32_t* middle = img.pixels.data() + std::size_t(cy) * std::size_t(w);
+  if ((middle[cx] >> 24) != 0xFFu) return out;
+  int mx0 = cx, mx1 = cx + 1;
+  while (mx0 > 0 && (middle[mx0 - 1] >> 24) == 0xFFu) --mx0;
+  while (mx1 < w && (middle[mx1] >> 24) == 0xFFu) ++mx1;
   // The widths tried: the whole run, then narrower about the middle column
   // (a disc's run at 15, 30 .. 75 degrees from the middle row).
   constexpr double kShare[kSolidBoxes] = {1.0, 0.966, 0.866, 0.707, 0.5, 0.259};
-  int half[kSolidBoxes];  // each box's reach either side of the middle column
-  for (int i = 0; i < kSolidBoxes; ++i) half[i] = std::max(1, int(std::min(cx - mx0, mx1 - cx) * kShare[i]));
-  int y0[kSolidBoxes], y1[kSolidBoxes];
-  bool open[kSolidBoxes][2];  // still growing up, down
-  for (int i = 0; i < kSolidBoxes; ++i) y0[i] = cy, y1[i] = cy + 1, open[i][0] = open[i][1] = true;
-  for (int d = 1; d < std::max(cy + 1, h - cy); ++d)
-    for (int side = 0; side < 2; ++side) {
-      const int y = side == 0 ? cy - d : cy + d;
-      if (y < 0 || y >= h) continue;
-      bool any = false;
-      for (int i = 0; i < kSolidBoxes; ++i) any = any || open[i][side];
-      if (!any) continue;
-      int x0, x1;
-      run(y, mx0, mx1, x0, x1);
-      for (int i = 0; i < kSolidBoxes; ++i) {
-        if (!open[i][side]) continue;
-        const bool holds = i == 0 ? (x0 <= mx0 && x1 >= mx1) : (x0 <= cx - half[i] && x1 >= cx + half[i]);
-        if (!holds)
-          open[i][side] = false;
-        else
-          (side == 0 ? y0[i] : y1[i]) = side == 0 ? y : y + 1;
-      }
-    }
+  int x0[kSolidBoxes], x1[kSolidBoxes];
   for (int i = 0; i < kSolidBoxes; ++i) {
-    const PixelBox b =
-        i == 0 ? PixelBox{mx0, y0[0], mx1, y1[0]} : PixelBox{cx - half[i], y0[i], cx + half[i], y1[i]};
+    const int half = std::max(1, int(std::min(cx - mx0, mx1 - cx) * kShare[i]));
+    x0[i] = i == 0 ? mx0 : cx - half;
+    x1[i] = i == 0 ? mx1 : cx + half;
+  }
+  int y0[kSolidBoxes], y1[kSolidBoxes];
+  for (int side = 0; side < 2; ++side) {
+    // Up, then down: box i grows while each next row holds [x0[i], x1[i]).
+    int open = kSolidBoxes;  // how many still grow: where one stops, so do the wider ones
+    bool grows[kSolidBoxes];
+    for (int i = 0; i < kSolidBoxes; ++i)
+      grows[i] = true, (side == 0 ? y0[i] : y1[i]) = side == 0 ? cy : cy + 1;
+    for (int y = side == 0 ? cy - 1 : cy + 1; open > 0 && y >= 0 && y < h; y += side == 0 ? -1 : 1) {
+      const std::uint32_t* row = img.pixels.data() + std::size_t(y) * std::size_t(w);
+      int read0 = cx, read1 = cx;  // what is read of the row, all opaque
+      for (int i = kSolidBoxes - 1; i >= 0; --i) {
+        if (!grows[i]) continue;
+        const bool holds = RunOpaque(row + x0[i], read0 - x0[i]) && RunOpaque(row + read1, x1[i] - read1);
+        if (!holds) {
+          // Neither this box nor any wider one reaches this row.
+          for (int j = i; j >= 0; --j) grows[j] = false;
+          break;
+        }
+        read0 = x0[i], read1 = x1[i];
+        (side == 0 ? y0[i] : y1[i]) = side == 0 ? y : y + 1;
+      }
+      open = 0;
+      for (int i = 0; i < kSolidBoxes; ++i) open += grows[i];
+    }
+  }
+  for (int i = 0; i < kSolidBoxes; ++i) {
+    const PixelBox b{x0[i], y0[i], x1[i], y1[i]};
     // A box within one found before adds nothing.
     bool inside = false;
     for (int j = 0; j < out.n; ++j)
