@@ -299,4 +299,43 @@ TEST(CompositorTest, WhatLiesUnderAPictureRimStillShows) {
       }
 }
 
+// A picture whose maker names its opaque boxes draws as the same picture
+// looked over, wherever it lands and at any size.
+TEST(CompositorTest, APictureNamingItsOpaqueBoxesDrawsTheSame) {
+  auto disc = [](bool named) {
+    auto img = std::make_shared<Image>(400, 400);
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x) {
+        const double e = std::clamp(190.0 - std::hypot(x + 0.5 - 200, y + 0.5 - 200), 0.0, 1.0);
+        const std::uint32_t a = std::uint32_t(std::lround(e * 255)),
+                            r = std::uint32_t(x * 255 / 400) * a / 255;
+        img->pixels[std::size_t(y * 400 + x)] = a << 24 | r << 16 | (a / 2) << 8 | (a / 3);
+      }
+    // Two boxes within 189 pixels of the middle: a cross.
+    if (named) img->solidBoxes = {{{40, 130, 360, 270}}, {{130, 40, 270, 360}}};
+    return img;
+  };
+  const ImagePtr looked = disc(false), named = disc(true);
+  for (float s : {1.0f, 0.75f})
+    for (float size : {400.0f, 263.0f, 611.0f}) {
+      const Scaled at(s);
+      Compositor a(at.w, at.h, s), b(at.w, at.h, s);
+      for (int frame = 0; frame < 2; ++frame) {
+        DrawList la, lb;
+        la.background = lb.background = {0, 1, 0, 1};
+        if (frame == 1) {
+          la.items.push_back(Flat({540, 960}, 1080, 1920, {0.3f, 0.1f, 0.6f, 1}));
+          la.items.push_back(Picture(looked, 11, {500.5f, 900}, size, size));
+          lb.items = la.items;
+          lb.items.back().image = named;
+          lb.items.back().textureId = 12;
+        }
+        a.Draw(la, true);
+        b.Draw(lb, true);
+      }
+      const Difference d = Compare(a.pixels(), b.pixels(), 0, (long long)at.w * at.h);
+      EXPECT_EQ(d.farShare, 0.0) << "scale " << s << ", size " << size << ", worst " << d.worst;
+    }
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "content/art/Turn.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -73,7 +74,40 @@ inline std::uint32_t Bilinear(const std::uint32_t* row0, const std::uint32_t* ro
 
 }  // namespace
 
-void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst) {
+double OpaqueRadius(const engine::Image& img) {
+  const double cx = img.width * 0.5, cy = img.height * 0.5;
+  double nearest = cx * cx + cy * cy + 1;  // squared
+  for (int y = 0; y < img.height; ++y) {
+    const double dy = y + 0.5 - cy;
+    for (int x = 0; x < img.width; ++x)
+      if ((img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)] >> 24) != 0xFFu) {
+        const double dx = x + 0.5 - cx;
+        nearest = std::min(nearest, dx * dx + dy * dy);
+      }
+  }
+  return std::sqrt(nearest);
+}
+
+namespace {
+
+// Boxes of whole pixels whose centres all lie within `r` of (cx, cy): a
+// staircase filling most of the disc.
+std::vector<std::array<int, 4>> BoxesWithin(double cx, double cy, double r) {
+  std::vector<std::array<int, 4>> boxes;
+  if (r <= 0) return boxes;
+  for (double deg : {7.5, 22.5, 37.5, 52.5, 67.5, 82.5}) {
+    const double a = r * std::cos(deg * M_PI / 180.0), b = r * std::sin(deg * M_PI / 180.0);
+    const std::array<int, 4> box{int(std::ceil(cx - a - 0.5)), int(std::ceil(cy - b - 0.5)),
+                                 int(std::floor(cx + a - 0.5)) + 1, int(std::floor(cy + b - 0.5)) + 1};
+    if (box[2] > box[0] && box[3] > box[1]) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+}  // namespace
+
+void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst,
+              double opaqueWithin) {
   const int w = src.width, h = src.height;
   if (w < 4 || h < 4) return;
   if (dst.width != w || dst.height != h) dst = engine::Image(w, h);
@@ -85,6 +119,10 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
   // The source point of a screen pixel: the turn undone. Filtered samples
   // are read between pixel centres, nearest ones within pixels.
   const double shift = smooth ? -0.5 : 0.0;
+  // A pixel drawn at d from the middle reads source pixels whose centres lie
+  // within d and a pixel's diagonal: it is opaque if they all are.
+  dst.solidBoxes = opaqueWithin > 0 ? BoxesWithin(cx, cy, std::min(r, opaqueWithin - 1.5))
+                                    : std::vector<std::array<int, 4>>{};
   const std::int32_t du = std::int32_t(std::lround(c * 65536.0)),
                      dv = std::int32_t(std::lround(-s * 65536.0));
   const std::uint32_t* in = src.pixels.data();

@@ -288,6 +288,16 @@ SolidBoxes FindSolid(const Image& img) {
   return out;
 }
 
+// The opaque boxes a picture's maker named, within the picture.
+SolidBoxes GivenSolid(const Image& img) {
+  SolidBoxes out;
+  for (const std::array<int, 4>& b : img.solidBoxes) {
+    const PixelBox box = Intersect({b[0], b[1], b[2], b[3]}, {0, 0, img.width, img.height});
+    if (!Empty(box) && out.n < kSolidBoxes) out.box[out.n++] = box;
+  }
+  return out;
+}
+
 }  // namespace
 
 struct Compositor::Impl {
@@ -378,7 +388,7 @@ struct Compositor::Impl {
       if (entry->second.opaque)
         entry->second.solid = {{{0, 0, it.image->width, it.image->height}}, 1};
       else if (!entry->second.uniform)
-        entry->second.solid = FindSolid(*it.image);
+        entry->second.solid = it.image->solidBoxes.empty() ? FindSolid(*it.image) : GivenSolid(*it.image);
     }
     entry->second.lastFrame = frameCount;
     return entry->second;
