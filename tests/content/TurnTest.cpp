@@ -63,4 +63,35 @@ TEST(TurnTest, TheBoxesNamedOpaqueAreAndFillMostOfTheDisc) {
   }
 }
 
+// A quarter turn moves each pixel of the disc to its place unchanged, and a
+// flat colour stays that colour at any turn, filtered or not.
+TEST(TurnTest, AQuarterTurnMovesPixelsExactlyAndAFlatColourStaysFlat) {
+  constexpr int n = 64;
+  engine::Image mixed(n, n), flat(n, n);
+  for (int i = 0; i < n * n; ++i) {
+    mixed.pixels[std::size_t(i)] = 0xFF000000u | std::uint32_t(i * 2654435761u >> 8);
+    flat.pixels[std::size_t(i)] = 0xFF336699u;
+  }
+  auto inDisc = [](int x, int y) { return std::hypot(x + 0.5 - n / 2.0, y + 0.5 - n / 2.0) < n / 2.0 - 2; };
+  for (bool smooth : {true, false}) {
+    engine::Image dst;
+    content::art::TurnDisc(mixed, 90.0f, smooth, dst);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x)
+        if (inDisc(x, y)) {
+          ASSERT_EQ(dst.pixels[std::size_t(y * n + x)], mixed.pixels[std::size_t((n - 1 - x) * n + y)])
+              << (smooth ? "smooth" : "sharp") << " at (" << x << ", " << y << ")";
+        }
+    for (float angle : {33.3f, 161.0f}) {
+      content::art::TurnDisc(flat, angle, smooth, dst);
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+          if (inDisc(x, y)) {
+            ASSERT_EQ(dst.pixels[std::size_t(y * n + x)], 0xFF336699u)
+                << (smooth ? "smooth" : "sharp") << " at " << angle << ", (" << x << ", " << y << ")";
+          }
+    }
+  }
+}
+
 }  // namespace
