@@ -53,7 +53,7 @@ TEST(TurnTest, TheBoxesNamedOpaqueAreAndFillMostOfTheDisc) {
             inside += opaque;
             covered += named;
           }
-        EXPECT_GT(double(covered), 0.85 * double(inside)) << k.size << " at " << angle;
+        EXPECT_GT(double(covered), 0.9 * double(inside)) << k.size << " at " << angle;
       }
     // Not known to be opaque: no boxes, and none left from before.
     engine::Image dst;

@@ -155,7 +155,9 @@ namespace {
 std::vector<std::array<int, 4>> BoxesWithin(double cx, double cy, double r) {
   std::vector<std::array<int, 4>> boxes;
   if (r <= 0) return boxes;
-  for (double deg : {7.5, 22.5, 37.5, 52.5, 67.5, 82.5}) {
+  constexpr int kSteps = 12;  // nine tenths of the disc in 6, nineteen twentieths in 12
+  for (int i = 0; i < kSteps; ++i) {
+    const double deg = (i + 0.5) * 90.0 / kSteps;
     const double a = r * std::cos(deg * M_PI / 180.0), b = r * std::sin(deg * M_PI / 180.0);
     const std::array<int, 4> box{int(std::ceil(cx - a - 0.5)), int(std::ceil(cy - b - 0.5)),
                                  int(std::floor(cx + a - 0.5)) + 1, int(std::floor(cy + b - 0.5)) + 1};

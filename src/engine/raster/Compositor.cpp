@@ -11,10 +11,11 @@
 
 namespace engine {
 
-// Boxes of a picture's opaque middle: the first as wide as the middle row's
-// opaque run, the others narrower, reaching further up and down on a round
-// picture, so that together they fill most of a disc (a wheel, a plate).
-constexpr int kSolidBoxes = 6;
+// Boxes of a picture's opaque middle: found, the first as wide as the middle
+// row's opaque run, the others narrower, reaching further up and down on a
+// round picture, so that together they fill most of a disc (a plate); or
+// named by the picture's maker (a turning wheel).
+constexpr int kSolidBoxes = 12;
 struct SolidBoxes {
   PixelBox box[kSolidBoxes];
   int n = 0;
@@ -244,24 +245,24 @@ SolidBoxes FindSolid(const Image& img) {
   while (mx1 < w && (middle[mx1] >> 24) == 0xFFu) ++mx1;
   // The widths tried: the whole run, then narrower about the middle column
   // (a disc's run at 15, 30 .. 75 degrees from the middle row).
-  constexpr double kShare[kSolidBoxes] = {1.0, 0.966, 0.866, 0.707, 0.5, 0.259};
-  int x0[kSolidBoxes], x1[kSolidBoxes];
-  for (int i = 0; i < kSolidBoxes; ++i) {
+  constexpr int kTried = 6;
+  constexpr double kShare[kTried] = {1.0, 0.966, 0.866, 0.707, 0.5, 0.259};
+  int x0[kTried], x1[kTried];
+  for (int i = 0; i < kTried; ++i) {
     const int half = std::max(1, int(std::min(cx - mx0, mx1 - cx) * kShare[i]));
     x0[i] = i == 0 ? mx0 : cx - half;
     x1[i] = i == 0 ? mx1 : cx + half;
   }
-  int y0[kSolidBoxes], y1[kSolidBoxes];
+  int y0[kTried], y1[kTried];
   for (int side = 0; side < 2; ++side) {
     // Up, then down: box i grows while each next row holds [x0[i], x1[i]).
-    int open = kSolidBoxes;  // how many still grow: where one stops, so do the wider ones
-    bool grows[kSolidBoxes];
-    for (int i = 0; i < kSolidBoxes; ++i)
-      grows[i] = true, (side == 0 ? y0[i] : y1[i]) = side == 0 ? cy : cy + 1;
+    int open = kTried;  // how many still grow: where one stops, so do the wider ones
+    bool grows[kTried];
+    for (int i = 0; i < kTried; ++i) grows[i] = true, (side == 0 ? y0[i] : y1[i]) = side == 0 ? cy : cy + 1;
     for (int y = side == 0 ? cy - 1 : cy + 1; open > 0 && y >= 0 && y < h; y += side == 0 ? -1 : 1) {
       const std::uint32_t* row = img.pixels.data() + std::size_t(y) * std::size_t(w);
       int read0 = cx, read1 = cx;  // what is read of the row, all opaque
-      for (int i = kSolidBoxes - 1; i >= 0; --i) {
+      for (int i = kTried - 1; i >= 0; --i) {
         if (!grows[i]) continue;
         const bool holds = RunOpaque(row + x0[i], read0 - x0[i]) && RunOpaque(row + read1, x1[i] - read1);
         if (!holds) {
@@ -273,10 +274,10 @@ SolidBoxes FindSolid(const Image& img) {
         (side == 0 ? y0[i] : y1[i]) = side == 0 ? y : y + 1;
       }
       open = 0;
-      for (int i = 0; i < kSolidBoxes; ++i) open += grows[i];
+      for (int i = 0; i < kTried; ++i) open += grows[i];
     }
   }
-  for (int i = 0; i < kSolidBoxes; ++i) {
+  for (int i = 0; i < kTried; ++i) {
     const PixelBox b{x0[i], y0[i], x1[i], y1[i]};
     // A box within one found before adds nothing.
     bool inside = false;
