@@ -3,11 +3,15 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <unordered_map>
+
+#include "engine/raster/Resample.h"
 
 namespace engine {
 
@@ -19,6 +23,13 @@ constexpr int kSolidBoxes = 12;
 struct SolidBoxes {
   PixelBox box[kSolidBoxes];
   int n = 0;
+  PixelBox Largest() const {
+    PixelBox best;
+    for (int i = 0; i < n; ++i)
+      if ((box[i].x1 - box[i].x0) * (box[i].y1 - box[i].y0) > (best.x1 - best.x0) * (best.y1 - best.y0))
+        best = box[i];
+    return best;
+  }
 };
 
 namespace {
@@ -299,6 +310,38 @@ SolidBoxes GivenSolid(const Image& img) {
   return out;
 }
 
+// Covers (and opaque middles) this small are not worth a cut of their own.
+constexpr int kCoverArea = 64 * 64;
+
+// Where an upright item lands fully opaque on the frame: its picture's
+// opaque middle `solid` where it lands, less a margin for the filter's reach.
+PixelBox SolidOnFrame(const DrawItem& it, const PixelBox& solid) {
+  const int sw = (it.srcW > 0 && it.srcW < it.image->width) ? it.srcW : it.image->width,
+            sh = it.image->height;
+  const PixelBox s = Intersect(solid, {0, 0, sw, sh});
+  if (Empty(s)) return {};
+  const PixelBox at = UprightBox(it);
+  const int w = at.x1 - at.x0, h = at.y1 - at.y0;
+  if (w <= 0 || h <= 0) return {};
+  if (w == sw && h == sh && !it.flipX) return {at.x0 + s.x0, at.y0 + s.y0, at.x0 + s.x1, at.y0 + s.y1};
+  // A destination pixel samples about its middle's place on the picture,
+  // a filter's reach around it (at most a pixel and a reduction's width).
+  const double kx = double(sw) / w, ky = double(sh) / h;
+  const double rx = 1.5 + std::max(kx, 1.0), ry = 1.5 + std::max(ky, 1.0);
+  const int ix0 = it.flipX ? sw - s.x1 : s.x0, ix1 = it.flipX ? sw - s.x0 : s.x1;
+  const PixelBox c{at.x0 + int(std::ceil((ix0 + rx) / kx - 0.5)),
+                   at.y0 + int(std::ceil((s.y0 + ry) / ky - 0.5)),
+                   at.x0 + int(std::floor((ix1 - rx) / kx - 0.5)) + 1,
+                   at.y0 + int(std::floor((s.y1 - ry) / ky - 0.5)) + 1};
+  return Empty(c) ? PixelBox{} : c;
+}
+
+// The parts of `box` around `inner` (within it): above, below, left, right.
+std::array<PixelBox, 4> Around(const PixelBox& box, const PixelBox& inner) {
+  return {PixelBox{box.x0, box.y0, box.x1, inner.y0}, PixelBox{box.x0, inner.y1, box.x1, box.y1},
+          PixelBox{box.x0, inner.y0, inner.x0, inner.y1}, PixelBox{inner.x1, inner.y0, box.x1, inner.y1}};
+}
+
 }  // namespace
 
 struct Compositor::Impl {
@@ -334,10 +377,11 @@ struct Compositor::Impl {
   // pile of chips lying every which way, a coloured glow); one made for a
   // single frame (a turn on the move) goes two frames later. Bounded in
   // bytes, and only so many made in one frame.
+  enum class Budget : char { Turns, Reduced, Steady };
   struct Turned {
     Image picture;
     std::uint64_t madeFrame, lastFrame;
-    bool reduced = false;  // counted in reducedBytes
+    Budget budget = Budget::Turns;
   };
   std::unordered_map<std::uint64_t, Turned> turned;
   std::size_t turnedBytes = 0;
@@ -354,6 +398,14 @@ struct Compositor::Impl {
   std::size_t reducedThisFrame = 0;
   static constexpr std::size_t kReducedBytes = 32u << 20;
   static constexpr std::size_t kReducedPerFrame = 12u << 20;
+  // A large picture stretched to the size it had the frame before (a page
+  // of a strip moving at its smallest) is stretched once and kept while it
+  // moves at that size: then it is a blend a frame, not a filtered stretch.
+  std::size_t steadyBytes = 0;
+  static constexpr std::size_t kSteadyBytes = 8u << 20;
+  std::size_t& BytesOf(Budget b) {
+    return b == Budget::Turns ? turnedBytes : b == Budget::Reduced ? reducedBytes : steadyBytes;
+  }
   // The frame shows the reference screen at `scale`: every item's place and
   // size are multiplied by it before it is drawn. At 1 the list is drawn as
   // it comes, with the filters it always had.
@@ -399,7 +451,10 @@ struct Compositor::Impl {
   // Made from `source`, sw of its columns (the item's picture, or one made from it).
   const Image& Rendition(std::uint64_t key, const Image& source, int sw, int w, int h,
                          const std::function<void(pixman_image_t* src)>& place,
-                         pixman_image_t* mask = nullptr, bool reduced = false);
+                         pixman_image_t* mask = nullptr, Budget budget = Budget::Turns);
+  // The same, its pixels written by `make` into a clear picture of w x h.
+  const Image& Rendition(std::uint64_t key, int w, int h, const std::function<void(Image& target)>& make,
+                         Budget budget = Budget::Turns);
   // Whether a reduced picture of `bytes` is kept or can be made now.
   bool KeepsReduced(std::uint64_t key, std::size_t bytes) const {
     return turned.count(key) ||
@@ -417,6 +472,10 @@ struct Compositor::Impl {
   void ForgetTurns();
   void ChangedBoxes(const DrawList& list, bool incremental);
   void Cover(const engine::DrawItem& it, const PixelBox& reach, std::vector<PixelBox>& out);
+  // Where the largest of its picture's opaque boxes lands.
+  PixelBox SolidAt(const engine::DrawItem& it, const Known& k) const {
+    return SolidOnFrame(it, k.solid.Largest());
+  }
   void DrawItem(const engine::DrawItem& it, const PixelBox& reach);
   void DrawRect(const engine::DrawItem& it, const PixelBox& box);
   void DrawPicture(const engine::DrawItem& it, PixelBox box);
@@ -432,7 +491,7 @@ struct Compositor::Impl {
     float w, h;
   };
   std::unordered_map<std::uint64_t, Sized> sizes, lastSizes;  // by texture id and how often drawn so far
-  enum Resize : char { Resting, Resizing, Rough };
+  enum Resize : char { Resting, Resizing, Rough, Steady };
   std::vector<char> rough;  // per item of the list drawn
   char roughNow = Resting;
 };
@@ -461,6 +520,8 @@ void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
       if (last != lastSizes.end() && (last->second.w != it.width || last->second.h != it.height)) {
         rough.back() = area >= float(kRoughArea) ? Rough : Resizing;
         sig ^= 0x524f554748ull;
+      } else {
+        rough.back() = Steady;
       }
     }
     for (int ty = b.y0 / kTile; ty <= (b.y1 - 1) / kTile; ++ty)
@@ -563,7 +624,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
   if (ta == 0) return;
   const bool coloured = tr != 255 || tg != 255 || tb != 255;
   const bool upright = Upright(it) && !it.flipY;
-  const bool rough = roughNow == Rough, resizing = roughNow != Resting;
+  const bool rough = roughNow == Rough, resizing = roughNow == Rough || roughNow == Resizing;
   // An opaque picture drawn as it is needs no blend: its alpha is left out
   // and pixman copies its rows.
   const bool copy = upright && !coloured && ta == 255 && Opaque(it);
@@ -572,6 +633,11 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
                                const_cast<std::uint32_t*>(img.pixels.data()), img.width * 4);
   if (!src) return;
   int srcX = box.x0, srcY = box.y0;
+  // What `src` reads, and how it is stretched over `stretchedAt` if it is.
+  const std::uint32_t* bits = img.pixels.data();
+  int bitsW = sw, bitsH = sh, bitsStride = img.width;
+  std::optional<Filter> stretchFilter;
+  PixelBox stretchedAt;
   if (upright) {
     // Placed on whole pixels as before; stretched (and mirrored) when its size differs.
     const PixelBox at = UprightBox(it);
@@ -619,7 +685,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
               [&](pixman_image_t* s) {
                 Stretch(s, it, sw, sh, {0, 0, w, h}, Filter::Reduce);
               },
-              nullptr, !small);
+              nullptr, small ? Budget::Turns : Budget::Reduced);
           if (base == &scratch) {
             held = scratch;  // the tint's own picture may be made there too
             base = &held;
@@ -653,7 +719,9 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
       const bool reduce = !resizing && Reduces(w, h, sw, sh);
       const std::uint64_t key = StretchKey(it, sw, w, h, reduce);
       const bool small = bytes <= kSmallBytes;
-      if (small || (reduce && KeepsReduced(key, bytes))) {
+      const bool steady = !small && !reduce && roughNow == Steady &&
+                          (turned.count(key) || steadyBytes + bytes <= kSteadyBytes);
+      if (small || (reduce && KeepsReduced(key, bytes)) || steady) {
         // A small picture at a size of its own (a chip of a pile, a rack
         // chip) is stretched once into a picture of that size; a pile of
         // a hundred chips is then a hundred plain blends.
@@ -662,16 +730,22 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
             [&](pixman_image_t* s) {
               Stretch(s, it, sw, sh, {0, 0, w, h}, reduce ? Filter::Reduce : Filter::Bilinear);
             },
-            nullptr, !small);
+            nullptr,
+            small    ? Budget::Turns
+            : steady ? Budget::Steady
+                     : Budget::Reduced);
         pixman_image_unref(src);
         src = pixman_image_create_bits(copy ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, w, h,
                                        const_cast<std::uint32_t*>(r.pixels.data()), w * 4);
         if (!src) return;
         srcX = box.x0 - at.x0, srcY = box.y0 - at.y0;
+        bits = r.pixels.data(), bitsW = w, bitsH = h, bitsStride = w;
       } else {
         // Stretched as it is laid down: pixman's filtered scaling is nearly
         // as quick as a plain blend, and nothing is kept per size.
-        Stretch(src, it, sw, sh, at, rough ? Filter::Rough : Filter::Bilinear);
+        stretchFilter = rough ? Filter::Rough : Filter::Bilinear;
+        stretchedAt = at;
+        Stretch(src, it, sw, sh, at, *stretchFilter);
       }
     }
     if (!coloured && sw == img.width && !Empty(k.inner)) {
@@ -690,11 +764,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
         Solid fill(c);
         pixman_image_composite32(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, fill.image, nullptr, frame, 0, 0,
                                  0, 0, flat.x0, flat.y0, flat.x1 - flat.x0, flat.y1 - flat.y0);
-        const PixelBox rest[4] = {{box.x0, box.y0, box.x1, flat.y0},
-                                  {box.x0, flat.y1, box.x1, box.y1},
-                                  {box.x0, flat.y0, flat.x0, flat.y1},
-                                  {flat.x1, flat.y0, box.x1, flat.y1}};
-        for (const PixelBox& r : rest)
+        for (const PixelBox& r : Around(box, flat))
           if (!Empty(r)) Lay(src, r, srcX + (r.x0 - box.x0), srcY + (r.y0 - box.y0), copy, ta);
         pixman_image_unref(src);
         return;
@@ -716,6 +786,24 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
     srcX = box.x0 - t.x, srcY = box.y0 - t.y;
   }
   const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+  if (!coloured && upright && !copy && ta == 255) {
+    // Where the picture lands fully opaque its pixels are copied, not
+    // blended: the same pixels for a third of the work.
+    const PixelBox solid = Intersect(SolidAt(it, Know(it)), box);
+    if (!Empty(solid) && (solid.x1 - solid.x0) * (solid.y1 - solid.y0) >= kCoverArea) {
+      pixman_image_t* opaque = pixman_image_create_bits(PIXMAN_x8r8g8b8, bitsW, bitsH,
+                                                        const_cast<std::uint32_t*>(bits), bitsStride * 4);
+      if (opaque) {
+        if (stretchFilter) Stretch(opaque, it, sw, sh, stretchedAt, *stretchFilter);
+        Lay(opaque, solid, srcX + (solid.x0 - box.x0), srcY + (solid.y0 - box.y0), true, ta);
+        pixman_image_unref(opaque);
+        for (const PixelBox& r : Around(box, solid))
+          if (!Empty(r)) Lay(src, r, srcX + (r.x0 - box.x0), srcY + (r.y0 - box.y0), false, ta);
+        pixman_image_unref(src);
+        return;
+      }
+    }
+  }
   if (!coloured) {
     Lay(src, box, srcX, srcY, copy, ta);
   } else {
@@ -738,33 +826,47 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
 // no seam.
 const Image& Compositor::Impl::Rendition(std::uint64_t key, const Image& source, int sw, int w, int h,
                                          const std::function<void(pixman_image_t* src)>& place,
-                                         pixman_image_t* mask, bool reduced) {
+                                         pixman_image_t* mask, Budget budget) {
+  return Rendition(
+      key, w, h,
+      [&](Image& target) {
+        pixman_image_t* src =
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, sw, source.height,
+                                     const_cast<std::uint32_t*>(source.pixels.data()), source.width * 4);
+        pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, target.pixels.data(), w * 4);
+        if (src && dst) {
+          place(src);
+          pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, 0, 0, 0, 0, 0, 0, w, h);
+        }
+        if (src) pixman_image_unref(src);
+        if (dst) pixman_image_unref(dst);
+      },
+      budget);
+}
+
+const Image& Compositor::Impl::Rendition(std::uint64_t key, int w, int h,
+                                         const std::function<void(Image& target)>& make, Budget budget) {
   if (auto found = turned.find(key); found != turned.end()) {
     found->second.lastFrame = frameCount;
     return found->second.picture;
   }
   const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
-  const bool keep = reduced ? KeepsReduced(key, bytes)
-                            : turnedBytes + bytes <= kTurnedBytes && madeThisFrame + bytes <= kMadePerFrame;
+  const bool keep = budget == Budget::Reduced ? KeepsReduced(key, bytes)
+                    : budget == Budget::Steady
+                        ? steadyBytes + bytes <= kSteadyBytes
+                        : turnedBytes + bytes <= kTurnedBytes && madeThisFrame + bytes <= kMadePerFrame;
   Image* target = &scratch;
   if (keep) {
-    (reduced ? reducedThisFrame : madeThisFrame) += bytes;
-    (reduced ? reducedBytes : turnedBytes) += bytes;
+    if (budget == Budget::Reduced) reducedThisFrame += bytes;
+    if (budget == Budget::Turns) madeThisFrame += bytes;
+    BytesOf(budget) += bytes;
     Turned& t = turned[key];
     t.madeFrame = t.lastFrame = frameCount;
-    t.reduced = reduced;
+    t.budget = budget;
     target = &t.picture;
   }
   *target = Image(w, h);
-  pixman_image_t* src = pixman_image_create_bits(
-      PIXMAN_a8r8g8b8, sw, source.height, const_cast<std::uint32_t*>(source.pixels.data()), source.width * 4);
-  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, target->pixels.data(), w * 4);
-  if (src && dst) {
-    place(src);
-    pixman_image_composite32(PIXMAN_OP_SRC, src, mask, dst, 0, 0, 0, 0, 0, 0, w, h);
-  }
-  if (src) pixman_image_unref(src);
-  if (dst) pixman_image_unref(dst);
+  make(*target);
   return *target;
 }
 
@@ -789,10 +891,10 @@ Compositor::Impl::Placed Compositor::Impl::TurnedPicture(const engine::DrawItem&
                       std::llround(q.angleDeg * 16.0f), std::llround(q.center.x * 2.0f),
                       std::llround(q.center.y * 2.0f), (long long)(it.flipX) | (long long)(it.flipY) << 1})
     key = (key ^ std::uint64_t(v)) * 0x100000001b3ull;
-  const Image& img = Rendition(key, *it.image, sw, w, h, [&](pixman_image_t* src) {
-    SetTransform(src, TurnTransform(q, sw, sh, {0, 0}));
-    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+  const Image& img = Rendition(key, w, h, [&](Image& target) {
+    const pixman_f_transform f = TurnTransform(q, sw, sh, {0, 0});
+    SampleBilinear(*it.image, sw, sh, {f.m[0][0], f.m[0][1], f.m[0][2], f.m[1][0], f.m[1][1], f.m[1][2]},
+                   target);
   });
   return {&img, x, y};
 }
@@ -800,20 +902,21 @@ Compositor::Impl::Placed Compositor::Impl::TurnedPicture(const engine::DrawItem&
 void Compositor::Impl::ForgetTurns() {
   for (auto it = turned.begin(); it != turned.end();) {
     // One used in a single frame (a turn on the move) goes soon; one in use
-    // for longer stays a few seconds after it was last drawn.
+    // for longer stays a few seconds after it was last drawn. A reduced
+    // picture is only made for one at rest: it stays as long. A steady
+    // stretch is of use while its picture keeps moving at that size.
     const Turned& t = it->second;
-    // A reduced picture is only made for one at rest: it stays as long.
-    if (frameCount - t.lastFrame > (t.lastFrame == t.madeFrame && !t.reduced ? 2u : 300u)) {
-      (t.reduced ? reducedBytes : turnedBytes) -= t.picture.pixels.size() * 4;
+    const std::uint64_t life = t.budget == Budget::Steady                                ? 20u
+                               : t.budget == Budget::Turns && t.lastFrame == t.madeFrame ? 2u
+                                                                                         : 300u;
+    if (frameCount - t.lastFrame > life) {
+      BytesOf(t.budget) -= t.picture.pixels.size() * 4;
       it = turned.erase(it);
     } else {
       ++it;
     }
   }
 }
-
-// Covers this small are not worth a cut in what the items under them paint.
-constexpr int kCoverArea = 64 * 64;
 
 // The pixels an item is sure to paint fully opaque (its picture's opaque
 // middle where it lands, less a margin for the filter's reach), added to
@@ -827,28 +930,8 @@ void Compositor::Impl::Cover(const engine::DrawItem& it, const PixelBox& b, std:
   if (ToByte(it.color.r) != 255 || ToByte(it.color.g) != 255 || ToByte(it.color.b) != 255) return;
   if ((b.x1 - b.x0) * (b.y1 - b.y0) < kCoverArea) return;
   const Known& k = Know(it);
-  const int sw = (it.srcW > 0 && it.srcW < it.image->width) ? it.srcW : it.image->width,
-            sh = it.image->height;
-  const PixelBox at = UprightBox(it);
-  const int w = at.x1 - at.x0, h = at.y1 - at.y0;
-  if (w <= 0 || h <= 0) return;
   for (int i = 0; i < k.solid.n; ++i) {
-    const PixelBox s = Intersect(k.solid.box[i], {0, 0, sw, sh});
-    if (Empty(s)) continue;
-    PixelBox c;
-    if (w == sw && h == sh && !it.flipX) {
-      c = {at.x0 + s.x0, at.y0 + s.y0, at.x0 + s.x1, at.y0 + s.y1};
-    } else {
-      // A destination pixel samples about its middle's place on the picture,
-      // a filter's reach around it (at most a pixel and a reduction's width).
-      const double kx = double(sw) / w, ky = double(sh) / h;
-      const double rx = 1.5 + std::max(kx, 1.0), ry = 1.5 + std::max(ky, 1.0);
-      const int ix0 = it.flipX ? sw - s.x1 : s.x0, ix1 = it.flipX ? sw - s.x0 : s.x1;
-      c = {at.x0 + int(std::ceil((ix0 + rx) / kx - 0.5)), at.y0 + int(std::ceil((s.y0 + ry) / ky - 0.5)),
-           at.x0 + int(std::floor((ix1 - rx) / kx - 0.5)) + 1,
-           at.y0 + int(std::floor((s.y1 - ry) / ky - 0.5)) + 1};
-    }
-    c = Intersect(c, b);
+    const PixelBox c = Intersect(SolidOnFrame(it, k.solid.box[i]), b);
     if (!Empty(c) && (c.x1 - c.x0) * (c.y1 - c.y0) >= kCoverArea) out.push_back(c);
   }
 }
