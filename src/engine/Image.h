@@ -3,6 +3,7 @@
 // premultiplied by alpha, rows packed without padding (stride = width * 4).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,6 +17,11 @@ struct Image {
   // Pixels per nominal pixel: art drawn finer (or coarser) for a window of
   // another size than the reference screen shows at its nominal size.
   float detail = 1.0f;
+  // Boxes its maker knows to be fully opaque, {x0, y0, x1, y1} each (x1, y1
+  // exclusive): a picture drawn anew every frame (a turning wheel) spares the
+  // compositor looking for its opaque middle each time. Empty: looked for.
+  // Whoever changes the pixels keeps them true.
+  std::vector<std::array<int, 4>> solidBoxes;
 
   Image() = default;
   Image(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), 0u) {}

@@ -264,28 +264,77 @@ TEST(CompositorTest, AtAScaleChangedPartsDrawnAloneGiveTheWholeFrame) {
 
 }  // namespace
 // What an opaque picture hides is not drawn: under its soft rim, stretched
-// or reduced, the backdrop still shows and the frame's background never does.
+// or reduced, the backdrop still shows and the frame's background never
+// does; so too around a disc, whose opaque middle is found as several boxes.
 TEST(CompositorTest, WhatLiesUnderAPictureRimStillShows) {
-  // Grey, opaque in the middle, fading to clear over its outer 6 pixels.
-  auto rim = std::make_shared<Image>(300, 300);
-  for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 300; ++x) {
-      const int edge = std::min({x, y, 299 - x, 299 - y});
-      const std::uint32_t a = std::uint32_t(std::min(edge, 6) * 255 / 6), g = 0x80u * a / 255;
-      rim->pixels[std::size_t(y * 300 + x)] = a << 24 | g << 16 | g << 8 | g;
-    }
+  // Grey, opaque in the middle, fading to clear over its outer 6 pixels:
+  // a square, and a disc.
+  auto grey = [](int n, auto edge) {
+    auto img = std::make_shared<Image>(n, n);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const double e = std::clamp(edge(x, y), 0.0, 6.0);
+        const std::uint32_t a = std::uint32_t(e * 255 / 6), g = 0x80u * a / 255;
+        img->pixels[std::size_t(y * n + x)] = a << 24 | g << 16 | g << 8 | g;
+      }
+    return img;
+  };
+  const ImagePtr square = grey(300, [](int x, int y) { return double(std::min({x, y, 299 - x, 299 - y})); });
+  const ImagePtr disc =
+      grey(300, [](int x, int y) { return 149.0 - std::hypot(x + 0.5 - 150, y + 0.5 - 150); });
+  for (const ImagePtr& rim : {square, disc})
+    for (float s : {1.0f, 0.75f})
+      for (float size : {300.0f, 211.0f, 437.0f}) {
+        const Scaled at(s);
+        Compositor c(at.w, at.h, s);
+        DrawList l;
+        l.background = {0, 1, 0, 1};
+        c.Draw(l, true);  // all green: what a wrong cut would leave
+        l.items.push_back(Flat({540, 960}, 1080, 1920, {1, 0, 0, 1}));
+        l.items.push_back(Picture(rim, rim == disc ? 10 : 9, {540.3f, 960}, size, size));
+        c.Draw(l, true);
+        int worst = 0;
+        for (int i = 0; i < at.w * at.h; ++i) worst = std::max(worst, int((c.pixels()[i] >> 8) & 0xFF));
+        EXPECT_LE(worst, 0x81) << (rim == disc ? "disc" : "square") << ", scale " << s << ", size " << size;
+      }
+}
+
+// A picture whose maker names its opaque boxes draws as the same picture
+// looked over, wherever it lands and at any size.
+TEST(CompositorTest, APictureNamingItsOpaqueBoxesDrawsTheSame) {
+  auto disc = [](bool named) {
+    auto img = std::make_shared<Image>(400, 400);
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x) {
+        const double e = std::clamp(190.0 - std::hypot(x + 0.5 - 200, y + 0.5 - 200), 0.0, 1.0);
+        const std::uint32_t a = std::uint32_t(std::lround(e * 255)),
+                            r = std::uint32_t(x * 255 / 400) * a / 255;
+        img->pixels[std::size_t(y * 400 + x)] = a << 24 | r << 16 | (a / 2) << 8 | (a / 3);
+      }
+    // Two boxes within 189 pixels of the middle: a cross.
+    if (named) img->solidBoxes = {{{40, 130, 360, 270}}, {{130, 40, 270, 360}}};
+    return img;
+  };
+  const ImagePtr looked = disc(false), named = disc(true);
   for (float s : {1.0f, 0.75f})
-    for (float size : {300.0f, 211.0f, 437.0f}) {
+    for (float size : {400.0f, 263.0f, 611.0f}) {
       const Scaled at(s);
-      Compositor c(at.w, at.h, s);
-      DrawList l;
-      l.background = {0, 1, 0, 1};
-      l.items.push_back(Flat({540, 960}, 1080, 1920, {1, 0, 0, 1}));
-      l.items.push_back(Picture(rim, 9, {540.3f, 960}, size, size));
-      c.Draw(l, true);
-      int worst = 0;
-      for (int i = 0; i < at.w * at.h; ++i) worst = std::max(worst, int((c.pixels()[i] >> 8) & 0xFF));
-      EXPECT_LE(worst, 0x81) << "scale " << s << ", size " << size;
+      Compositor a(at.w, at.h, s), b(at.w, at.h, s);
+      for (int frame = 0; frame < 2; ++frame) {
+        DrawList la, lb;
+        la.background = lb.background = {0, 1, 0, 1};
+        if (frame == 1) {
+          la.items.push_back(Flat({540, 960}, 1080, 1920, {0.3f, 0.1f, 0.6f, 1}));
+          la.items.push_back(Picture(looked, 11, {500.5f, 900}, size, size));
+          lb.items = la.items;
+          lb.items.back().image = named;
+          lb.items.back().textureId = 12;
+        }
+        a.Draw(la, true);
+        b.Draw(lb, true);
+      }
+      const Difference d = Compare(a.pixels(), b.pixels(), 0, (long long)at.w * at.h);
+      EXPECT_EQ(d.farShare, 0.0) << "scale " << s << ", size " << size << ", worst " << d.worst;
     }
 }
 

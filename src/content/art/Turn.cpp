@@ -1,6 +1,7 @@
 #include "content/art/Turn.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -71,9 +72,104 @@ inline std::uint32_t Bilinear(const std::uint32_t* row0, const std::uint32_t* ro
 }
 #endif
 
+#if defined(__x86_64__)
+// Each of eight pixels' weights in the four 16-bit lanes of its channels,
+// for the low and the high pixel pairs of each 128-bit half.
+__attribute__((target("avx2"))) inline void Spread(__m256i f, __m256i& lo, __m256i& hi) {
+  const __m256i both = _mm256_or_si256(f, _mm256_slli_epi32(f, 16));
+  lo = _mm256_unpacklo_epi32(both, both);
+  hi = _mm256_unpackhi_epi32(both, both);
+}
+
+// Four pixels' channels mixed down each column (at most 255 x 16), then
+// across (at most 255 x 256).
+__attribute__((target("avx2"))) inline __m256i Mix(__m256i q00, __m256i q01, __m256i q10, __m256i q11,
+                                                   __m256i fx, __m256i fy) {
+  const __m256i sixteen = _mm256_set1_epi16(16);
+  const __m256i gx = _mm256_sub_epi16(sixteen, fx), gy = _mm256_sub_epi16(sixteen, fy);
+  const __m256i left = _mm256_add_epi16(_mm256_mullo_epi16(q00, gy), _mm256_mullo_epi16(q10, fy));
+  const __m256i right = _mm256_add_epi16(_mm256_mullo_epi16(q01, gy), _mm256_mullo_epi16(q11, fy));
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(left, gx), _mm256_mullo_epi16(right, fx)), 8);
+}
+
+// Filtered pixels of a row, eight at a time, as Bilinear above mixes them
+// (the same sums in 16-bit lanes, so the same pixels).
+__attribute__((target("avx2"))) void BilinearRowWide(const std::uint32_t* in, int w, std::uint32_t* out,
+                                                     int n, std::int32_t u, std::int32_t v, std::int32_t du,
+                                                     std::int32_t dv) {
+  const __m256i step = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(step, _mm256_set1_epi32(du)));
+  __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(step, _mm256_set1_epi32(dv)));
+  const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8),
+                width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1), fifteen = _mm256_set1_epi32(15),
+                zero = _mm256_setzero_si256();
+  const int* base = reinterpret_cast<const int*>(in);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i index =
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), width), _mm256_srai_epi32(uu, 16));
+    const __m256i below = _mm256_add_epi32(index, width);
+    const __m256i p00 = _mm256_i32gather_epi32(base, index, 4),
+                  p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(index, one), 4),
+                  p10 = _mm256_i32gather_epi32(base, below, 4),
+                  p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(below, one), 4);
+    __m256i fxLo, fxHi, fyLo, fyHi;
+    Spread(_mm256_and_si256(_mm256_srai_epi32(uu, 12), fifteen), fxLo, fxHi);
+    Spread(_mm256_and_si256(_mm256_srai_epi32(vv, 12), fifteen), fyLo, fyHi);
+    const __m256i lo = Mix(_mm256_unpacklo_epi8(p00, zero), _mm256_unpacklo_epi8(p01, zero),
+                           _mm256_unpacklo_epi8(p10, zero), _mm256_unpacklo_epi8(p11, zero), fxLo, fyLo);
+    const __m256i hi = Mix(_mm256_unpackhi_epi8(p00, zero), _mm256_unpackhi_epi8(p01, zero),
+                           _mm256_unpackhi_epi8(p10, zero), _mm256_unpackhi_epi8(p11, zero), fxHi, fyHi);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(lo, hi));
+    uu = _mm256_add_epi32(uu, du8);
+    vv = _mm256_add_epi32(vv, dv8);
+  }
+  u += du * x, v += dv * x;
+  for (; x < n; ++x, u += du, v += dv) {
+    const std::uint32_t* row0 = in + std::size_t(v >> 16) * std::size_t(w);
+    out[x] = Bilinear(row0, row0 + w, u >> 16, std::uint32_t(u >> 12) & 15u, std::uint32_t(v >> 12) & 15u, 0);
+  }
+}
+#endif
+
 }  // namespace
 
-void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst) {
+double OpaqueRadius(const engine::Image& img) {
+  const double cx = img.width * 0.5, cy = img.height * 0.5;
+  double nearest = cx * cx + cy * cy + 1;  // squared
+  for (int y = 0; y < img.height; ++y) {
+    const double dy = y + 0.5 - cy;
+    for (int x = 0; x < img.width; ++x)
+      if ((img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)] >> 24) != 0xFFu) {
+        const double dx = x + 0.5 - cx;
+        nearest = std::min(nearest, dx * dx + dy * dy);
+      }
+  }
+  return std::sqrt(nearest);
+}
+
+namespace {
+
+// Boxes of whole pixels whose centres all lie within `r` of (cx, cy): a
+// staircase filling most of the disc.
+std::vector<std::array<int, 4>> BoxesWithin(double cx, double cy, double r) {
+  std::vector<std::array<int, 4>> boxes;
+  if (r <= 0) return boxes;
+  constexpr int kSteps = 12;  // nine tenths of the disc in 6, nineteen twentieths in 12
+  for (int i = 0; i < kSteps; ++i) {
+    const double deg = (i + 0.5) * 90.0 / kSteps;
+    const double a = r * std::cos(deg * M_PI / 180.0), b = r * std::sin(deg * M_PI / 180.0);
+    const std::array<int, 4> box{int(std::ceil(cx - a - 0.5)), int(std::ceil(cy - b - 0.5)),
+                                 int(std::floor(cx + a - 0.5)) + 1, int(std::floor(cy + b - 0.5)) + 1};
+    if (box[2] > box[0] && box[3] > box[1]) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+}  // namespace
+
+void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst,
+              double opaqueWithin) {
   const int w = src.width, h = src.height;
   if (w < 4 || h < 4) return;
   if (dst.width != w || dst.height != h) dst = engine::Image(w, h);
@@ -85,6 +181,10 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
   // The source point of a screen pixel: the turn undone. Filtered samples
   // are read between pixel centres, nearest ones within pixels.
   const double shift = smooth ? -0.5 : 0.0;
+  // A pixel drawn at d from the middle reads source pixels whose centres lie
+  // within d and a pixel's diagonal: it is opaque if they all are.
+  dst.solidBoxes = opaqueWithin > 0 ? BoxesWithin(cx, cy, std::min(r, opaqueWithin - 1.5))
+                                    : std::vector<std::array<int, 4>>{};
   const std::int32_t du = std::int32_t(std::lround(c * 65536.0)),
                      dv = std::int32_t(std::lround(-s * 65536.0));
   const std::uint32_t* in = src.pixels.data();
@@ -102,22 +202,46 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
     spans[std::size_t(y)] = {std::max(0, int(std::ceil(cx - half - 0.5))),
                              std::min(w, int(std::floor(cx + half - 0.5)) + 1)};
   }
+  // The source point of screen pixel (x, y), 16.16 fixed point, rounded
+  // (both are positive: within the picture).
+  auto source = [&](int x, int y, std::int32_t& u, std::int32_t& v) {
+    const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+    u = std::int32_t((c * dx + s * dy + cx + shift) * 65536.0 + 0.5);
+    v = std::int32_t((-s * dx + c * dy + cy + shift) * 65536.0 + 0.5);
+  };
   // In blocks, so that the source pixels a block reads (a turned block of
-  // the picture) stay in the cache while the block is drawn.
-  constexpr int kBlockW = 64, kBlockH = 16;
+  // the picture) stay in the cache while the block is drawn. The source is
+  // read along a slant the processor does not foresee: the next block's
+  // pixels are asked for while this one is drawn, one every kAhead along
+  // each row (a cache line holds 16), which halves the turn when the
+  // picture has left the cache since the last frame.
+  constexpr int kBlockW = 64, kBlockH = 16, kAhead = 8;
   for (int by = 0; by < h; by += kBlockH)
-    for (int bx = 0; bx < w; bx += kBlockW)
+    for (int bx = 0; bx < w; bx += kBlockW) {
+      const int nbx = bx + kBlockW < w ? bx + kBlockW : 0, nby = bx + kBlockW < w ? by : by + kBlockH;
+      for (int y = nby; y < std::min(h, nby + kBlockH); ++y) {
+        const int x0 = std::max(nbx, spans[std::size_t(y)].first),
+                  x1 = std::min(nbx + kBlockW, spans[std::size_t(y)].second);
+        if (x1 <= x0) continue;
+        std::int32_t u, v;
+        source(x0, y, u, v);
+        for (int x = x0; x < x1; x += kAhead, u += du * kAhead, v += dv * kAhead)
+          __builtin_prefetch(in + std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16));
+      }
       for (int y = by; y < std::min(h, by + kBlockH); ++y) {
         const int x0 = std::max(bx, spans[std::size_t(y)].first),
                   x1 = std::min(bx + kBlockW, spans[std::size_t(y)].second);
         if (x1 <= x0) continue;
-        const double dx = x0 + 0.5 - cx, dy = y + 0.5 - cy;
-        std::int32_t u = std::int32_t(std::lround((c * dx + s * dy + cx + shift) * 65536.0));
-        std::int32_t v = std::int32_t(std::lround((-s * dx + c * dy + cy + shift) * 65536.0));
+        std::int32_t u, v;
+        source(x0, y, u, v);
         std::uint32_t* out = dst.pixels.data() + std::size_t(y) * std::size_t(w);
         if (!smooth && wide) {
 #if defined(__x86_64__)
           NearestRowWide(in, w, out + x0, x1 - x0, u, v, du, dv);
+#endif
+        } else if (smooth && wide) {
+#if defined(__x86_64__)
+          BilinearRowWide(in, w, out + x0, x1 - x0, u, v, du, dv);
 #endif
         } else if (!smooth) {
           for (int x = x0; x < x1; ++x, u += du, v += dv)
@@ -135,6 +259,7 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
           }
         }
       }
+    }
 }
 
 }  // namespace content::art

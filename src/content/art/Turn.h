@@ -13,6 +13,14 @@ namespace content::art {
 // `smooth`: filtered between the four nearest pixels; otherwise the nearest
 // pixel, for a picture moving too fast for the eye to see its edges. Pixels
 // of `dst` outside the disc are left as they are (clear in a fresh picture).
-void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst);
+// `opaqueWithin`: how far from its middle `src` is known to be fully opaque
+// (see OpaqueRadius); `dst` then names the boxes of its turned disc that are
+// (engine::Image::solidBoxes), so the compositor need not look for them.
+void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst,
+              double opaqueWithin = 0);
+
+// How far from the middle of `img` every pixel is fully opaque: the
+// distance of the nearest pixel that is not (0 when the middle's is not).
+double OpaqueRadius(const engine::Image& img);
 
 }  // namespace content::art

@@ -72,6 +72,7 @@ void WheelFace::WriteLabels() {
   const engine::ImagePtr base = picture ? picture->image() : nullptr;
   if (!base || base->empty()) return;
   labelled_ = std::make_shared<engine::Image>(*base);
+  opaqueWithin_ = art::OpaqueRadius(*labelled_);
   game::Rotate* r = rotate.get();
   engine::GameObject* wheel = gameObject()->parent();
   auto* wheelRect = wheel ? wheel->GetComponent<engine::RectTransform>() : nullptr;
@@ -106,6 +107,7 @@ void WheelFace::WriteLabels() {
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
+  opaqueWithin_ = art::OpaqueRadius(*labelled_);
 }
 
 void WheelFace::Draw() {
@@ -130,7 +132,7 @@ void WheelFace::Draw() {
   if (still && smooth_ && !fresh) return;
   const bool smooth = step <= kSharpTurnAbove || !drawn_;
   if (!turned_) turned_ = std::make_shared<engine::Image>(labelled_->width, labelled_->height);
-  art::TurnDisc(*labelled_, angle, smooth, *turned_);
+  art::TurnDisc(*labelled_, angle, smooth, *turned_, opaqueWithin_);
   Show(*gameObject(), turned_);
   angle_ = angle;
   smooth_ = smooth;

@@ -40,6 +40,7 @@ class WheelFace : public engine::Component<WheelFace> {
   void WriteLabels();
 
   std::shared_ptr<engine::Image> labelled_, turned_;
+  double opaqueWithin_ = 0;  // how far from its middle the labelled picture is opaque
   std::string labels_;
   float angle_ = 0;
   bool drawn_ = false, smooth_ = false;

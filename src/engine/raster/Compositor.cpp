@@ -14,6 +14,24 @@
 #include "engine/raster/Resample.h"
 
 namespace engine {
+
+// Boxes of a picture's opaque middle: found, the first as wide as the middle
+// row's opaque run, the others narrower, reaching further up and down on a
+// round picture, so that together they fill most of a disc (a plate); or
+// named by the picture's maker (a turning wheel).
+constexpr int kSolidBoxes = 12;
+struct SolidBoxes {
+  PixelBox box[kSolidBoxes];
+  int n = 0;
+  PixelBox Largest() const {
+    PixelBox best;
+    for (int i = 0; i < n; ++i)
+      if ((box[i].x1 - box[i].x0) * (box[i].y1 - box[i].y0) > (best.x1 - best.x0) * (best.y1 - best.y0))
+        best = box[i];
+    return best;
+  }
+};
+
 namespace {
 
 constexpr int kTile = 64;
@@ -208,27 +226,88 @@ void FindInner(const Image& img, K& k) {
   k.innerPixel = p;
 }
 
+// Whether every pixel of p[0, n) is fully opaque; sixteen at a time, as a
+// picture turned every frame is looked over every frame.
+bool RunOpaque(const std::uint32_t* p, int n) {
+  std::uint32_t all = 0xFFFFFFFFu;
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    std::uint32_t some = 0xFFFFFFFFu;
+    for (int k = 0; k < 16; ++k) some &= p[i + k];
+    all &= some;
+    if ((all >> 24) != 0xFFu) return false;
+  }
+  for (; i < n; ++i) all &= p[i];
+  return (all >> 24) == 0xFFu;
+}
+
 // The opaque middle of a picture, found as the flat middle is but by alpha
-// alone: what lies under it where it lands need not be drawn.
-PixelBox FindSolid(const Image& img) {
-  if (img.width * img.height < kInnerArea) return {};
-  const int w = img.width, cy = img.height / 2;
-  auto opaque = [&](int x, int y) {
-    return (img.pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] >> 24) == 0xFFu;
-  };
-  if (!opaque(w / 2, cy)) return {};
-  int x0 = w / 2, x1 = w / 2 + 1;
-  while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
-  while (x1 < w && opaque(x1, cy)) ++x1;
-  auto row = [&](int y) {
-    for (int x = x0; x < x1; ++x)
-      if (!opaque(x, y)) return false;
-    return true;
-  };
-  int y0 = cy, y1 = cy + 1;
-  while (y0 > 0 && row(y0 - 1)) --y0;
-  while (y1 < img.height && row(y1)) ++y1;
-  return {x0, y0, x1, y1};
+// alone: what lies under it where it lands need not be drawn. The boxes'
+// widths nest about the middle column, so each row is read from the
+// narrowest box still growing outwards, and no further than it holds.
+SolidBoxes FindSolid(const Image& img) {
+  SolidBoxes out;
+  if (img.width * img.height < kInnerArea) return out;
+  const int w = img.width, h = img.height, cx = w / 2, cy = h / 2;
+  const std::uint32_t* middle = img.pixels.data() + std::size_t(cy) * std::size_t(w);
+  if ((middle[cx] >> 24) != 0xFFu) return out;
+  int mx0 = cx, mx1 = cx + 1;
+  while (mx0 > 0 && (middle[mx0 - 1] >> 24) == 0xFFu) --mx0;
+  while (mx1 < w && (middle[mx1] >> 24) == 0xFFu) ++mx1;
+  // The widths tried: the whole run, then narrower about the middle column
+  // (a disc's run at 15, 30 .. 75 degrees from the middle row).
+  constexpr int kTried = 6;
+  constexpr double kShare[kTried] = {1.0, 0.966, 0.866, 0.707, 0.5, 0.259};
+  int x0[kTried], x1[kTried];
+  for (int i = 0; i < kTried; ++i) {
+    const int half = std::max(1, int(std::min(cx - mx0, mx1 - cx) * kShare[i]));
+    x0[i] = i == 0 ? mx0 : cx - half;
+    x1[i] = i == 0 ? mx1 : cx + half;
+  }
+  int y0[kTried], y1[kTried];
+  for (int side = 0; side < 2; ++side) {
+    // Up, then down: box i grows while each next row holds [x0[i], x1[i]).
+    int open = kTried;  // how many still grow: where one stops, so do the wider ones
+    bool grows[kTried];
+    for (int i = 0; i < kTried; ++i) grows[i] = true, (side == 0 ? y0[i] : y1[i]) = side == 0 ? cy : cy + 1;
+    for (int y = side == 0 ? cy - 1 : cy + 1; open > 0 && y >= 0 && y < h; y += side == 0 ? -1 : 1) {
+      const std::uint32_t* row = img.pixels.data() + std::size_t(y) * std::size_t(w);
+      int read0 = cx, read1 = cx;  // what is read of the row, all opaque
+      for (int i = kTried - 1; i >= 0; --i) {
+        if (!grows[i]) continue;
+        const bool holds = RunOpaque(row + x0[i], read0 - x0[i]) && RunOpaque(row + read1, x1[i] - read1);
+        if (!holds) {
+          // Neither this box nor any wider one reaches this row.
+          for (int j = i; j >= 0; --j) grows[j] = false;
+          break;
+        }
+        read0 = x0[i], read1 = x1[i];
+        (side == 0 ? y0[i] : y1[i]) = side == 0 ? y : y + 1;
+      }
+      open = 0;
+      for (int i = 0; i < kTried; ++i) open += grows[i];
+    }
+  }
+  for (int i = 0; i < kTried; ++i) {
+    const PixelBox b{x0[i], y0[i], x1[i], y1[i]};
+    // A box within one found before adds nothing.
+    bool inside = false;
+    for (int j = 0; j < out.n; ++j)
+      inside = inside || (b.x0 >= out.box[j].x0 && b.x1 <= out.box[j].x1 && b.y0 >= out.box[j].y0 &&
+                          b.y1 <= out.box[j].y1);
+    if (!inside) out.box[out.n++] = b;
+  }
+  return out;
+}
+
+// The opaque boxes a picture's maker named, within the picture.
+SolidBoxes GivenSolid(const Image& img) {
+  SolidBoxes out;
+  for (const std::array<int, 4>& b : img.solidBoxes) {
+    const PixelBox box = Intersect({b[0], b[1], b[2], b[3]}, {0, 0, img.width, img.height});
+    if (!Empty(box) && out.n < kSolidBoxes) out.box[out.n++] = box;
+  }
+  return out;
 }
 
 // Covers (and opaque middles) this small are not worth a cut of their own.
@@ -287,7 +366,7 @@ struct Compositor::Impl {
     // middle): where it lands, stretched, it is drawn as a flat rectangle.
     PixelBox inner;
     std::uint32_t innerPixel = 0;
-    PixelBox solid;  // every pixel fully opaque
+    SolidBoxes solid;  // every pixel of each fully opaque
   };
   std::unordered_map<std::uint64_t, Known> known;  // by texture id: nothing but a flag is kept
   std::uint64_t frameCount = 0;
@@ -360,9 +439,9 @@ struct Compositor::Impl {
           std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
       if (!entry->second.uniform) FindInner(*it.image, entry->second);
       if (entry->second.opaque)
-        entry->second.solid = {0, 0, it.image->width, it.image->height};
+        entry->second.solid = {{{0, 0, it.image->width, it.image->height}}, 1};
       else if (!entry->second.uniform)
-        entry->second.solid = FindSolid(*it.image);
+        entry->second.solid = it.image->solidBoxes.empty() ? FindSolid(*it.image) : GivenSolid(*it.image);
     }
     entry->second.lastFrame = frameCount;
     return entry->second;
@@ -392,8 +471,11 @@ struct Compositor::Impl {
   Placed TurnedPicture(const engine::DrawItem& it, int sw, int sh);
   void ForgetTurns();
   void ChangedBoxes(const DrawList& list, bool incremental);
-  PixelBox Cover(const engine::DrawItem& it, const PixelBox& reach);
-  PixelBox SolidAt(const engine::DrawItem& it, const Known& k) const { return SolidOnFrame(it, k.solid); }
+  void Cover(const engine::DrawItem& it, const PixelBox& reach, std::vector<PixelBox>& out);
+  // Where the largest of its picture's opaque boxes lands.
+  PixelBox SolidAt(const engine::DrawItem& it, const Known& k) const {
+    return SolidOnFrame(it, k.solid.Largest());
+  }
   void DrawItem(const engine::DrawItem& it, const PixelBox& reach);
   void DrawRect(const engine::DrawItem& it, const PixelBox& box);
   void DrawPicture(const engine::DrawItem& it, PixelBox box);
@@ -837,16 +919,21 @@ void Compositor::Impl::ForgetTurns() {
 }
 
 // The pixels an item is sure to paint fully opaque (its picture's opaque
-// middle where it lands, less a margin for the filter's reach): whatever
-// is drawn before it there is hidden.
-PixelBox Compositor::Impl::Cover(const engine::DrawItem& it, const PixelBox& b) {
-  if (Empty(b) || !Upright(it) || it.flipY || ToByte(it.color.a) != 255) return {};
-  if (!it.image || it.image->empty()) return b;  // a flat rectangle
-  if (ToByte(it.color.r) != 255 || ToByte(it.color.g) != 255 || ToByte(it.color.b) != 255) return {};
-  if ((b.x1 - b.x0) * (b.y1 - b.y0) < kCoverArea) return {};
-  const PixelBox c = Intersect(SolidAt(it, Know(it)), b);
-  if (Empty(c) || (c.x1 - c.x0) * (c.y1 - c.y0) < kCoverArea) return {};
-  return c;
+// middle where it lands, less a margin for the filter's reach), added to
+// `out`: whatever is drawn before it there is hidden.
+void Compositor::Impl::Cover(const engine::DrawItem& it, const PixelBox& b, std::vector<PixelBox>& out) {
+  if (Empty(b) || !Upright(it) || it.flipY || ToByte(it.color.a) != 255) return;
+  if (!it.image || it.image->empty()) {  // a flat rectangle
+    out.push_back(b);
+    return;
+  }
+  if (ToByte(it.color.r) != 255 || ToByte(it.color.g) != 255 || ToByte(it.color.b) != 255) return;
+  if ((b.x1 - b.x0) * (b.y1 - b.y0) < kCoverArea) return;
+  const Known& k = Know(it);
+  for (int i = 0; i < k.solid.n; ++i) {
+    const PixelBox c = Intersect(SolidOnFrame(it, k.solid.box[i]), b);
+    if (!Empty(c) && (c.x1 - c.x0) * (c.y1 - c.y0) >= kCoverArea) out.push_back(c);
+  }
 }
 
 void Compositor::Impl::DrawItem(const engine::DrawItem& it, const PixelBox& b) {
@@ -900,24 +987,30 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     // What each item may paint: the region less the covers of the items
     // over it (an opaque backdrop is not drawn under the opaque pages over it).
     // visible[k] is for the items over k covers, up to the next one.
-    std::vector<std::size_t> coverAt;
-    std::vector<PixelBox> covers;
+    // covers[k] holds the boxes of the k-th covering item, from coverBox[k] on.
+    std::vector<std::size_t> coverAt, coverBox;
+    std::vector<pixman_box32_t> covers;
+    std::vector<PixelBox> found;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
-      const PixelBox c = m.Cover(list.items[i], m.reach[i]);
-      if (Empty(c)) continue;
-      pixman_box32_t cb{c.x0, c.y0, c.x1, c.y1};
-      if (pixman_region32_contains_rectangle(&m.region, &cb) == PIXMAN_REGION_OUT) continue;
+      found.clear();
+      m.Cover(list.items[i], m.reach[i], found);
+      const std::size_t first = covers.size();
+      for (const PixelBox& c : found) {
+        pixman_box32_t cb{c.x0, c.y0, c.x1, c.y1};
+        if (pixman_region32_contains_rectangle(&m.region, &cb) != PIXMAN_REGION_OUT) covers.push_back(cb);
+      }
+      if (covers.size() == first) continue;
       coverAt.push_back(i);
-      covers.push_back(c);
+      coverBox.push_back(first);
     }
-    std::vector<pixman_region32_t> visible(covers.size() + 1);
+    coverBox.push_back(covers.size());
+    std::vector<pixman_region32_t> visible(coverAt.size() + 1);
     pixman_region32_init(&visible.back());
     pixman_region32_copy(&visible.back(), &m.region);
-    for (std::size_t k = covers.size(); k-- > 0;) {
+    for (std::size_t k = coverAt.size(); k-- > 0;) {
       pixman_region32_init(&visible[k]);
-      const PixelBox& c = covers[k];
       pixman_region32_t cut;
-      pixman_region32_init_rect(&cut, c.x0, c.y0, unsigned(c.x1 - c.x0), unsigned(c.y1 - c.y0));
+      pixman_region32_init_rects(&cut, covers.data() + coverBox[k], int(coverBox[k + 1] - coverBox[k]));
       pixman_region32_subtract(&visible[k], &visible[k + 1], &cut);
       pixman_region32_fini(&cut);
     }
