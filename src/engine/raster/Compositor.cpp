@@ -1,5 +1,6 @@
 #include "engine/raster/Compositor.h"
 
+#include <emmintrin.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/raster/Resample.h"
 
@@ -342,6 +344,51 @@ std::array<PixelBox, 4> Around(const PixelBox& box, const PixelBox& inner) {
           PixelBox{box.x0, inner.y0, inner.x0, inner.y1}, PixelBox{inner.x1, inner.y0, box.x1, inner.y1}};
 }
 
+// Where an upright item's flat middle `inner` lands on the frame: the pixels
+// every sample of whose filter is of the middle's one colour.
+PixelBox FlatOnFrame(const DrawItem& it, const PixelBox& inner) {
+  const int sw = it.image->width, sh = it.image->height;
+  const PixelBox at = UprightBox(it);
+  const int w = at.x1 - at.x0, h = at.y1 - at.y0;
+  if (w <= 0 || h <= 0) return {};
+  const double kx = double(sw) / w, ky = double(sh) / h;
+  const int ix0 = it.flipX ? sw - inner.x1 : inner.x0, ix1 = it.flipX ? sw - inner.x0 : inner.x1;
+  return {at.x0 + int(std::ceil((ix0 + 1.5) / kx - 0.5)), at.y0 + int(std::ceil((inner.y0 + 1.5) / ky - 0.5)),
+          at.x0 + int(std::floor((ix1 - 1.5) / kx - 0.5)) + 1,
+          at.y0 + int(std::floor((inner.y1 - 1.5) / ky - 0.5)) + 1};
+}
+
+// x * k / 255 for each of a pixel's colours, rounded as pixman rounds a blend.
+inline std::uint32_t Darken(std::uint32_t p, std::uint32_t k) {
+  std::uint32_t rb = (p & 0xFF00FFu) * k + 0x800080u;
+  rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+  std::uint32_t g = (p & 0xFF00u) * k + 0x8000u;
+  g = ((g + ((g >> 8) & 0xFF00u)) >> 8) & 0xFF00u;
+  return 0xFF000000u | rb | g;
+}
+
+// Darken on four pixels at once.
+inline __m128i Darken4(__m128i p, __m128i k) {
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80);
+  auto mul = [&](__m128i x) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, k), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  const __m128i lo = mul(_mm_unpacklo_epi8(p, zero)), hi = mul(_mm_unpackhi_epi8(p, zero));
+  return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u)));
+}
+
+// A row of n pixels darkened by k/255, read from `at(i)`.
+template <typename At>
+void DarkenRow(std::uint32_t* out, int n, std::uint32_t k, At at) {
+  const __m128i kk = _mm_set1_epi16(short(k));
+  int x = 0;
+  for (; x + 4 <= n; x += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     Darken4(_mm_setr_epi32(int(at(x)), int(at(x + 1)), int(at(x + 2)), int(at(x + 3))), kk));
+  for (; x < n; ++x) out[x] = Darken(at(x), k);
+}
+
 }  // namespace
 
 struct Compositor::Impl {
@@ -494,6 +541,16 @@ struct Compositor::Impl {
   enum Resize : char { Resting, Resizing, Rough, Steady };
   std::vector<char> rough;  // per item of the list drawn
   char roughNow = Resting;
+  // A black shade drawn next over the item being drawn (a page's dimming
+  // overlay): where its flat middle lands and its alpha. The item darkens
+  // its own opaque pixels there (shadeMade), and the shade, drawn next,
+  // skips them (shadeDone).
+  PixelBox shadeBox, shadeMade, shadeDone;
+  std::uint32_t shadeAlpha = 0;
+  void LookAtShade(const engine::DrawItem& next);
+  void CopyDarkened(const PixelBox& dark, const std::uint32_t* bits, int bitsW, int bitsH, int bitsStride,
+                    const PixelBox& box, int srcX, int srcY, const engine::DrawItem& it, bool stretched,
+                    const PixelBox& at);
 };
 
 // Tiles whose items (or their order) changed since the last draw, as boxes:
@@ -751,19 +808,24 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
     if (!coloured && sw == img.width && !Empty(k.inner)) {
       // The flat middle, where every sample the filter takes is of its one
       // colour, is a flat rectangle; only the rest is stretched and blended.
-      const double kx = double(sw) / w, ky = double(sh) / h;
-      const int ix0 = it.flipX ? sw - k.inner.x1 : k.inner.x0, ix1 = it.flipX ? sw - k.inner.x0 : k.inner.x1;
-      const PixelBox flat = Intersect(box, {at.x0 + int(std::ceil((ix0 + 1.5) / kx - 0.5)),
-                                            at.y0 + int(std::ceil((k.inner.y0 + 1.5) / ky - 0.5)),
-                                            at.x0 + int(std::floor((ix1 - 1.5) / kx - 0.5)) + 1,
-                                            at.y0 + int(std::floor((k.inner.y1 - 1.5) / ky - 0.5)) + 1});
+      const PixelBox flat = Intersect(box, FlatOnFrame(it, k.inner));
       if (!Empty(flat)) {
         const std::uint32_t p = k.innerPixel, a = Mul255(p >> 24, ta);
         const pixman_color_t c{To16(Mul255((p >> 16) & 0xFF, ta)), To16(Mul255((p >> 8) & 0xFF, ta)),
                                To16(Mul255(p & 0xFF, ta)), To16(a)};
         Solid fill(c);
-        pixman_image_composite32(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, fill.image, nullptr, frame, 0, 0,
-                                 0, 0, flat.x0, flat.y0, flat.x1 - flat.x0, flat.y1 - flat.y0);
+        auto paintFlat = [&](const PixelBox& f) {
+          if (!Empty(f))
+            pixman_image_composite32(a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, fill.image, nullptr, frame, 0,
+                                     0, 0, 0, f.x0, f.y0, f.x1 - f.x0, f.y1 - f.y0);
+        };
+        // Where the picture under this shade darkened itself, the shade is laid already.
+        const PixelBox done = Intersect(flat, shadeDone);
+        if (Empty(done)) {
+          paintFlat(flat);
+        } else {
+          for (const PixelBox& f : Around(flat, done)) paintFlat(f);
+        }
         for (const PixelBox& r : Around(box, flat))
           if (!Empty(r)) Lay(src, r, srcX + (r.x0 - box.x0), srcY + (r.y0 - box.y0), copy, ta);
         pixman_image_unref(src);
@@ -795,7 +857,22 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
                                                         const_cast<std::uint32_t*>(bits), bitsStride * 4);
       if (opaque) {
         if (stretchFilter) Stretch(opaque, it, sw, sh, stretchedAt, *stretchFilter);
-        Lay(opaque, solid, srcX + (solid.x0 - box.x0), srcY + (solid.y0 - box.y0), true, ta);
+        // Under a black shade's flat middle the pixels are copied darkened
+        // (one pass instead of a copy and a blend); the shade skips them.
+        PixelBox dark;
+        if (shadeAlpha > 0 && (!stretchFilter || *stretchFilter == Filter::Rough)) {
+          dark = Intersect(solid, shadeBox);
+          if ((dark.x1 - dark.x0) * (dark.y1 - dark.y0) < kCoverArea) dark = {};
+        }
+        if (Empty(dark)) {
+          Lay(opaque, solid, srcX + (solid.x0 - box.x0), srcY + (solid.y0 - box.y0), true, ta);
+        } else {
+          CopyDarkened(dark, bits, bitsW, bitsH, bitsStride, box, srcX, srcY, it, stretchFilter.has_value(),
+                       stretchedAt);
+          shadeMade = dark;
+          for (const PixelBox& r : Around(solid, dark))
+            if (!Empty(r)) Lay(opaque, r, srcX + (r.x0 - box.x0), srcY + (r.y0 - box.y0), true, ta);
+        }
         pixman_image_unref(opaque);
         for (const PixelBox& r : Around(box, solid))
           if (!Empty(r)) Lay(src, r, srcX + (r.x0 - box.x0), srcY + (r.y0 - box.y0), false, ta);
@@ -936,6 +1013,62 @@ void Compositor::Impl::Cover(const engine::DrawItem& it, const PixelBox& b, std:
   }
 }
 
+void Compositor::Impl::LookAtShade(const engine::DrawItem& next) {
+  if (!next.image || next.image->empty() || !Upright(next) || next.flipY || next.clipped ||
+      (next.srcW > 0 && next.srcW < next.image->width))
+    return;
+  if (ToByte(next.color.r) != 255 || ToByte(next.color.g) != 255 || ToByte(next.color.b) != 255) return;
+  const Known& k = Know(next);
+  if (k.uniform || Empty(k.inner) || (k.innerPixel & 0x00FFFFFFu) != 0) return;
+  const std::uint32_t a = Mul255(k.innerPixel >> 24, ToByte(next.color.a));
+  if (a == 0 || a == 255) return;
+  shadeBox = FlatOnFrame(next, k.inner);
+  shadeAlpha = a;
+}
+
+void Compositor::Impl::CopyDarkened(const PixelBox& dark, const std::uint32_t* bits, int bitsW, int bitsH,
+                                    int bitsStride, const PixelBox& box, int srcX, int srcY,
+                                    const engine::DrawItem& it, bool stretched, const PixelBox& at) {
+  const std::uint32_t k = 255 - shadeAlpha;
+  // The source column and row of each frame pixel: offset as laid, or by
+  // the nearest pixel of a rough stretch (as pixman picks it), held at the edges.
+  const double kx = stretched ? double(bitsW) / (at.x1 - at.x0) : 1.0,
+               ky = stretched ? double(bitsH) / (at.y1 - at.y0) : 1.0;
+  auto column = [&](int x) {
+    if (!stretched) return srcX + (x - box.x0);
+    const double u = it.flipX ? (at.x1 - (x + 0.5)) * kx : (x + 0.5 - at.x0) * kx;
+    return std::clamp(int(std::floor(u - 1e-9)), 0, bitsW - 1);
+  };
+  auto row = [&](int y) {
+    if (!stretched) return srcY + (y - box.y0);
+    return std::clamp(int(std::floor((y + 0.5 - at.y0) * ky - 1e-9)), 0, bitsH - 1);
+  };
+  pixman_region32_t part;
+  pixman_region32_init_rect(&part, dark.x0, dark.y0, unsigned(dark.x1 - dark.x0),
+                            unsigned(dark.y1 - dark.y0));
+  pixman_region32_intersect(&part, &part, paint);
+  int n = 0;
+  const pixman_box32_t* rects = pixman_region32_rectangles(&part, &n);
+  std::vector<int> columns;
+  for (int r = 0; r < n; ++r) {
+    const pixman_box32_t& b = rects[r];
+    columns.resize(std::size_t(b.x2 - b.x1));
+    for (int x = b.x1; x < b.x2; ++x) columns[std::size_t(x - b.x1)] = column(x);
+    for (int y = b.y1; y < b.y2; ++y) {
+      const std::uint32_t* in = bits + std::size_t(row(y)) * std::size_t(bitsStride);
+      std::uint32_t* out = pixels.data() + std::size_t(y) * std::size_t(width) + std::size_t(b.x1);
+      if (!stretched) {
+        const std::uint32_t* from = in + columns.front();
+        DarkenRow(out, b.x2 - b.x1, k, [from](int x) { return from[x]; });
+      } else {
+        const int* c = columns.data();
+        DarkenRow(out, b.x2 - b.x1, k, [in, c](int x) { return in[c[x]]; });
+      }
+    }
+  }
+  pixman_region32_fini(&part);
+}
+
 void Compositor::Impl::DrawItem(const engine::DrawItem& it, const PixelBox& b) {
   if (Empty(b)) return;
   pixman_box32_t pb{b.x0, b.y0, b.x1, b.y1};
@@ -1028,9 +1161,14 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
         pixman_image_set_clip_region32(m.frame, m.paint);
       }
       m.roughNow = m.rough[i];
+      m.shadeDone = std::exchange(m.shadeMade, PixelBox{});
+      m.shadeAlpha = 0;
+      if (i + 1 < list.items.size()) m.LookAtShade(list.items[i + 1]);
       m.DrawItem(list.items[i], m.reach[i]);
     }
     m.roughNow = Impl::Resting;
+    m.shadeMade = m.shadeDone = {};
+    m.shadeAlpha = 0;
     m.paint = &m.region;
     pixman_image_set_clip_region32(m.frame, nullptr);
     for (pixman_region32_t& v : visible) pixman_region32_fini(&v);
