@@ -219,9 +219,13 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
   for (int by = 0; by < h; by += kBlockH)
     for (int bx = 0; bx < w; bx += kBlockW) {
       const int nbx = bx + kBlockW < w ? bx + kBlockW : 0, nby = bx + kBlockW < w ? by : by + kBlockH;
+      // The part of row y's disc within the block starting at column x.
+      auto within = [&](int y, int x) {
+        return std::pair{std::max(x, spans[std::size_t(y)].first),
+                         std::min(x + kBlockW, spans[std::size_t(y)].second)};
+      };
       for (int y = nby; y < std::min(h, nby + kBlockH); ++y) {
-        const int x0 = std::max(nbx, spans[std::size_t(y)].first),
-                  x1 = std::min(nbx + kBlockW, spans[std::size_t(y)].second);
+        const auto [x0, x1] = within(y, nbx);
         if (x1 <= x0) continue;
         std::int32_t u, v;
         source(x0, y, u, v);
@@ -229,8 +233,7 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
           __builtin_prefetch(in + std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16));
       }
       for (int y = by; y < std::min(h, by + kBlockH); ++y) {
-        const int x0 = std::max(bx, spans[std::size_t(y)].first),
-                  x1 = std::min(bx + kBlockW, spans[std::size_t(y)].second);
+        const auto [x0, x1] = within(y, bx);
         if (x1 <= x0) continue;
         std::int32_t u, v;
         source(x0, y, u, v);
