@@ -12,13 +12,19 @@ namespace {
 
 using TextPictureTest = enginetest::WorldTest;
 
-TEST_F(TextPictureTest, SetAgainOnlyWhenItsSizeRests) {
+// A label of 300 x 80 on a canvas, reading "1,000".
+engine::Text* Label(engine::World& world) {
   auto* canvas = world.CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
   auto* label = world.CreateObject("Label", canvas);
   label->AddComponent<engine::RectTransform>(engine::Vec2{300, 80});
   auto* text = label->AddComponent<engine::Text>();
   text->text = "1,000";
+  return text;
+}
+
+TEST_F(TextPictureTest, SetAgainOnlyWhenItsSizeRests) {
+  engine::Text* text = Label(world);
   text->fontSize = 40;
   engine::SceneRenderer scene;
   engine::DrawList list;
@@ -36,7 +42,7 @@ TEST_F(TextPictureTest, SetAgainOnlyWhenItsSizeRests) {
   std::set<std::uint64_t> pictures;
   for (int i = 0; i <= 30; ++i) {
     float s = 1.0f + 0.1f * (i <= 15 ? i / 15.0f : (30 - i) / 15.0f);
-    label->localScale = {s, s, 1};
+    text->gameObject()->localScale = {s, s, 1};
     Frames(1);
     engine::DrawItem it = picture();
     pictures.insert(it.textureId);
@@ -45,7 +51,7 @@ TEST_F(TextPictureTest, SetAgainOnlyWhenItsSizeRests) {
   EXPECT_LE(pictures.size(), 2u);
 
   // Resting at a new size: set at that size within a few frames.
-  label->localScale = {1.5f, 1.5f, 1};
+  text->gameObject()->localScale = {1.5f, 1.5f, 1};
   for (int i = 0; i < 4; ++i) {
     Frames(1);
     picture();
@@ -59,12 +65,7 @@ TEST_F(TextPictureTest, SetAgainOnlyWhenItsSizeRests) {
 }
 
 TEST_F(TextPictureTest, SetAtTheDetailAskedWithItsSizeOnScreenKept) {
-  auto* canvas = world.CreateObject("Canvas");
-  canvas->AddComponent<engine::Canvas>();
-  auto* label = world.CreateObject("Label", canvas);
-  label->AddComponent<engine::RectTransform>(engine::Vec2{300, 80});
-  auto* text = label->AddComponent<engine::Text>();
-  text->text = "1,000";
+  engine::Text* text = Label(world);
   engine::SceneRenderer scene;
   engine::DrawList list;
   scene.SetDetail(2.0f);

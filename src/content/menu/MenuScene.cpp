@@ -42,8 +42,7 @@ std::vector<std::string> MenuSceneAssets() {
   for (art::ButtonPlate p : art::kButtonPlates) paths.push_back(art::ButtonPlatePath(p));
   for (const std::string& id : art::AvatarIds()) paths.push_back(game::AvatarSpritePath(id));
   paths.push_back(game::ChipSpritePath(1000));
-  for (const std::string& p : WheelArtPaths())
-    if (p != kWheelPath) paths.push_back(p);
+  for (const std::string& p : WheelArtPaths()) paths.push_back(p);
   const std::vector<std::string> later = MenuLaterAssets();
   std::erase_if(
       paths, [&](const std::string& p) { return std::find(later.begin(), later.end(), p) != later.end(); });
@@ -59,7 +58,6 @@ engine::SceneDefinition MenuSceneDefinition() {
   def.build = [](engine::World& world) {
     kit::RegisterUiArt(world.resources);
     menu::RegisterMenuArt(world.resources);
-    menu::RegisterPanelArt(world.resources);
     world.resources.DrawLater(menu::MenuLaterAssets());
     AddProfile(world);
     AddSceneCompanions(world, true);
