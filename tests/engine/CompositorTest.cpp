@@ -343,32 +343,56 @@ TEST(CompositorTest, APictureNamingItsOpaqueBoxesDrawsTheSame) {
 namespace engine {
 namespace {
 
-// A page under its dimming shade: where the shade's flat black middle lies
-// over the page's opaque middle, the page is copied darkened in one pass;
-// the frame is the same as the page copied and the shade blended over it.
+// A page under its dimming shade: where the shade's flat middle (black, or
+// a dark tint) lies over the page's opaque middle, the page is copied
+// darkened in one pass; the frame is the same as the page copied and the
+// shade blended over it.
 TEST(CompositorTest, APageUnderItsShadeIsTheSameDarkenedInOnePass) {
   static const ImagePtr page = Card(400, 560);  // opaque but for its rounded corners
-  const ImagePtr shade = [] {
+  auto shadeOf = [](std::uint32_t middle) {
     auto img = std::make_shared<Image>(400, 560);
     for (int y = 0; y < 560; ++y)
       for (int x = 0; x < 400; ++x) {
         const bool edge = x < 6 || y < 6 || x >= 394 || y >= 554;
-        img->pixels[std::size_t(y * 400 + x)] = edge ? 0x40000000u : 0xFF000000u;
+        img->pixels[std::size_t(y * 400 + x)] = edge ? 0x40000000u : middle;
       }
-    return img;
-  }();
-  for (float alpha : {0.05f, 0.4f, 0.69f}) {
-    DrawList together;
-    together.background = {0.1f, 0.1f, 0.1f, 1};
-    together.items.push_back(Picture(page, 10, {540, 900}, 400, 560));
-    together.items.push_back(Picture(shade, 11, {540, 900}, 400, 560, 0, {1, 1, 1, alpha}));
-    // The same with a clear item between them: drawn one after the other.
-    DrawList apart = together;
-    apart.items.insert(apart.items.begin() + 1, Flat({10, 10}, 4, 4, {0, 0, 0, 0}));
+    return ImagePtr(img);
+  };
+  for (std::uint32_t middle : {0xFF000000u, 0xFF050207u, 0xC0302010u})
+    for (float alpha : {0.05f, 0.4f, 0.69f}) {
+      DrawList together;
+      together.background = {0.1f, 0.1f, 0.1f, 1};
+      together.items.push_back(Picture(page, 10, {540, 900}, 400, 560));
+      together.items.push_back(Picture(shadeOf(middle), 11, {540, 900}, 400, 560, 0, {1, 1, 1, alpha}));
+      // The same with a clear item between them: drawn one after the other.
+      DrawList apart = together;
+      apart.items.insert(apart.items.begin() + 1, Flat({10, 10}, 4, 4, {0, 0, 0, 0}));
+      Compositor a(kScreenWidth, kScreenHeight), b(kScreenWidth, kScreenHeight);
+      a.Draw(together, false);
+      b.Draw(apart, false);
+      EXPECT_EQ(Compare(a.pixels(), b.pixels(), 0).farShare, 0.0)
+          << "middle " << std::hex << middle << std::dec << ", alpha " << alpha;
+    }
+  // On the move, drawn frame after frame: the page stretched as it goes
+  // (partly off the frame's edge), the shade smaller than the page.
+  for (std::uint32_t middle : {0xFF000000u, 0xFF050207u}) {
+    const ImagePtr shade = shadeOf(middle);
     Compositor a(kScreenWidth, kScreenHeight), b(kScreenWidth, kScreenHeight);
-    a.Draw(together, false);
-    b.Draw(apart, false);
-    EXPECT_EQ(Compare(a.pixels(), b.pixels(), 0).farShare, 0.0) << "alpha " << alpha;
+    for (int f = 0; f < 24; ++f) {
+      const float x = 700.0f + 17.0f * float(f), w = 560.0f - 3.0f * float(f % 13), h = w * 1.38f;
+      DrawList together;
+      together.background = {0.1f, 0.1f, 0.1f, 1};
+      together.items.push_back(Picture(page, 10, {x, 880}, w, h));
+      together.items.push_back(
+          Picture(shade, 11, {x, 870}, w * 0.91f, h * 0.93f, 0, {1, 1, 1, 0.2f + 0.015f * float(f)}));
+      DrawList apart = together;
+      apart.items.insert(apart.items.begin() + 1, Flat({10, 10}, 4, 4, {0, 0, 0, 0}));
+      a.Draw(together, true);
+      b.Draw(apart, true);
+      const Difference d = Compare(a.pixels(), b.pixels(), 0);
+      ASSERT_EQ(d.farShare, 0.0) << "middle " << std::hex << middle << std::dec << ", frame " << f
+                                 << ", worst " << d.worst;
+    }
   }
 }
 

@@ -358,35 +358,38 @@ PixelBox FlatOnFrame(const DrawItem& it, const PixelBox& inner) {
           at.y0 + int(std::floor((inner.y1 - 1.5) / ky - 0.5)) + 1};
 }
 
-// x * k / 255 for each of a pixel's colours, rounded as pixman rounds a blend.
-inline std::uint32_t Darken(std::uint32_t p, std::uint32_t k) {
+// A flat colour c (premultiplied, its alpha 255 - k) laid over an opaque
+// pixel p: c + p * k / 255 for each colour, rounded as pixman rounds a
+// blend. The sum never passes 255, as each colour of c is at most its alpha.
+inline std::uint32_t Darken(std::uint32_t p, std::uint32_t k, std::uint32_t c) {
   std::uint32_t rb = (p & 0xFF00FFu) * k + 0x800080u;
   rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
   std::uint32_t g = (p & 0xFF00u) * k + 0x8000u;
   g = ((g + ((g >> 8) & 0xFF00u)) >> 8) & 0xFF00u;
-  return 0xFF000000u | rb | g;
+  return (0xFF000000u | rb | g) + (c & 0x00FFFFFFu);
 }
 
-// Darken on four pixels at once.
-inline __m128i Darken4(__m128i p, __m128i k) {
+// Darken on four pixels at once; `c` holds the colour in each lane.
+inline __m128i Darken4(__m128i p, __m128i k, __m128i c) {
   const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80);
   auto mul = [&](__m128i x) {
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, k), half);
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
   };
   const __m128i lo = mul(_mm_unpacklo_epi8(p, zero)), hi = mul(_mm_unpackhi_epi8(p, zero));
-  return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u)));
+  return _mm_add_epi8(_mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u))), c);
 }
 
-// A row of n pixels darkened by k/255, read from `at(i)`.
+// A row of n pixels read from `at(i)`, the colour c with alpha 255 - k laid over them.
 template <typename At>
-void DarkenRow(std::uint32_t* out, int n, std::uint32_t k, At at) {
-  const __m128i kk = _mm_set1_epi16(short(k));
+void DarkenRow(std::uint32_t* out, int n, std::uint32_t k, std::uint32_t c, At at) {
+  const __m128i kk = _mm_set1_epi16(short(k)), cc = _mm_set1_epi32(int(c & 0x00FFFFFFu));
   int x = 0;
   for (; x + 4 <= n; x += 4)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                     Darken4(_mm_setr_epi32(int(at(x)), int(at(x + 1)), int(at(x + 2)), int(at(x + 3))), kk));
-  for (; x < n; ++x) out[x] = Darken(at(x), k);
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out + x),
+        Darken4(_mm_setr_epi32(int(at(x)), int(at(x + 1)), int(at(x + 2)), int(at(x + 3))), kk, cc));
+  for (; x < n; ++x) out[x] = Darken(at(x), k, c);
 }
 
 }  // namespace
@@ -541,12 +544,12 @@ struct Compositor::Impl {
   enum Resize : char { Resting, Resizing, Rough, Steady };
   std::vector<char> rough;  // per item of the list drawn
   char roughNow = Resting;
-  // A black shade drawn next over the item being drawn (a page's dimming
-  // overlay): where its flat middle lands and its alpha. The item darkens
-  // its own opaque pixels there (shadeMade), and the shade, drawn next,
-  // skips them (shadeDone).
+  // A dark shade drawn next over the item being drawn (a page's dimming
+  // overlay): where its flat middle lands, its alpha and its colour
+  // (premultiplied). The item darkens its own opaque pixels there
+  // (shadeMade), and the shade, drawn next, skips them (shadeDone).
   PixelBox shadeBox, shadeMade, shadeDone;
-  std::uint32_t shadeAlpha = 0;
+  std::uint32_t shadeAlpha = 0, shadeColor = 0;
   void LookAtShade(const engine::DrawItem& next);
   void CopyDarkened(const PixelBox& dark, const std::uint32_t* bits, int bitsW, int bitsH, int bitsStride,
                     const PixelBox& box, int srcX, int srcY, const engine::DrawItem& it, bool stretched,
@@ -857,7 +860,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
                                                         const_cast<std::uint32_t*>(bits), bitsStride * 4);
       if (opaque) {
         if (stretchFilter) Stretch(opaque, it, sw, sh, stretchedAt, *stretchFilter);
-        // Under a black shade's flat middle the pixels are copied darkened
+        // Under a shade's flat middle the pixels are copied darkened
         // (one pass instead of a copy and a blend); the shade skips them.
         PixelBox dark;
         if (shadeAlpha > 0 && (!stretchFilter || *stretchFilter == Filter::Rough)) {
@@ -1019,30 +1022,34 @@ void Compositor::Impl::LookAtShade(const engine::DrawItem& next) {
     return;
   if (ToByte(next.color.r) != 255 || ToByte(next.color.g) != 255 || ToByte(next.color.b) != 255) return;
   const Known& k = Know(next);
-  if (k.uniform || Empty(k.inner) || (k.innerPixel & 0x00FFFFFFu) != 0) return;
-  const std::uint32_t a = Mul255(k.innerPixel >> 24, ToByte(next.color.a));
+  if (k.uniform || Empty(k.inner)) return;
+  const std::uint32_t ta = ToByte(next.color.a), a = Mul255(k.innerPixel >> 24, ta);
   if (a == 0 || a == 255) return;
   shadeBox = FlatOnFrame(next, k.inner);
   shadeAlpha = a;
+  const std::uint32_t p = k.innerPixel;
+  shadeColor = Mul255((p >> 16) & 0xFF, ta) << 16 | Mul255((p >> 8) & 0xFF, ta) << 8 | Mul255(p & 0xFF, ta);
 }
 
 void Compositor::Impl::CopyDarkened(const PixelBox& dark, const std::uint32_t* bits, int bitsW, int bitsH,
                                     int bitsStride, const PixelBox& box, int srcX, int srcY,
                                     const engine::DrawItem& it, bool stretched, const PixelBox& at) {
   const std::uint32_t k = 255 - shadeAlpha;
-  // The source column and row of each frame pixel: offset as laid, or by
-  // the nearest pixel of a rough stretch (as pixman picks it), held at the edges.
+  // The source column and row of each frame pixel: offset as laid, or the
+  // nearest pixel of a rough stretch, held at the edges, picked as pixman
+  // picks it: through Stretch's transform in 16.16 fixed point, the pixel's
+  // middle mapped and rounded, a hair taken off so that a half rounds down.
   const double kx = stretched ? double(bitsW) / (at.x1 - at.x0) : 1.0,
                ky = stretched ? double(bitsH) / (at.y1 - at.y0) : 1.0;
-  auto column = [&](int x) {
-    if (!stretched) return srcX + (x - box.x0);
-    const double u = it.flipX ? (at.x1 - (x + 0.5)) * kx : (x + 0.5 - at.x0) * kx;
-    return std::clamp(int(std::floor(u - 1e-9)), 0, bitsW - 1);
+  auto fixed = [](double d) { return std::int64_t(std::floor(d * 65536.0 + 0.5)); };
+  const std::int64_t mx = fixed(it.flipX ? -kx : kx), ox = fixed(it.flipX ? at.x1 * kx : -at.x0 * kx),
+                     my = fixed(ky), oy = fixed(-at.y0 * ky);
+  auto nearest = [](std::int64_t m, std::int64_t o, int x, int n) {
+    const std::int64_t v = m * x + o + ((m * 0x8000 + 0x8000) >> 16);
+    return int(std::clamp<std::int64_t>((v - 1) >> 16, 0, n - 1));
   };
-  auto row = [&](int y) {
-    if (!stretched) return srcY + (y - box.y0);
-    return std::clamp(int(std::floor((y + 0.5 - at.y0) * ky - 1e-9)), 0, bitsH - 1);
-  };
+  auto column = [&](int x) { return stretched ? nearest(mx, ox, x, bitsW) : srcX + (x - box.x0); };
+  auto row = [&](int y) { return stretched ? nearest(my, oy, y, bitsH) : srcY + (y - box.y0); };
   pixman_region32_t part;
   pixman_region32_init_rect(&part, dark.x0, dark.y0, unsigned(dark.x1 - dark.x0),
                             unsigned(dark.y1 - dark.y0));
@@ -1059,10 +1066,10 @@ void Compositor::Impl::CopyDarkened(const PixelBox& dark, const std::uint32_t* b
       std::uint32_t* out = pixels.data() + std::size_t(y) * std::size_t(width) + std::size_t(b.x1);
       if (!stretched) {
         const std::uint32_t* from = in + columns.front();
-        DarkenRow(out, b.x2 - b.x1, k, [from](int x) { return from[x]; });
+        DarkenRow(out, b.x2 - b.x1, k, shadeColor, [from](int x) { return from[x]; });
       } else {
         const int* c = columns.data();
-        DarkenRow(out, b.x2 - b.x1, k, [in, c](int x) { return in[c[x]]; });
+        DarkenRow(out, b.x2 - b.x1, k, shadeColor, [in, c](int x) { return in[c[x]]; });
       }
     }
   }
