@@ -1,6 +1,7 @@
 #include "engine/raster/Compositor.h"
 
 #include <emmintrin.h>
+#include <immintrin.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -380,11 +381,43 @@ inline __m128i Darken4(__m128i p, __m128i k, __m128i c) {
   return _mm_add_epi8(_mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u))), c);
 }
 
-// A row of n pixels read from `at(i)`, the colour c with alpha 255 - k laid over them.
-template <typename At>
-void DarkenRow(std::uint32_t* out, int n, std::uint32_t k, std::uint32_t c, At at) {
-  const __m128i kk = _mm_set1_epi16(short(k)), cc = _mm_set1_epi32(int(c & 0x00FFFFFFu));
+// Darken on eight pixels at once, where the processor can (most can).
+__attribute__((target("avx2"))) inline __m256i Darken8(__m256i p, __m256i k, __m256i c) {
+  const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(0x80);
+  const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), k), half),
+                hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), k), half);
+  const __m256i l = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8),
+                h = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
+  return _mm256_add_epi8(_mm256_or_si256(_mm256_packus_epi16(l, h), _mm256_set1_epi32(int(0xFF000000u))), c);
+}
+
+// The first pixels of a row darkened eight at a time: read in a run from
+// `from`, or picked from `in` at the columns `cols`. Returns how many.
+__attribute__((target("avx2"))) int DarkenWide(std::uint32_t* out, int n, std::uint32_t k, std::uint32_t c,
+                                               const std::uint32_t* from, const std::uint32_t* in,
+                                               const int* cols) {
+  const __m256i kk = _mm256_set1_epi16(short(k)), cc = _mm256_set1_epi32(int(c & 0x00FFFFFFu));
   int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i p =
+        from ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x))
+             : _mm256_i32gather_epi32(reinterpret_cast<const int*>(in),
+                                      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + x)), 4);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), Darken8(p, kk, cc));
+  }
+  return x;
+}
+
+bool Wide() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+
+// A row of n pixels read from `at(i)`, the colour c with alpha 255 - k laid
+// over them; `x` of them done already.
+template <typename At>
+void DarkenRow(std::uint32_t* out, int n, std::uint32_t k, std::uint32_t c, At at, int x = 0) {
+  const __m128i kk = _mm_set1_epi16(short(k)), cc = _mm_set1_epi32(int(c & 0x00FFFFFFu));
   for (; x + 4 <= n; x += 4)
     _mm_storeu_si128(
         reinterpret_cast<__m128i*>(out + x),
@@ -437,6 +470,10 @@ struct Compositor::Impl {
   std::size_t turnedBytes = 0;
   std::size_t madeThisFrame = 0;
   Image scratch;  // a turned or tinted picture made for one draw
+  // The memory of turns let go, for the next ones (bounded).
+  std::vector<std::vector<std::uint32_t>> spares;
+  std::size_t spareBytes = 0;
+  static constexpr std::size_t kSpareBytes = 4u << 20;
   static constexpr std::size_t kMadePerFrame = 1u << 20;
   static constexpr std::size_t kSmallBytes = 64u << 10;
   static constexpr std::size_t kTurnedBytes = 12u << 20;
@@ -945,7 +982,24 @@ const Image& Compositor::Impl::Rendition(std::uint64_t key, int w, int h,
     t.budget = budget;
     target = &t.picture;
   }
-  *target = Image(w, h);
+  // Made in the memory of a turn gone, if one's fits (not much larger): a
+  // picture turning on every frame then touches no new pages.
+  const std::size_t n = std::size_t(w) * std::size_t(h);
+  target->width = w, target->height = h;
+  target->detail = 1.0f;
+  target->solidBoxes.clear();
+  if (target->pixels.capacity() < n) {
+    auto best = spares.end();
+    for (auto s = spares.begin(); s != spares.end(); ++s)
+      if (s->capacity() >= n && s->capacity() <= 2 * n && (best == spares.end() || s->capacity() < best->capacity()))
+        best = s;
+    if (best != spares.end()) {
+      spareBytes -= best->capacity() * 4;
+      target->pixels.swap(*best);
+      spares.erase(best);
+    }
+  }
+  target->pixels.assign(n, 0u);
   make(*target);
   return *target;
 }
@@ -991,6 +1045,10 @@ void Compositor::Impl::ForgetTurns() {
                                                                                          : 300u;
     if (frameCount - t.lastFrame > life) {
       BytesOf(t.budget) -= t.picture.pixels.size() * 4;
+      if (t.budget == Budget::Turns && spareBytes + t.picture.pixels.capacity() * 4 <= kSpareBytes) {
+        spareBytes += t.picture.pixels.capacity() * 4;
+        spares.push_back(std::move(it->second.picture.pixels));
+      }
       it = turned.erase(it);
     } else {
       ++it;
@@ -1066,10 +1124,12 @@ void Compositor::Impl::CopyDarkened(const PixelBox& dark, const std::uint32_t* b
       std::uint32_t* out = pixels.data() + std::size_t(y) * std::size_t(width) + std::size_t(b.x1);
       if (!stretched) {
         const std::uint32_t* from = in + columns.front();
-        DarkenRow(out, b.x2 - b.x1, k, shadeColor, [from](int x) { return from[x]; });
+        const int done = Wide() ? DarkenWide(out, b.x2 - b.x1, k, shadeColor, from, nullptr, nullptr) : 0;
+        DarkenRow(out, b.x2 - b.x1, k, shadeColor, [from](int x) { return from[x]; }, done);
       } else {
         const int* c = columns.data();
-        DarkenRow(out, b.x2 - b.x1, k, shadeColor, [in, c](int x) { return in[c[x]]; });
+        const int done = Wide() ? DarkenWide(out, b.x2 - b.x1, k, shadeColor, nullptr, in, c) : 0;
+        DarkenRow(out, b.x2 - b.x1, k, shadeColor, [in, c](int x) { return in[c[x]]; }, done);
       }
     }
   }
