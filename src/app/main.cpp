@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
 
   engine::World world;
   world.app.persistentDataPath = data;
+  world.app.cachePath = platform::DefaultCacheFolder();
   world.app.languageOverride = cl.lang;
   world.app.desktopNotifications = !cl.headless;
   app::SetUpDesktopWindow(cl, data, options, world);

@@ -28,14 +28,19 @@
 namespace content {
 namespace {
 
-// With BLACKJACK_PICTURE_CACHE naming a folder, the art drawn is kept there
-// for later runs of this same program file (the test suite sets it: each of
-// its hundreds of worlds would draw the same art again). A rebuilt program
-// gets a folder of its own, so no run ever shows art of another build.
-void KeepPicturesWhenAsked(engine::Resources& resources) {
-  const char* folder = std::getenv("BLACKJACK_PICTURE_CACHE");
+// The art drawn is kept for later runs of this same program file in the
+// user's cache folder, or in the folder BLACKJACK_PICTURE_CACHE names (the
+// test suite's: each of its hundreds of worlds would draw the same art
+// again): the next start reads its pictures instead of drawing them. A
+// rebuilt program gets a folder of its own, so no run ever shows art of
+// another build; a kept picture cut short or damaged is drawn again.
+void KeepPictures(engine::World& world) {
+  const char* asked = std::getenv("BLACKJACK_PICTURE_CACHE");
+  const std::string folder = asked && *asked                  ? std::string(asked)
+                             : world.app.cachePath.empty() ? std::string()
+                                                            : world.app.cachePath + "/pictures";
   struct stat exe {};
-  if (!folder || !*folder || ::stat("/proc/self/exe", &exe) != 0) return;
+  if (folder.empty() || ::stat("/proc/self/exe", &exe) != 0) return;
   std::error_code ec;
   const std::string program = std::filesystem::read_symlink("/proc/self/exe", ec).filename().string() + "-";
   const std::filesystem::path root(folder);
@@ -47,13 +52,13 @@ void KeepPicturesWhenAsked(engine::Resources& resources) {
     for (const auto& e : std::filesystem::directory_iterator(root, ec))
       if (e.path().filename().string().rfind(program, 0) == 0) std::filesystem::remove_all(e.path(), ec);
   }
-  resources.UsePictureFolder(mine);
+  world.resources.UsePictureFolder(mine);
 }
 
 }  // namespace
 
 void RegisterContent(engine::World& world) {
-  KeepPicturesWhenAsked(world.resources);
+  KeepPictures(world);
   // Texts come from the game's own files; the command line may choose the language.
   game::LocalizationManager::SetTextLoader(LocalizationTextLoader());
   if (world.app.languageOverride == "tr")

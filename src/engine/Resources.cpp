@@ -102,8 +102,14 @@ ImagePtr SpriteData::image() const {
                            ? ReadPicture(file_, *img) && img->width == width && img->height == height
                            : Unpack(packed_, *img);
     if (!whole) {
+      // A kept file gone or damaged meanwhile (another build of the game
+      // cleared the folder) is drawn again; pixels packed here cannot fail.
       LogError("Resources: the picture \"" + path + "\" did not unpack");
-      *img = Image(width, height);
+      Image again = redraw_ ? redraw_() : Image();
+      if (again.width == width && again.height == height)
+        *img = std::move(again);
+      else
+        *img = Image(width, height);
     }
     img->detail = detail_;
     image_ = std::move(img);
@@ -171,6 +177,20 @@ bool Resources::HasSprite(std::string_view path) const { return FindSprite(path)
 
 Sprite Resources::LoadSprite(std::string_view path) { return Load(path, nullptr); }
 
+Image Resources::DrawOrRead(const std::function<Image()>& draw, std::string_view path, float detail,
+                            std::filesystem::path* kept) const {
+  DrawingDetailScope scope(detail);
+  if (pictureFolder_.empty()) return draw();
+  std::filesystem::path file = PictureFile(pictureFolder_, path, detail);
+  Image image;
+  if (!ReadPicture(file, image)) {
+    image = draw();
+    if (!WritePicture(file, image)) file.clear();
+  }
+  if (kept) *kept = std::move(file);
+  return image;
+}
+
 Sprite Resources::Load(std::string_view path, bool* made) {
   SpriteEntry* e = FindSprite(path);
   if (!e) {
@@ -179,21 +199,8 @@ Sprite Resources::Load(std::string_view path, bool* made) {
   }
   std::call_once(e->once, [&] {
     std::filesystem::path file;
-    auto image = std::make_shared<Image>();
     const float detail = detail_.load();
-    {
-      DrawingDetailScope scope(detail);
-      // The folder keeps pictures of the nominal detail only.
-      if (!pictureFolder_.empty() && detail == 1.0f) {
-        file = PictureFile(pictureFolder_, path);
-        if (!ReadPicture(file, *image)) {
-          *image = e->draw();
-          if (!WritePicture(file, *image)) file.clear();
-        }
-      } else {
-        *image = e->draw();
-      }
-    }
+    auto image = std::make_shared<Image>(DrawOrRead(e->draw, path, detail, &file));
     // A picture drawn finer has as many more pixels per unit: the same size in the world.
     const float ppu = e->pixelsPerUnit * image->detail;
     // Made here, not const yet: it learns the clock it sleeps by.
@@ -202,6 +209,12 @@ Sprite Resources::Load(std::string_view path, bool* made) {
         std::const_pointer_cast<SpriteData>(MakeSprite(std::move(image), std::string(path), ppu, e->pivot));
     sprite->detail_ = drawnAt;
     sprite->clock_ = &clock_;
+    if (!file.empty()) {
+      sprite->redraw_ = [draw = e->draw, detail] {
+        DrawingDetailScope scope(detail);
+        return draw();
+      };
+    }
     sprite->file_ = std::move(file);
     sprite->lastUse_ = clock_.epoch.load();
     if (sprite->awake_) ++clock_.awake;
@@ -233,11 +246,7 @@ void Resources::Redraw(float detail, std::uint32_t generation) {
                         [](const auto& m) { return m.second->awake_.load(std::memory_order_relaxed); });
   for (auto& [e, sprite] : made) {
     if (detailGeneration_.load() != generation) return;
-    Image drawn;
-    {
-      DrawingDetailScope scope(detail);
-      drawn = e->draw();
-    }
+    Image drawn = DrawOrRead(e->draw, sprite->path, detail);
     if (drawn.empty()) continue;
     Redrawn r{sprite, e->pixelsPerUnit * drawn.detail, nullptr, {}, drawn.width, drawn.height, drawn.detail};
     if (sprite->awake_.load(std::memory_order_relaxed))
@@ -270,6 +279,7 @@ std::size_t Resources::AdoptRedrawn() {
     s->detail_ = r.detail;
     s->id = nextResourceId++;  // a new texture to every cache of the old one
     s->file_.clear();          // a kept file holds the old picture
+    s->redraw_ = nullptr;
     if (r.image) {
       s->image_ = std::move(r.image);
       s->packed_.clear();
@@ -498,10 +508,7 @@ void Resources::DrawLater(const std::vector<std::string>& paths) {
       sprite->clock_ = &clock_;
       sprite->lastUse_ = clock_.epoch.load();
       sprite->nominalPixelsPerUnit_ = e->pixelsPerUnit;
-      sprite->drawPending_ = [draw = e->draw, detail] {
-        DrawingDetailScope scope(detail);
-        return draw();
-      };
+      sprite->drawPending_ = [this, draw = e->draw, path, detail] { return DrawOrRead(draw, path, detail); };
       sprite->pending_ = true;
       later.push_back({sprite, sprite->drawPending_});
       e->sprite = std::move(sprite);

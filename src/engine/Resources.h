@@ -63,6 +63,7 @@ struct SpriteData {
   mutable std::atomic<bool> awake_{false};    // image_ is set: read without the lock
   mutable std::vector<std::uint8_t> packed_;  // the pixels, deflated, once it has slept
   std::filesystem::path file_;                // or a file holding them (Resources::UsePictureFolder)
+  std::function<Image()> redraw_;             // draws it again if that file fails
   float detail_ = 1.0f;                       // the picture's, kept while it sleeps
   mutable std::atomic<std::uint32_t> lastUse_{0};
   struct SleepClock* clock_ = nullptr;  // the owning resources'; null: never sleeps
@@ -142,8 +143,9 @@ class Resources {
 
   // Pictures are kept as files in `folder`: one found there is read instead
   // of drawn, one drawn is written there, and one put to sleep drops its
-  // pixels without packing them. For runs that draw the same art many times
-  // over (a test suite); the folder must belong to one build of the art.
+  // pixels without packing them. For runs that draw the same art again (the
+  // game's next start, a test suite's next world); the folder must belong to
+  // one build of the art. Call before any picture is made.
   void UsePictureFolder(std::filesystem::path folder);
 
   // Called now and then (the world does, every couple of seconds of frames):
@@ -183,6 +185,10 @@ class Resources {
     std::thread worker;
   };
   SpriteEntry* FindSprite(std::string_view path) const;
+  // The picture of `path` at `detail`: read from the picture folder if it
+  // is kept there, else drawn (and kept there; `kept` tells where).
+  Image DrawOrRead(const std::function<Image()>& draw, std::string_view path, float detail,
+                   std::filesystem::path* kept = nullptr) const;
   // LoadSprite, telling whether this call made the picture.
   Sprite Load(std::string_view path, bool* made);
   // Packs a picture not asked for since it was made, and lets its pixels go.

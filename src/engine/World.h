@@ -63,6 +63,7 @@ class AsyncOperation {
 // Services of the application around the game.
 struct Application {
   std::string persistentDataPath;  // the per-user data folder
+  std::string cachePath;           // the per-user cache folder (what can be made again); empty: none
   std::string languageOverride;    // "tr" or "en" from the command line; empty: the system's
   bool quitRequested = false;
   // Whether reminders can be shown through the desktop's notification

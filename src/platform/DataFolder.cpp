@@ -13,6 +13,12 @@ std::string DefaultDataFolder() {
   return ".blackjack";
 }
 
+std::string DefaultCacheFolder() {
+  if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) return std::string(x) + "/blackjack";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.cache/blackjack";
+  return {};
+}
+
 bool EnsureFolder(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);

@@ -7,6 +7,9 @@
 namespace platform {
 
 std::string DefaultDataFolder();
+// The per-user cache folder, for what the game can make again (its drawn
+// art): $XDG_CACHE_HOME/blackjack, else ~/.cache/blackjack; empty without a home.
+std::string DefaultCacheFolder();
 // Creates the folder (and its parents); false when it cannot be made.
 bool EnsureFolder(const std::string& path);
 

@@ -1,9 +1,12 @@
 // Pictures not asked for in a while sleep packed, and wake the same to the
 // last pixel; pictures in use stay awake.
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "WorldFixture.h"
+#include "engine/DrawingDetail.h"
 #include "engine/PictureFolder.h"
 #include "platform/TestTempDir.h"
 
@@ -113,6 +116,48 @@ TEST(PictureFolderTest, PicturesAreDrawnOnceAndReadBackWhole) {
   EXPECT_TRUE(r.LoadSprite("Textures/kept")->image()->pixels == Pattern(6).pixels);
   EXPECT_EQ(draws, 2);
   EXPECT_TRUE(engine::ReadPicture(file, partial)) << "written whole again";
+  // A byte damaged in the middle: the file does not unpack.
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(std::streamoff(std::filesystem::file_size(file) / 2));
+    f.put('\x5a');
+  }
+  EXPECT_FALSE(engine::ReadPicture(file, partial));
+}
+
+// A picture drawn at another detail is kept in a file of its own, with the
+// detail it was drawn at; one whose file goes while it sleeps is drawn again.
+TEST(PictureFolderTest, EachDetailIsKeptApartAndALostFileIsDrawnAgain) {
+  testing_support::TempDir dir;
+  int draws = 0;
+  auto draw = [&] {
+    ++draws;
+    engine::Image img = Pattern(7);
+    img.detail = engine::DrawingDetail();
+    return img;
+  };
+  for (float detail : {1.0f, 0.5f}) {
+    engine::Resources r;
+    r.SetDetail(detail);
+    r.UsePictureFolder(dir.path());
+    r.RegisterSprite("Textures/kept", draw);
+    r.Warm({"Textures/kept"}, nullptr, 1, /*asleep=*/true);
+    EXPECT_EQ(r.LoadSprite("Textures/kept")->image()->detail, detail);
+  }
+  EXPECT_EQ(draws, 2);
+  engine::Image back;
+  ASSERT_TRUE(engine::ReadPicture(engine::PictureFile(dir.path(), "Textures/kept", 0.5f), back));
+  EXPECT_EQ(back.detail, 0.5f);
+  engine::Resources r;
+  r.UsePictureFolder(dir.path());
+  r.RegisterSprite("Textures/kept", draw);
+  r.Warm({"Textures/kept"}, nullptr, 1, /*asleep=*/true);
+  engine::Sprite s = r.LoadSprite("Textures/kept");
+  EXPECT_EQ(draws, 2) << "read, not drawn";
+  std::filesystem::remove_all(dir.path());
+  ASSERT_TRUE(s->image());
+  EXPECT_TRUE(s->image()->pixels == Pattern(7).pixels);
+  EXPECT_EQ(draws, 3);
 }
 
 }  // namespace
