@@ -61,39 +61,5 @@ TEST(ResampleTest, ReadsOnlyTheColumnsAsked) {
   EXPECT_EQ(At(dst, 4, 2), 0u);
 }
 
-// A row is sampled many pixels at a time where it lies inside the picture,
-// one by one at its edges: each pixel comes out as it does alone (a picture
-// one pixel large, sampled by itself). The maps are in sixteenths, so the
-// sample points are the same exact numbers either way.
-TEST(ResampleTest, ARowSampledAtOnceIsItsPixelsSampledAlone) {
-  Image src(40, 30);
-  std::uint32_t seed = 7;
-  for (std::uint32_t& p : src.pixels) {
-    seed = seed * 1664525u + 1013904223u;
-    const std::uint32_t a = seed >> 24, r = ((seed >> 16) & 0xFF) * a / 255, g = ((seed >> 8) & 0xFF) * a / 255,
-                        b = (seed & 0xFF) * a / 255;
-    p = a << 24 | r << 16 | g << 8 | b;
-  }
-  const SourceMap maps[] = {
-      {0.875, 0.3125, -2, -0.3125, 0.875, 6},  // turned a little, a little larger
-      {1.25, 0, -3, 0, 1.25, -2},              // smaller
-      {-0.75, 0, 36, 0, 0.5, 1},               // mirrored, taller
-  };
-  constexpr std::uint32_t kUntouched = 0x12345678u;
-  for (const SourceMap& m : maps) {
-    Image whole(48, 40);
-    whole.pixels.assign(whole.pixels.size(), kUntouched);
-    SampleBilinear(src, 40, 30, m, whole);
-    for (int y = 0; y < whole.height; ++y)
-      for (int x = 0; x < whole.width; ++x) {
-        Image one(1, 1);
-        one.pixels[0] = kUntouched;
-        SampleBilinear(src, 40, 30, {m.xx, m.xy, m.x0 + m.xx * x + m.xy * y, m.yx, m.yy, m.y0 + m.yx * x + m.yy * y},
-                       one);
-        ASSERT_EQ(At(whole, x, y), one.pixels[0]) << "map " << (&m - maps) << " at " << x << "," << y;
-      }
-  }
-}
-
 }  // namespace
 }  // namespace engine

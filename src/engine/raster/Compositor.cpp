@@ -1,7 +1,6 @@
 #include "engine/raster/Compositor.h"
 
 #include <emmintrin.h>
-#include <immintrin.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -381,43 +380,11 @@ inline __m128i Darken4(__m128i p, __m128i k, __m128i c) {
   return _mm_add_epi8(_mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u))), c);
 }
 
-// Darken on eight pixels at once, where the processor can (most can).
-__attribute__((target("avx2"))) inline __m256i Darken8(__m256i p, __m256i k, __m256i c) {
-  const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(0x80);
-  const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), k), half),
-                hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), k), half);
-  const __m256i l = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8),
-                h = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
-  return _mm256_add_epi8(_mm256_or_si256(_mm256_packus_epi16(l, h), _mm256_set1_epi32(int(0xFF000000u))), c);
-}
-
-// The first pixels of a row darkened eight at a time: read in a run from
-// `from`, or picked from `in` at the columns `cols`. Returns how many.
-__attribute__((target("avx2"))) int DarkenWide(std::uint32_t* out, int n, std::uint32_t k, std::uint32_t c,
-                                               const std::uint32_t* from, const std::uint32_t* in,
-                                               const int* cols) {
-  const __m256i kk = _mm256_set1_epi16(short(k)), cc = _mm256_set1_epi32(int(c & 0x00FFFFFFu));
-  int x = 0;
-  for (; x + 8 <= n; x += 8) {
-    const __m256i p =
-        from ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x))
-             : _mm256_i32gather_epi32(reinterpret_cast<const int*>(in),
-                                      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + x)), 4);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), Darken8(p, kk, cc));
-  }
-  return x;
-}
-
-bool Wide() {
-  static const bool wide = __builtin_cpu_supports("avx2");
-  return wide;
-}
-
-// A row of n pixels read from `at(i)`, the colour c with alpha 255 - k laid
-// over them; `x` of them done already.
+// A row of n pixels read from `at(i)`, the colour c with alpha 255 - k laid over them.
 template <typename At>
-void DarkenRow(std::uint32_t* out, int n, std::uint32_t k, std::uint32_t c, At at, int x = 0) {
+void DarkenRow(std::uint32_t* out, int n, std::uint32_t k, std::uint32_t c, At at) {
   const __m128i kk = _mm_set1_epi16(short(k)), cc = _mm_set1_epi32(int(c & 0x00FFFFFFu));
+  int x = 0;
   for (; x + 4 <= n; x += 4)
     _mm_storeu_si128(
         reinterpret_cast<__m128i*>(out + x),
@@ -1124,12 +1091,10 @@ void Compositor::Impl::CopyDarkened(const PixelBox& dark, const std::uint32_t* b
       std::uint32_t* out = pixels.data() + std::size_t(y) * std::size_t(width) + std::size_t(b.x1);
       if (!stretched) {
         const std::uint32_t* from = in + columns.front();
-        const int done = Wide() ? DarkenWide(out, b.x2 - b.x1, k, shadeColor, from, nullptr, nullptr) : 0;
-        DarkenRow(out, b.x2 - b.x1, k, shadeColor, [from](int x) { return from[x]; }, done);
+        DarkenRow(out, b.x2 - b.x1, k, shadeColor, [from](int x) { return from[x]; });
       } else {
         const int* c = columns.data();
-        const int done = Wide() ? DarkenWide(out, b.x2 - b.x1, k, shadeColor, nullptr, in, c) : 0;
-        DarkenRow(out, b.x2 - b.x1, k, shadeColor, [in, c](int x) { return in[c[x]]; }, done);
+        DarkenRow(out, b.x2 - b.x1, k, shadeColor, [in, c](int x) { return in[c[x]]; });
       }
     }
   }
