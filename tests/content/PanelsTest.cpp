@@ -151,8 +151,9 @@ TEST(PanelsTest, DesignChosenIsDealtAtTheNextTable) {
     // The design's cards are named after it, and their faces are its pictures.
     EXPECT_EQ(card->name.rfind("Deck3_", 0), 0u) << card->name;
     for (auto* sprite : card->GetComponentsInChildren<engine::SpriteRenderer>(true))
-      if (sprite->sprite && sprite->sprite->path.rfind("Textures/Cards/Deck", 0) == 0)
+      if (sprite->sprite && sprite->sprite->path.rfind("Textures/Cards/Deck", 0) == 0) {
         EXPECT_EQ(sprite->sprite->path.rfind("Textures/Cards/Deck3/", 0), 0u) << sprite->sprite->path;
+      }
   }
 }
 

@@ -51,7 +51,9 @@ TEST(TableLabelsTest, LiveHandsReadBothTotalsFinishedOnesOne) {
       }
       ASSERT_TRUE(t.RunUntilPlayerActs(6.0f));
       t.Frames(2);
-      if (c.playerWhileLive) EXPECT_EQ(t.gpc->scorePlayerValue->text, c.playerWhileLive);
+      if (c.playerWhileLive) {
+        EXPECT_EQ(t.gpc->scorePlayerValue->text, c.playerWhileLive);
+      }
       t.TapButton((act == LabelAct::Stand ? t.gpc->standButton : t.gpc->hitButton).get());
     }
     ASSERT_TRUE(t.RunUntil([&] { return t.gpc->roundsSettled() == 1; }, 10.0f));

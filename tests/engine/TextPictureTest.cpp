@@ -65,7 +65,7 @@ TEST_F(TextPictureTest, SetAgainOnlyWhenItsSizeRests) {
 }
 
 TEST_F(TextPictureTest, SetAtTheDetailAskedWithItsSizeOnScreenKept) {
-  engine::Text* text = Label(world);
+  Label(world);
   engine::SceneRenderer scene;
   engine::DrawList list;
   scene.SetDetail(2.0f);

@@ -24,7 +24,9 @@ TEST(PerfectPairsTest, KindAndPayoutOfTheFirstTwoCards) {
   for (auto& c : cases) {
     auto pair = game::PairOf(c.rank1, c.suit1, c.rank2, c.suit2);
     EXPECT_EQ(pair, c.pair) << c.rank1 << c.suit1 << " " << c.rank2 << c.suit2;
-    if (pair) EXPECT_EQ(game::PairMultiplier(*pair), c.multiplier);
+    if (pair) {
+      EXPECT_EQ(game::PairMultiplier(*pair), c.multiplier);
+    }
   }
 }
 
