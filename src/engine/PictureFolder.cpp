@@ -1,14 +1,17 @@
 #include "engine/PictureFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#include <cerrno>
 
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -47,18 +50,50 @@ std::filesystem::path PictureFile(const std::filesystem::path& folder, std::stri
   return folder / (name + ".pic");
 }
 
+namespace {
+
+// All of n bytes, or false.
+bool ReadAll(int fd, void* to, std::size_t n) {
+  auto* p = static_cast<char*>(to);
+  while (n > 0) {
+    const ssize_t got = ::read(fd, p, n);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    p += got, n -= std::size_t(got);
+  }
+  return true;
+}
+
+bool WriteAll(int fd, const void* from, std::size_t n) {
+  const auto* p = static_cast<const char*>(from);
+  while (n > 0) {
+    const ssize_t put = ::write(fd, p, n);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    p += put, n -= std::size_t(put);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ReadPicture(const std::filesystem::path& file, Image& out) {
-  std::ifstream in(file, std::ios::binary);
+  // Only a plain file of the size its header gives is read: a link, a pipe
+  // or a device put in its place is refused at once (nothing waits on it).
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
   Header h{};
-  if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, 4) != 0) return false;
-  if (h.width == 0 || h.height == 0 || h.width > 16384 || h.height > 16384 || !(h.detail > 0.0f) ||
-      h.detail > 16.0f)
-    return false;
-  const std::uint64_t raw = std::uint64_t(h.width) * h.height * 4;
-  if (h.packed == 0 || h.packed > compressBound(uLong(raw))) return false;
-  std::vector<Bytef> packed(h.packed);
-  if (!in.read(reinterpret_cast<char*>(packed.data()), std::streamsize(packed.size())) || in.peek() != EOF)
-    return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, &h, sizeof h) &&
+            std::memcmp(h.magic, kMagic, 4) == 0 && h.width > 0 && h.height > 0 && h.width <= 16384 &&
+            h.height <= 16384 && h.detail > 0.0f && h.detail <= 16.0f;
+  const std::uint64_t raw = ok ? std::uint64_t(h.width) * h.height * 4 : 0;
+  ok = ok && h.packed > 0 && h.packed <= compressBound(uLong(raw)) &&
+       std::uint64_t(st.st_size) == sizeof h + std::uint64_t(h.packed);
+  std::vector<Bytef> packed(ok ? h.packed : 0);
+  ok = ok && ReadAll(fd, packed.data(), packed.size());
+  ::close(fd);
+  if (!ok) return false;
   Image img(int(h.width), int(h.height));
   uLongf size = uLongf(raw);
   if (uncompress(reinterpret_cast<Bytef*>(img.pixels.data()), &size, packed.data(), uLong(packed.size())) != Z_OK ||
@@ -73,28 +108,27 @@ bool WritePicture(const std::filesystem::path& file, const Image& picture) {
   if (picture.empty()) return false;
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  // A name of this writer's own, renamed over the file once whole.
-  const auto temp = file.string() + "." + std::to_string(::getpid()) + "-" +
-                    std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
   const uLong raw = uLong(picture.pixels.size() * 4);
   std::vector<Bytef> packed(compressBound(raw));
   uLongf used = uLongf(packed.size());
   if (compress2(packed.data(), &used, reinterpret_cast<const Bytef*>(picture.pixels.data()), raw, Z_BEST_SPEED) !=
       Z_OK)
     return false;
-  {
-    std::ofstream o(temp, std::ios::binary | std::ios::trunc);
-    Header h{};
-    std::memcpy(h.magic, kMagic, 4);
-    h.width = std::uint32_t(picture.width), h.height = std::uint32_t(picture.height);
-    h.packed = std::uint32_t(used);
-    h.detail = picture.detail;
-    o.write(reinterpret_cast<const char*>(&h), sizeof h);
-    o.write(reinterpret_cast<const char*>(packed.data()), std::streamsize(used));
-    if (!o.flush()) {
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
+  Header h{};
+  std::memcpy(h.magic, kMagic, 4);
+  h.width = std::uint32_t(picture.width), h.height = std::uint32_t(picture.height);
+  h.packed = std::uint32_t(used);
+  h.detail = picture.detail;
+  // A new file of this writer's own (never through a link put at its
+  // name), renamed over the picture's once whole.
+  const auto temp = file.string() + "." + std::to_string(::getpid()) + "-" +
+                    std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return false;
+  const bool whole = WriteAll(fd, &h, sizeof h) && WriteAll(fd, packed.data(), used);
+  if (::close(fd) != 0 || !whole) {
+    std::filesystem::remove(temp, ec);
+    return false;
   }
   std::filesystem::rename(temp, file, ec);
   if (ec) std::filesystem::remove(temp, ec);

@@ -1,5 +1,7 @@
 // Pictures not asked for in a while sleep packed, and wake the same to the
 // last pixel; pictures in use stay awake.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +124,15 @@ TEST(PictureFolderTest, PicturesAreDrawnOnceAndReadBackWhole) {
     f.seekp(std::streamoff(std::filesystem::file_size(file) / 2));
     f.put('\x5a');
   }
+  EXPECT_FALSE(engine::ReadPicture(file, partial));
+  // A pipe or a link in the file's place is refused at once, not waited on.
+  std::filesystem::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_FALSE(engine::ReadPicture(file, partial));
+  std::filesystem::remove(file);
+  const auto elsewhere = dir.path() / "elsewhere.pic";
+  ASSERT_TRUE(engine::WritePicture(elsewhere, Pattern(6)));
+  std::filesystem::create_symlink(elsewhere, file);
   EXPECT_FALSE(engine::ReadPicture(file, partial));
 }
 
