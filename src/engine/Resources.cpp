@@ -44,6 +44,9 @@ Sprite MakeSprite(ImagePtr image, std::string path, float pixelsPerUnit, Vec2 pi
 
 namespace {
 
+// Work that can wait yields to the frames: the calling thread runs at a lower priority.
+void RunBehind() { setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10); }
+
 // Pictures are mostly flat colour and soft edges: the fastest deflate packs
 // card faces ten times and more, a felt about three times.
 std::vector<std::uint8_t> Pack(const Image& img) {
@@ -137,6 +140,13 @@ Resources::~Resources() {
     if (t.joinable()) t.join();
   if (redrawer_.joinable()) redrawer_.join();
   if (packer_.joinable()) packer_.join();
+  {
+    // Pictures still to be kept are written first (each whole or not at all).
+    std::lock_guard lock(keepMutex_);
+    keepStop_ = true;
+  }
+  keepWake_.notify_one();
+  if (keeper_.joinable()) keeper_.join();
   for (auto& [path, e] : audio_)
     if (e->worker.joinable()) e->worker.join();
 }
@@ -191,6 +201,45 @@ Image Resources::DrawOrRead(const std::function<Image()>& draw, std::string_view
   return image;
 }
 
+ImagePtr Resources::DrawOrReadNow(const std::function<Image()>& draw, std::string_view path, float detail,
+                                  std::filesystem::path* kept) {
+  DrawingDetailScope scope(detail);
+  auto image = std::make_shared<Image>();
+  if (pictureFolder_.empty()) {
+    *image = draw();
+    return image;
+  }
+  std::filesystem::path file = PictureFile(pictureFolder_, path, detail);
+  if (ReadPicture(file, *image)) {
+    *kept = std::move(file);
+    return image;
+  }
+  // Drawn for a screen about to show: packing and writing it waits, on a
+  // thread of its own at a lower priority (this run keeps its pixels).
+  *image = draw();
+  {
+    std::lock_guard lock(keepMutex_);
+    toKeep_.push_back({std::move(file), image});
+    if (!keeper_.joinable()) keeper_ = std::thread([this] { KeepPictures(); });
+  }
+  keepWake_.notify_one();
+  return image;
+}
+
+void Resources::KeepPictures() {
+  RunBehind();
+  std::unique_lock lock(keepMutex_);
+  for (;;) {
+    keepWake_.wait(lock, [&] { return !toKeep_.empty() || keepStop_; });
+    if (toKeep_.empty()) return;  // and told to stop: all written
+    auto [file, image] = std::move(toKeep_.front());
+    toKeep_.erase(toKeep_.begin());
+    lock.unlock();
+    WritePicture(file, *image);
+    lock.lock();
+  }
+}
+
 Sprite Resources::Load(std::string_view path, bool* made) {
   SpriteEntry* e = FindSprite(path);
   if (!e) {
@@ -200,7 +249,7 @@ Sprite Resources::Load(std::string_view path, bool* made) {
   std::call_once(e->once, [&] {
     std::filesystem::path file;
     const float detail = detail_.load();
-    auto image = std::make_shared<Image>(DrawOrRead(e->draw, path, detail, &file));
+    auto image = std::const_pointer_cast<Image>(DrawOrReadNow(e->draw, path, detail, &file));
     // A picture drawn finer has as many more pixels per unit: the same size in the world.
     const float ppu = e->pixelsPerUnit * image->detail;
     // Made here, not const yet: it learns the clock it sleeps by.
@@ -469,8 +518,6 @@ void ForEachOnThreads(std::size_t count, int threads, const std::function<void(s
   for (auto& t : pool) t.join();
 }
 
-// Work that can wait yields to the frames: the calling thread runs at a lower priority.
-void RunBehind() { setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10); }
 
 }  // namespace
 

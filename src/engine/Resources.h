@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -189,6 +190,11 @@ class Resources {
   // is kept there, else drawn (and kept there; `kept` tells where).
   Image DrawOrRead(const std::function<Image()>& draw, std::string_view path, float detail,
                    std::filesystem::path* kept = nullptr) const;
+  // The same for a picture wanted now: one drawn is kept later, by
+  // KeepPictures (`kept` is set only when it was read from its file).
+  ImagePtr DrawOrReadNow(const std::function<Image()>& draw, std::string_view path, float detail,
+                         std::filesystem::path* kept);
+  void KeepPictures();
   // LoadSprite, telling whether this call made the picture.
   Sprite Load(std::string_view path, bool* made);
   // Packs a picture not asked for since it was made, and lets its pixels go.
@@ -217,6 +223,12 @@ class Resources {
   std::atomic<bool> stopping_{false};
   std::thread packer_;
   std::atomic<bool> packing_{false};
+  // Pictures drawn for the screen, to be written to the picture folder.
+  std::mutex keepMutex_;
+  std::condition_variable keepWake_;
+  std::vector<std::pair<std::filesystem::path, ImagePtr>> toKeep_;
+  bool keepStop_ = false;
+  std::thread keeper_;
   mutable std::shared_mutex mutex_;
   std::unordered_map<std::string, std::unique_ptr<SpriteEntry>> sprites_;
   std::unordered_map<std::string, std::function<std::string()>> texts_;

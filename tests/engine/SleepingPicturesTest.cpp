@@ -89,7 +89,8 @@ TEST_F(SleepingPicturesTest, ABackgroundLoadMakesItsPicturesAsleep) {
 
 // Kept in a folder: the next resources read the picture instead of drawing
 // it, a picture put to sleep wakes from its file, and a damaged file is
-// drawn again and replaced.
+// drawn again and replaced; a file cut short, damaged, a pipe or a link is
+// not read.
 TEST(PictureFolderTest, PicturesAreDrawnOnceAndReadBackWhole) {
   testing_support::TempDir dir;
   int draws = 0;
@@ -112,11 +113,14 @@ TEST(PictureFolderTest, PicturesAreDrawnOnceAndReadBackWhole) {
   std::filesystem::resize_file(file, std::filesystem::file_size(file) - 4);
   engine::Image partial;
   EXPECT_FALSE(engine::ReadPicture(file, partial));
-  engine::Resources r;
-  r.UsePictureFolder(dir.path());
-  r.RegisterSprite("Textures/kept", draw);
-  EXPECT_TRUE(r.LoadSprite("Textures/kept")->image()->pixels == Pattern(6).pixels);
-  EXPECT_EQ(draws, 2);
+  {
+    engine::Resources r;
+    r.UsePictureFolder(dir.path());
+    r.RegisterSprite("Textures/kept", draw);
+    EXPECT_TRUE(r.LoadSprite("Textures/kept")->image()->pixels == Pattern(6).pixels);
+    EXPECT_EQ(draws, 2);
+  }
+  // Written behind the frames, and by the time the resources go at the latest.
   EXPECT_TRUE(engine::ReadPicture(file, partial)) << "written whole again";
   // A byte damaged in the middle: the file does not unpack.
   {
@@ -150,6 +154,7 @@ TEST(PictureFolderTest, EachDetailIsKeptApartAndALostFileIsDrawnAgain) {
   for (float detail : {1.0f, 0.5f}) {
     engine::Resources r;
     r.SetDetail(detail);
+    r.FinishRedrawing();  // nothing made yet: nothing to draw again later
     r.UsePictureFolder(dir.path());
     r.RegisterSprite("Textures/kept", draw);
     r.Warm({"Textures/kept"}, nullptr, 1, /*asleep=*/true);
