@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/DrawingDetail.h"
@@ -141,7 +143,8 @@ Resources::~Resources() {
   if (redrawer_.joinable()) redrawer_.join();
   if (packer_.joinable()) packer_.join();
   {
-    // Pictures still to be kept are written first (each whole or not at all).
+    // Pictures still to be kept are written first (each whole or not at
+    // all), for half a second at most.
     std::lock_guard lock(keepMutex_);
     keepStop_ = true;
   }
@@ -229,9 +232,14 @@ ImagePtr Resources::DrawOrReadNow(const std::function<Image()>& draw, std::strin
 void Resources::KeepPictures() {
   RunBehind();
   std::unique_lock lock(keepMutex_);
+  std::optional<std::chrono::steady_clock::time_point> stopAsked;
   for (;;) {
     keepWake_.wait(lock, [&] { return !toKeep_.empty() || keepStop_; });
     if (toKeep_.empty()) return;  // and told to stop: all written
+    // At the end of a run what is left is written for half a second at
+    // most (the next run draws the rest): quitting never waits longer.
+    if (keepStop_ && !stopAsked) stopAsked = std::chrono::steady_clock::now();
+    if (stopAsked && std::chrono::steady_clock::now() - *stopAsked > std::chrono::milliseconds(500)) return;
     auto [file, image] = std::move(toKeep_.front());
     toKeep_.erase(toKeep_.begin());
     lock.unlock();
