@@ -198,10 +198,20 @@ Image Resources::DrawOrRead(const std::function<Image()>& draw, std::string_view
   Image image;
   if (!ReadPicture(file, image)) {
     image = draw();
-    if (!WritePicture(file, image)) file.clear();
+    if (!WritePicture(file, image)) {
+      NoteUnkept(file);
+      file.clear();
+    }
   }
   if (kept) *kept = std::move(file);
   return image;
+}
+
+void Resources::NoteUnkept(const std::filesystem::path& file) const {
+  // Once a run: a full disk or a folder that cannot be written fails every picture alike.
+  if (!unkeptLogged_.exchange(true))
+    LogError("Resources: pictures cannot be written to \"" + file.parent_path().string() +
+             "\"; they are drawn again at the next start");
 }
 
 ImagePtr Resources::DrawOrReadNow(const std::function<Image()>& draw, std::string_view path, float detail,
@@ -243,7 +253,7 @@ void Resources::KeepPictures() {
     auto [file, image] = std::move(toKeep_.front());
     toKeep_.erase(toKeep_.begin());
     lock.unlock();
-    WritePicture(file, *image);
+    if (!WritePicture(file, *image)) NoteUnkept(file);
     lock.lock();
   }
 }

@@ -195,6 +195,9 @@ class Resources {
   ImagePtr DrawOrReadNow(const std::function<Image()>& draw, std::string_view path, float detail,
                          std::filesystem::path* kept);
   void KeepPictures();
+  // Logs, once, that pictures cannot be written to the folder.
+  void NoteUnkept(const std::filesystem::path& file) const;
+  mutable std::atomic<bool> unkeptLogged_{false};
   // LoadSprite, telling whether this call made the picture.
   Sprite Load(std::string_view path, bool* made);
   // Packs a picture not asked for since it was made, and lets its pixels go.

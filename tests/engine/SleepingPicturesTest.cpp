@@ -5,10 +5,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "WorldFixture.h"
 #include "engine/DrawingDetail.h"
+#include "engine/Log.h"
 #include "engine/PictureFolder.h"
 #include "platform/TestTempDir.h"
 
@@ -138,6 +141,30 @@ TEST(PictureFolderTest, PicturesAreDrawnOnceAndReadBackWhole) {
   ASSERT_TRUE(engine::WritePicture(elsewhere, Pattern(6)));
   std::filesystem::create_symlink(elsewhere, file);
   EXPECT_FALSE(engine::ReadPicture(file, partial));
+}
+
+// A folder that cannot be written to (here a file stands where it would be
+// made): every picture is drawn and shown as ever, and that is logged once.
+TEST(PictureFolderTest, AFolderThatCannotBeWrittenIsLoggedOnce) {
+  testing_support::TempDir dir;
+  { std::ofstream(dir.path() / "taken") << "a file"; }
+  std::vector<std::string> errors;
+  engine::SetLogHook(
+      [](bool error, std::string_view line, void* user) {
+        if (error) static_cast<std::vector<std::string>*>(user)->emplace_back(line);
+      },
+      &errors);
+  {
+    engine::Resources r;
+    r.UsePictureFolder(dir.path() / "taken" / "pictures");
+    r.RegisterSprite("Textures/one", [] { return Pattern(1); });
+    r.RegisterSprite("Textures/two", [] { return Pattern(2); });
+    EXPECT_TRUE(r.LoadSprite("Textures/one")->image()->pixels == Pattern(1).pixels);
+    EXPECT_TRUE(r.LoadSprite("Textures/two")->image()->pixels == Pattern(2).pixels);
+  }
+  engine::SetLogHook(nullptr, nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("cannot be written"), std::string::npos) << errors[0];
 }
 
 // A picture drawn at another detail is kept in a file of its own, with the
