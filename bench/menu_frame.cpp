@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/headless/Offscreen.h"
 #include "engine/ui/Ui.h"
+#include "game/menu/Rotate.h"
 #include "game/profile/UltimateController.h"
 #include "game/scenes/SceneIndex.h"
 #include "game/services/AnalyticsManager.h"
@@ -113,6 +114,38 @@ void BM_MenuFramePanelStripMoving(benchmark::State& state) {
 BENCHMARK(BM_MenuFramePanelStripMoving)
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The daily spin in the menu itself: the wheel popup over the whole menu
+// (its pages, captions and buttons under the dim), the wheel spinning.
+void BM_MenuFrameWhileTheWheelSpinsOverTheMenu(benchmark::State& state) {
+  Menu m;
+  engine::GameObject* button = m.world.FindObject("WheelButton");
+  if (!button) {
+    state.SkipWithError("no wheel button");
+    return;
+  }
+  const engine::Vec3 p = button->position();
+  const engine::Vec2 at = engine::CanvasToScreen({p.x, p.y});
+  m.world.input.PointerDown(0, at);
+  m.world.Step(kFrame);
+  m.world.input.PointerUp(0, at);
+  engine::OffscreenRenderer renderer;
+  // Up to speed, and every picture made once.
+  for (int i = 0; i < 90; ++i) {
+    m.world.Step(kFrame);
+    renderer.Render(m.world);
+  }
+  auto* rotate = m.world.FindObjectOfType<game::Rotate>();
+  for (auto _ : state) {
+    m.world.Step(kFrame);
+    renderer.Render(m.world);
+  }
+  if (!rotate || !rotate->spinning()) state.SkipWithError("the wheel is not spinning");
+}
+BENCHMARK(BM_MenuFrameWhileTheWheelSpinsOverTheMenu)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
