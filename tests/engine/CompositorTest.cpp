@@ -343,6 +343,36 @@ TEST(CompositorTest, APictureNamingItsOpaqueBoxesDrawsTheSame) {
 namespace engine {
 namespace {
 
+// A popup over a still screen: what lies under the items that change is
+// kept once composited and copied back in later frames; each frame is the
+// same as the whole list drawn afresh, also when an opaque item over it
+// moves, when the first item to change is a shade over the last still one,
+// and after an item under it changes.
+TEST(CompositorTest, WhatLiesStillUnderAChangingTopIsKeptAndTheFrameStaysTheSame) {
+  static const ImagePtr card = Card(100, 145), page = Card(400, 560);
+  const ImagePtr shade = [] {
+    auto img = std::make_shared<Image>(400, 560);
+    for (std::uint32_t& p : img->pixels) p = 0xFF050207u;
+    for (int x = 0; x < 400; ++x) img->pixels[std::size_t(x)] = 0x40000000u;  // not flat at its top
+    return img;
+  }();
+  Compositor kept(kScreenWidth, kScreenHeight);
+  for (int f = 0; f < 12; ++f) {
+    DrawList l = BusyList(0);
+    if (f >= 8) l.items[2].center.x += 30;  // the bar under it all moves
+    l.items.push_back(Flat({540, 960}, 1080, 1920, {0, 0, 0, 0.55f}));  // the popup's dim
+    l.items.push_back(Picture(page, 20, {540, 900}, 400, 560));
+    l.items.push_back(Picture(shade, 21, {540, 900}, 400, 560, 0, {1, 1, 1, 0.1f + 0.05f * float(f)}));
+    l.items.push_back(Picture(card, 2, {540, 700}, 200, 290, 7.0f * float(f)));        // turning
+    l.items.push_back(Picture(card, 2, {200.0f + 60.0f * float(f), 1300}, 160, 232));  // moving, opaque
+    kept.Draw(l, true);
+    Compositor afresh(kScreenWidth, kScreenHeight);
+    afresh.Draw(l, false);
+    const Difference d = Compare(kept.pixels(), afresh.pixels(), 0);
+    ASSERT_EQ(d.farShare, 0.0) << "frame " << f << ", worst " << d.worst;
+  }
+}
+
 // A page under its dimming shade: where the shade's flat middle (black, or
 // a dark tint) lies over the page's opaque middle, the page is copied
 // darkened in one pass; the frame is the same as the page copied and the

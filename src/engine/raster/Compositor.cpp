@@ -477,10 +477,29 @@ struct Compositor::Impl {
         fine(s != 1.0f) {
     frame = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h, pixels.data(), w * 4);
     pixman_region32_init(&region);
+    pixman_region32_init(&underValid);
   }
   ~Impl() {
     pixman_region32_fini(&region);
+    pixman_region32_fini(&underValid);
+    if (underImage) pixman_image_unref(underImage);
     if (frame) pixman_image_unref(frame);
+  }
+  // Copies `area` between the frame and the kept under-layer.
+  void CopyUnder(pixman_region32_t* area, bool toFrame) {
+    pixman_image_t* from = toFrame ? underImage : frame;
+    pixman_image_t* to = toFrame ? frame : underImage;
+    pixman_image_set_clip_region32(to, area);
+    pixman_box32_t e = *pixman_region32_extents(area);
+    pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, e.x1, e.y1, 0, 0, e.x1, e.y1, e.x2 - e.x1,
+                             e.y2 - e.y1);
+    pixman_image_set_clip_region32(to, nullptr);
+  }
+  void ForgetUnder() {
+    pixman_region32_clear(&underValid);
+    if (underImage) pixman_image_unref(underImage);
+    underImage = nullptr;
+    std::vector<std::uint32_t>().swap(under);
   }
 
   const Known& Know(const DrawItem& it) {
@@ -547,6 +566,20 @@ struct Compositor::Impl {
   std::unordered_map<std::uint64_t, Sized> sizes, lastSizes;  // by texture id and how often drawn so far
   enum Resize : char { Resting, Resizing, Rough, Steady };
   std::vector<char> rough;  // per item of the list drawn
+  // Each item's signature this frame and the last (0: off the frame).
+  std::vector<std::uint64_t> sigs, lastSigs;
+  // What lies under the items that change, kept once composited: while
+  // the items under them stay as they were (a popup's dim over a still
+  // menu, its wheel turning), the frame takes those pixels from here
+  // instead of drawing those items again. `underValid` is where it holds
+  // the background and the first `underCount` items composited whole,
+  // for the items whose signatures hash to `underKey`.
+  std::vector<std::uint32_t> under;
+  pixman_image_t* underImage = nullptr;
+  pixman_region32_t underValid;
+  std::uint64_t underKey = 0, lastPrefixKey = 0;
+  std::uint64_t underUsed = 0;  // the frame it was last of use
+  static constexpr std::size_t kUnderFrom = 4;  // items in the still part at least
   char roughNow = Resting;
   // A dark shade drawn next over the item being drawn (a page's dimming
   // overlay): where its flat middle lands, its alpha and its colour
@@ -567,10 +600,12 @@ void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
   reach.clear();
   rough.clear();
   sizes.clear();
+  sigs.clear();
   for (const engine::DrawItem& it : list.items) {
     const PixelBox b = Reach(it, width, height);
     reach.push_back(b);
     rough.push_back(0);
+    sigs.push_back(0);
     if (Empty(b)) continue;
     std::uint64_t sig = Signature(it);
     const float area = it.width * it.height;
@@ -588,6 +623,7 @@ void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
         rough.back() = Steady;
       }
     }
+    sigs.back() = sig;
     for (int ty = b.y0 / kTile; ty <= (b.y1 - 1) / kTile; ++ty)
       for (int tx = b.x0 / kTile; tx <= (b.x1 - 1) / kTile; ++tx) {
         std::uint64_t& t = tiles[std::size_t(ty * tilesX + tx)];
@@ -1142,7 +1178,25 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
   m.madeThisFrame = 0;
   m.reducedThisFrame = 0;
   const DrawList& list = m.fine ? m.Scaled(reference) : reference;
+  if (!incremental) pixman_region32_clear(&m.underValid);
   m.ChangedBoxes(list, incremental);
+  // The still part of the list: the items drawn as they were the last
+  // frame, up to the first that changed, on the same background.
+  std::size_t still = 0;
+  while (still < m.sigs.size() && still < m.lastSigs.size() && m.sigs[still] == m.lastSigs[still]) ++still;
+  std::uint64_t prefixKey = 0xcbf29ce484222325ull;
+  for (std::uint64_t v : {std::uint64_t(still), std::uint64_t(ToByte(list.background.r)) << 16 |
+                                                    ToByte(list.background.g) << 8 | ToByte(list.background.b)})
+    prefixKey = (prefixKey ^ v) * 0x100000001b3ull;
+  for (std::size_t i = 0; i < still; ++i) prefixKey = (prefixKey ^ m.sigs[i]) * 0x100000001b3ull;
+  const bool useUnder = still >= Impl::kUnderFrom;
+  if (prefixKey != m.underKey) {
+    pixman_region32_clear(&m.underValid);
+    m.underKey = prefixKey;
+  }
+  // Kept only for a still part that was still the frame before too.
+  const bool keepUnder = useUnder && prefixKey == m.lastPrefixKey;
+  m.lastPrefixKey = prefixKey;
   if (!m.boxes.empty() && m.frame) {
     std::vector<pixman_box32_t> pb;
     pb.reserve(m.boxes.size());
@@ -1179,7 +1233,33 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
       pixman_region32_subtract(&visible[k], &visible[k + 1], &cut);
       pixman_region32_fini(&cut);
     }
-    m.paint = &visible[0];
+    // Where the still part shows whole (no later opaque item over it) and is
+    // kept, it is copied from the under-layer, and neither the background
+    // nor the still items are drawn there.
+    // The still items then paint regions of their own (the items after them
+    // share the last one's).
+    std::size_t stillSeg = 0;  // the visible region the last still item paints
+    while (stillSeg < coverAt.size() && coverAt[stillSeg] < still) ++stillSeg;
+    std::vector<pixman_region32_t> stillVisible;
+    if (useUnder && m.underImage) {
+      pixman_region32_t kept;
+      pixman_region32_init(&kept);
+      pixman_region32_intersect(&kept, &visible[stillSeg], &m.underValid);
+      if (pixman_region32_not_empty(&kept)) {
+        stillVisible.resize(stillSeg + 1);
+        for (std::size_t k = 0; k <= stillSeg; ++k) {
+          pixman_region32_init(&stillVisible[k]);
+          pixman_region32_subtract(&stillVisible[k], &visible[k], &kept);
+        }
+        m.CopyUnder(&kept, true);
+        m.underUsed = m.frameCount;
+      }
+      pixman_region32_fini(&kept);
+    }
+    auto paintOf = [&](std::size_t seg, std::size_t item) {
+      return item < still && !stillVisible.empty() ? &stillVisible[seg] : &visible[seg];
+    };
+    m.paint = paintOf(0, 0);
     pixman_image_set_clip_region32(m.frame, m.paint);
     const pixman_color_t bg{To16(ToByte(list.background.r)), To16(ToByte(list.background.g)),
                             To16(ToByte(list.background.b)), 0xFFFF};
@@ -1188,15 +1268,34 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     if (nBg > 0) pixman_image_fill_boxes(PIXMAN_OP_SRC, m.frame, &bg, nBg, bgBoxes);
     std::size_t seg = 0;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
-      if (seg < coverAt.size() && coverAt[seg] == i) {
-        m.paint = &visible[++seg];
+      if ((seg < coverAt.size() && coverAt[seg] == i) || (i == still && !stillVisible.empty())) {
+        if (seg < coverAt.size() && coverAt[seg] == i) ++seg;
+        m.paint = paintOf(seg, i);
         pixman_image_set_clip_region32(m.frame, m.paint);
       }
       m.roughNow = m.rough[i];
       m.shadeDone = std::exchange(m.shadeMade, PixelBox{});
       m.shadeAlpha = 0;
-      if (i + 1 < list.items.size()) m.LookAtShade(list.items[i + 1]);
+      // The last still item is not darkened for a shade over it: the
+      // under-layer holds the still part alone.
+      if (i + 1 < list.items.size() && !(useUnder && i + 1 == still)) m.LookAtShade(list.items[i + 1]);
       m.DrawItem(list.items[i], m.reach[i]);
+      // Where the still part was drawn whole just now, it is kept.
+      pixman_region32_t* fresh = paintOf(stillSeg, 0);
+      if (keepUnder && i + 1 == still && pixman_region32_not_empty(fresh)) {
+        if (!m.underImage) {
+          m.under.assign(m.pixels.size(), 0u);
+          m.underImage =
+              pixman_image_create_bits(PIXMAN_x8r8g8b8, m.width, m.height, m.under.data(), m.width * 4);
+        }
+        if (m.underImage) {
+          pixman_image_set_clip_region32(m.frame, nullptr);
+          m.CopyUnder(fresh, false);
+          pixman_region32_union(&m.underValid, &m.underValid, fresh);
+          m.underUsed = m.frameCount;
+          pixman_image_set_clip_region32(m.frame, m.paint);
+        }
+      }
     }
     m.roughNow = Impl::Resting;
     m.shadeMade = m.shadeDone = {};
@@ -1204,7 +1303,11 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     m.paint = &m.region;
     pixman_image_set_clip_region32(m.frame, nullptr);
     for (pixman_region32_t& v : visible) pixman_region32_fini(&v);
+    for (pixman_region32_t& v : stillVisible) pixman_region32_fini(&v);
   }
+  std::swap(m.sigs, m.lastSigs);
+  // An under-layer of no use for two seconds is let go.
+  if (m.underImage && m.frameCount - m.underUsed > 120) m.ForgetUnder();
   if (m.frameCount % 10 == 0) m.ForgetTurns();
   // Pictures not drawn for a while are forgotten.
   if (m.frameCount % 600 == 0)
