@@ -579,7 +579,7 @@ struct Compositor::Impl {
   pixman_region32_t underValid;
   std::uint64_t underKey = 0, lastPrefixKey = 0;
   std::uint64_t underUsed = 0;  // the frame it was last of use
-  static constexpr std::size_t kUnderFrom = 4;  // items in the still part at least
+  static constexpr std::size_t kUnderFrom = 2;  // items in the still part at least
   char roughNow = Resting;
   // A dark shade drawn next over the item being drawn (a page's dimming
   // overlay): where its flat middle lands, its alpha and its colour
@@ -1189,7 +1189,22 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
                                                     ToByte(list.background.g) << 8 | ToByte(list.background.b)})
     prefixKey = (prefixKey ^ v) * 0x100000001b3ull;
   for (std::size_t i = 0; i < still; ++i) prefixKey = (prefixKey ^ m.sigs[i]) * 0x100000001b3ull;
-  const bool useUnder = still >= Impl::kUnderFrom;
+  // Worth it under a large flat veil (a popup's dim): then the still part
+  // costs a blend over much of the frame and more besides, where a copy
+  // is one pass. Elsewhere (a table under its flying chips) drawing the
+  // still part again costs no more than keeping it.
+  bool veiled = false;
+  for (std::size_t i = 0; i < still && !veiled && still >= Impl::kUnderFrom; ++i) {
+    const engine::DrawItem& it = list.items[i];
+    const PixelBox& b = m.reach[i];
+    if (std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0) * 4 < std::int64_t(m.width) * m.height) continue;
+    const std::uint32_t a = ToByte(it.color.a);
+    if (!it.image || it.image->empty())
+      veiled = a > 0 && a < 255;
+    else if (const Impl::Known& k = m.Know(it); k.uniform)
+      veiled = Mul255(k.pixel >> 24, a) > 0 && Mul255(k.pixel >> 24, a) < 255;
+  }
+  const bool useUnder = veiled;
   if (prefixKey != m.underKey) {
     pixman_region32_clear(&m.underValid);
     m.underKey = prefixKey;
