@@ -356,20 +356,23 @@ TEST(CompositorTest, WhatLiesStillUnderAChangingTopIsKeptAndTheFrameStaysTheSame
     for (int x = 0; x < 400; ++x) img->pixels[std::size_t(x)] = 0x40000000u;  // not flat at its top
     return img;
   }();
-  Compositor kept(kScreenWidth, kScreenHeight);
-  for (int f = 0; f < 12; ++f) {
-    DrawList l = BusyList(0);
-    if (f >= 8) l.items[2].center.x += 30;  // the bar under it all moves
-    l.items.push_back(Flat({540, 960}, 1080, 1920, {0, 0, 0, 0.55f}));  // the popup's dim
-    l.items.push_back(Picture(page, 20, {540, 900}, 400, 560));
-    l.items.push_back(Picture(shade, 21, {540, 900}, 400, 560, 0, {1, 1, 1, 0.1f + 0.05f * float(f)}));
-    l.items.push_back(Picture(card, 2, {540, 700}, 200, 290, 7.0f * float(f)));        // turning
-    l.items.push_back(Picture(card, 2, {200.0f + 60.0f * float(f), 1300}, 160, 232));  // moving, opaque
-    kept.Draw(l, true);
-    Compositor afresh(kScreenWidth, kScreenHeight);
-    afresh.Draw(l, false);
-    const Difference d = Compare(kept.pixels(), afresh.pixels(), 0);
-    ASSERT_EQ(d.farShare, 0.0) << "frame " << f << ", worst " << d.worst;
+  for (float scale : {1.0f, 506.0f / 1080.0f}) {
+    const int w = int(std::lround(kScreenWidth * scale)), h = int(std::lround(kScreenHeight * scale));
+    Compositor kept(w, h, scale);
+    for (int f = 0; f < 12; ++f) {
+      DrawList l = BusyList(0);
+      if (f >= 8) l.items[2].center.x += 30;                              // the bar under it all moves
+      l.items.push_back(Flat({540, 960}, 1080, 1920, {0, 0, 0, 0.55f}));  // the popup's dim
+      l.items.push_back(Picture(page, 20, {540, 900}, 400, 560));
+      l.items.push_back(Picture(shade, 21, {540, 900}, 400, 560, 0, {1, 1, 1, 0.1f + 0.05f * float(f)}));
+      l.items.push_back(Picture(card, 2, {540, 700}, 200, 290, 7.0f * float(f)));        // turning
+      l.items.push_back(Picture(card, 2, {200.0f + 60.0f * float(f), 1300}, 160, 232));  // moving, opaque
+      kept.Draw(l, true);
+      Compositor afresh(w, h, scale);
+      afresh.Draw(l, false);
+      const Difference d = Compare(kept.pixels(), afresh.pixels(), 0, (long long)w * h);
+      ASSERT_EQ(d.farShare, 0.0) << "scale " << scale << ", frame " << f << ", worst " << d.worst;
+    }
   }
 }
 
