@@ -347,7 +347,7 @@ namespace {
 // kept once composited and copied back in later frames; each frame is the
 // same as the whole list drawn afresh, also when an opaque item over it
 // moves, when the first item to change is a shade over the last still one,
-// and after an item under it changes.
+// after a frame in which nothing changed and after an item under it changes.
 TEST(CompositorTest, WhatLiesStillUnderAChangingTopIsKeptAndTheFrameStaysTheSame) {
   static const ImagePtr card = Card(100, 145), page = Card(400, 560);
   const ImagePtr shade = [] {
@@ -368,6 +368,7 @@ TEST(CompositorTest, WhatLiesStillUnderAChangingTopIsKeptAndTheFrameStaysTheSame
       l.items.push_back(Picture(card, 2, {540, 700}, 200, 290, 7.0f * float(f)));        // turning
       l.items.push_back(Picture(card, 2, {200.0f + 60.0f * float(f), 1300}, 160, 232));  // moving, opaque
       kept.Draw(l, true);
+      if (f == 4) kept.Draw(l, true);  // a frame in which nothing changes
       Compositor afresh(w, h, scale);
       afresh.Draw(l, false);
       const Difference d = Compare(kept.pixels(), afresh.pixels(), 0, (long long)w * h);

@@ -1205,13 +1205,16 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
       veiled = Mul255(k.pixel >> 24, a) > 0 && Mul255(k.pixel >> 24, a) < 255;
   }
   const bool useUnder = veiled;
-  if (prefixKey != m.underKey) {
-    pixman_region32_clear(&m.underValid);
-    m.underKey = prefixKey;
-  }
-  // Kept only for a still part that was still the frame before too.
+  // Kept only for a still part that was still the frame before too (a frame
+  // in which nothing changed leaves all this as it was).
   const bool keepUnder = useUnder && prefixKey == m.lastPrefixKey;
-  m.lastPrefixKey = prefixKey;
+  if (!m.boxes.empty()) {
+    if (prefixKey != m.underKey) {
+      pixman_region32_clear(&m.underValid);
+      m.underKey = prefixKey;
+    }
+    m.lastPrefixKey = prefixKey;
+  }
   if (!m.boxes.empty() && m.frame) {
     std::vector<pixman_box32_t> pb;
     pb.reserve(m.boxes.size());
