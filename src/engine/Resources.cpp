@@ -138,8 +138,8 @@ Resources::Resources() = default;
 Resources::~Resources() {
   ++detailGeneration_;
   stopping_ = true;
-  for (std::thread& t : laterWorkers_)
-    if (t.joinable()) t.join();
+  for (LaterWorker& w : laterWorkers_)
+    if (w.thread.joinable()) w.thread.join();
   if (redrawer_.joinable()) redrawer_.join();
   if (packer_.joinable()) packer_.join();
   {
@@ -190,32 +190,8 @@ bool Resources::HasSprite(std::string_view path) const { return FindSprite(path)
 
 Sprite Resources::LoadSprite(std::string_view path) { return Load(path, nullptr); }
 
-Image Resources::DrawOrRead(const std::function<Image()>& draw, std::string_view path, float detail,
-                            std::filesystem::path* kept) const {
-  DrawingDetailScope scope(detail);
-  if (pictureFolder_.empty()) return draw();
-  std::filesystem::path file = PictureFile(pictureFolder_, path, detail);
-  Image image;
-  if (!ReadPicture(file, image)) {
-    image = draw();
-    if (!WritePicture(file, image)) {
-      NoteUnkept(file);
-      file.clear();
-    }
-  }
-  if (kept) *kept = std::move(file);
-  return image;
-}
-
-void Resources::NoteUnkept(const std::filesystem::path& file) const {
-  // Once a run: a full disk or a folder that cannot be written fails every picture alike.
-  if (!unkeptLogged_.exchange(true))
-    LogError("Resources: pictures cannot be written to \"" + file.parent_path().string() +
-             "\"; they are drawn again at the next start");
-}
-
-ImagePtr Resources::DrawOrReadNow(const std::function<Image()>& draw, std::string_view path, float detail,
-                                  std::filesystem::path* kept) {
+std::shared_ptr<Image> Resources::DrawOrRead(const std::function<Image()>& draw, std::string_view path,
+                                             float detail, std::filesystem::path* kept, bool keepBehind) {
   DrawingDetailScope scope(detail);
   auto image = std::make_shared<Image>();
   if (pictureFolder_.empty()) {
@@ -224,19 +200,32 @@ ImagePtr Resources::DrawOrReadNow(const std::function<Image()>& draw, std::strin
   }
   std::filesystem::path file = PictureFile(pictureFolder_, path, detail);
   if (ReadPicture(file, *image)) {
-    *kept = std::move(file);
+    if (kept) *kept = std::move(file);
     return image;
   }
-  // Drawn for a screen about to show: packing and writing it waits, on a
-  // thread of its own at a lower priority (this run keeps its pixels).
   *image = draw();
-  {
-    std::lock_guard lock(keepMutex_);
-    toKeep_.push_back({std::move(file), image});
-    if (!keeper_.joinable()) keeper_ = std::thread([this] { KeepPictures(); });
+  if (keepBehind) {
+    // Drawn for a screen about to show: packing and writing it waits, on a
+    // thread of its own at a lower priority (this run keeps its pixels).
+    {
+      std::lock_guard lock(keepMutex_);
+      toKeep_.push_back({std::move(file), image});
+      if (!keeper_.joinable()) keeper_ = std::thread([this] { KeepPictures(); });
+    }
+    keepWake_.notify_one();
+  } else if (WritePicture(file, *image)) {
+    if (kept) *kept = std::move(file);
+  } else {
+    NoteUnkept(file);
   }
-  keepWake_.notify_one();
   return image;
+}
+
+void Resources::NoteUnkept(const std::filesystem::path& file) const {
+  // Once a run: a full disk or a folder that cannot be written fails every picture alike.
+  if (!unkeptLogged_.exchange(true))
+    LogError("Resources: pictures cannot be written to \"" + file.parent_path().string() +
+             "\"; they are drawn again at the next start");
 }
 
 void Resources::KeepPictures() {
@@ -251,7 +240,7 @@ void Resources::KeepPictures() {
     if (keepStop_ && !stopAsked) stopAsked = std::chrono::steady_clock::now();
     if (stopAsked && std::chrono::steady_clock::now() - *stopAsked > std::chrono::milliseconds(500)) return;
     auto [file, image] = std::move(toKeep_.front());
-    toKeep_.erase(toKeep_.begin());
+    toKeep_.pop_front();
     lock.unlock();
     if (!WritePicture(file, *image)) NoteUnkept(file);
     lock.lock();
@@ -267,7 +256,7 @@ Sprite Resources::Load(std::string_view path, bool* made) {
   std::call_once(e->once, [&] {
     std::filesystem::path file;
     const float detail = detail_.load();
-    auto image = std::const_pointer_cast<Image>(DrawOrReadNow(e->draw, path, detail, &file));
+    auto image = DrawOrRead(e->draw, path, detail, &file, true);
     // A picture drawn finer has as many more pixels per unit: the same size in the world.
     const float ppu = e->pixelsPerUnit * image->detail;
     // Made here, not const yet: it learns the clock it sleeps by.
@@ -313,7 +302,7 @@ void Resources::Redraw(float detail, std::uint32_t generation) {
                         [](const auto& m) { return m.second->awake_.load(std::memory_order_relaxed); });
   for (auto& [e, sprite] : made) {
     if (detailGeneration_.load() != generation) return;
-    Image drawn = DrawOrRead(e->draw, sprite->path, detail);
+    Image drawn = std::move(*DrawOrRead(e->draw, sprite->path, detail));
     if (drawn.empty()) continue;
     Redrawn r{sprite, e->pixelsPerUnit * drawn.detail, nullptr, {}, drawn.width, drawn.height, drawn.detail};
     if (sprite->awake_.load(std::memory_order_relaxed))
@@ -536,7 +525,6 @@ void ForEachOnThreads(std::size_t count, int threads, const std::function<void(s
   for (auto& t : pool) t.join();
 }
 
-
 }  // namespace
 
 void Resources::Warm(const std::vector<std::string>& paths, const std::function<void(float)>& progress,
@@ -573,7 +561,9 @@ void Resources::DrawLater(const std::vector<std::string>& paths) {
       sprite->clock_ = &clock_;
       sprite->lastUse_ = clock_.epoch.load();
       sprite->nominalPixelsPerUnit_ = e->pixelsPerUnit;
-      sprite->drawPending_ = [this, draw = e->draw, path, detail] { return DrawOrRead(draw, path, detail); };
+      sprite->drawPending_ = [this, draw = e->draw, path, detail] {
+        return std::move(*DrawOrRead(draw, path, detail));
+      };
       sprite->pending_ = true;
       later.push_back({sprite, sprite->drawPending_});
       e->sprite = std::move(sprite);
@@ -581,8 +571,14 @@ void Resources::DrawLater(const std::vector<std::string>& paths) {
   }
   if (later.empty()) return;
   // Finished workers of earlier calls are let go.
-  std::erase_if(laterWorkers_, [](std::thread& t) { return !t.joinable(); });
-  laterWorkers_.emplace_back([this, later = std::move(later)] {
+  std::erase_if(laterWorkers_, [](LaterWorker& w) {
+    if (!w.done->load()) return false;
+    w.thread.join();
+    return true;
+  });
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  laterWorkers_.push_back({{}, done});
+  laterWorkers_.back().thread = std::thread([this, done, later = std::move(later)] {
     RunBehind();
     ForEachOnThreads(later.size(), std::clamp(UsableCores() - 1, 1, 3), [&](std::size_t i) {
       RunBehind();
@@ -594,6 +590,7 @@ void Resources::DrawLater(const std::vector<std::string>& paths) {
       std::lock_guard lock(redrawnMutex_);
       redrawn_.push_back(std::move(r));
     });
+    *done = true;
   });
 }
 

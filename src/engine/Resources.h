@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -187,13 +188,11 @@ class Resources {
   };
   SpriteEntry* FindSprite(std::string_view path) const;
   // The picture of `path` at `detail`: read from the picture folder if it
-  // is kept there, else drawn (and kept there; `kept` tells where).
-  Image DrawOrRead(const std::function<Image()>& draw, std::string_view path, float detail,
-                   std::filesystem::path* kept = nullptr) const;
-  // The same for a picture wanted now: one drawn is kept later, by
-  // KeepPictures (`kept` is set only when it was read from its file).
-  ImagePtr DrawOrReadNow(const std::function<Image()>& draw, std::string_view path, float detail,
-                         std::filesystem::path* kept);
+  // is kept there, else drawn and kept there, at once or (`keepBehind`, a
+  // picture wanted now) later by KeepPictures. `kept` tells which file
+  // holds it, if one does already.
+  std::shared_ptr<Image> DrawOrRead(const std::function<Image()>& draw, std::string_view path, float detail,
+                                    std::filesystem::path* kept = nullptr, bool keepBehind = false);
   void KeepPictures();
   // Logs, once, that pictures cannot be written to the folder.
   void NoteUnkept(const std::filesystem::path& file) const;
@@ -222,14 +221,18 @@ class Resources {
   std::atomic<std::uint32_t> detailGeneration_{0};
   std::mutex redrawnMutex_;
   std::vector<Redrawn> redrawn_;
-  std::vector<std::thread> laterWorkers_;
+  struct LaterWorker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::vector<LaterWorker> laterWorkers_;
   std::atomic<bool> stopping_{false};
   std::thread packer_;
   std::atomic<bool> packing_{false};
   // Pictures drawn for the screen, to be written to the picture folder.
   std::mutex keepMutex_;
   std::condition_variable keepWake_;
-  std::vector<std::pair<std::filesystem::path, ImagePtr>> toKeep_;
+  std::deque<std::pair<std::filesystem::path, ImagePtr>> toKeep_;
   bool keepStop_ = false;
   std::thread keeper_;
   mutable std::shared_mutex mutex_;

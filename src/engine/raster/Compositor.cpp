@@ -572,12 +572,12 @@ struct Compositor::Impl {
   // the items under them stay as they were (a popup's dim over a still
   // menu, its wheel turning), the frame takes those pixels from here
   // instead of drawing those items again. `underValid` is where it holds
-  // the background and the first `underCount` items composited whole,
-  // for the items whose signatures hash to `underKey`.
+  // the background and the still items composited whole, for the still
+  // part whose count and signatures hash to `underKey`.
   std::vector<std::uint32_t> under;
   pixman_image_t* underImage = nullptr;
   pixman_region32_t underValid;
-  std::uint64_t underKey = 0, lastPrefixKey = 0;
+  std::uint64_t underKey = 0;  // and the still part of the last frame drawn
   std::uint64_t underUsed = 0;  // the frame it was last of use
   static constexpr std::size_t kUnderFrom = 2;  // items in the still part at least
   char roughNow = Resting;
@@ -1180,42 +1180,38 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
   const DrawList& list = m.fine ? m.Scaled(reference) : reference;
   if (!incremental) pixman_region32_clear(&m.underValid);
   m.ChangedBoxes(list, incremental);
-  // The still part of the list: the items drawn as they were the last
-  // frame, up to the first that changed, on the same background.
-  std::size_t still = 0;
-  while (still < m.sigs.size() && still < m.lastSigs.size() && m.sigs[still] == m.lastSigs[still]) ++still;
-  std::uint64_t prefixKey = 0xcbf29ce484222325ull;
-  for (std::uint64_t v : {std::uint64_t(still), std::uint64_t(ToByte(list.background.r)) << 16 |
-                                                    ToByte(list.background.g) << 8 | ToByte(list.background.b)})
-    prefixKey = (prefixKey ^ v) * 0x100000001b3ull;
-  for (std::size_t i = 0; i < still; ++i) prefixKey = (prefixKey ^ m.sigs[i]) * 0x100000001b3ull;
-  // Worth it under a large flat veil (a popup's dim): then the still part
-  // costs a blend over much of the frame and more besides, where a copy
-  // is one pass. Elsewhere (a table under its flying chips) drawing the
-  // still part again costs no more than keeping it.
-  bool veiled = false;
-  for (std::size_t i = 0; i < still && !veiled && still >= Impl::kUnderFrom; ++i) {
-    const engine::DrawItem& it = list.items[i];
-    const PixelBox& b = m.reach[i];
-    if (std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0) * 4 < std::int64_t(m.width) * m.height) continue;
-    const std::uint32_t a = ToByte(it.color.a);
-    if (!it.image || it.image->empty())
-      veiled = a > 0 && a < 255;
-    else if (const Impl::Known& k = m.Know(it); k.uniform)
-      veiled = Mul255(k.pixel >> 24, a) > 0 && Mul255(k.pixel >> 24, a) < 255;
-  }
-  const bool useUnder = veiled;
-  // Kept only for a still part that was still the frame before too (a frame
-  // in which nothing changed leaves all this as it was).
-  const bool keepUnder = useUnder && prefixKey == m.lastPrefixKey;
-  if (!m.boxes.empty()) {
-    if (prefixKey != m.underKey) {
-      pixman_region32_clear(&m.underValid);
-      m.underKey = prefixKey;
-    }
-    m.lastPrefixKey = prefixKey;
-  }
   if (!m.boxes.empty() && m.frame) {
+    // The still part of the list: the items drawn as they were the last
+    // frame, up to the first that changed, on the same background.
+    std::size_t still = 0;
+    while (still < m.sigs.size() && still < m.lastSigs.size() && m.sigs[still] == m.lastSigs[still]) ++still;
+    std::uint64_t stillKey = 0xcbf29ce484222325ull;
+    for (std::uint64_t v : {std::uint64_t(still), std::uint64_t(ToByte(list.background.r)) << 16 |
+                                                      ToByte(list.background.g) << 8 | ToByte(list.background.b)})
+      stillKey = (stillKey ^ v) * 0x100000001b3ull;
+    for (std::size_t i = 0; i < still; ++i) stillKey = (stillKey ^ m.sigs[i]) * 0x100000001b3ull;
+    // Worth it under a large flat veil (a popup's dim): then the still part
+    // costs a blend over much of the frame and more besides, where a copy
+    // is one pass. Elsewhere (a table under its flying chips) drawing the
+    // still part again costs no more than keeping it.
+    bool useUnder = false;
+    if (still >= Impl::kUnderFrom)
+      for (std::size_t i = 0; i < still && !useUnder; ++i) {
+        const engine::DrawItem& it = list.items[i];
+        const PixelBox& b = m.reach[i];
+        if (std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0) * 4 < std::int64_t(m.width) * m.height) continue;
+        const std::uint32_t a = ToByte(it.color.a);
+        if (!it.image || it.image->empty())
+          useUnder = a > 0 && a < 255;
+        else if (const Impl::Known& k = m.Know(it); k.uniform)
+          useUnder = Mul255(k.pixel >> 24, a) > 0 && Mul255(k.pixel >> 24, a) < 255;
+      }
+    // Kept only for a still part that was still the last frame drawn too.
+    const bool keepUnder = useUnder && stillKey == m.underKey;
+    if (stillKey != m.underKey) {
+      pixman_region32_clear(&m.underValid);
+      m.underKey = stillKey;
+    }
     std::vector<pixman_box32_t> pb;
     pb.reserve(m.boxes.size());
     for (const PixelBox& b : m.boxes) pb.push_back({b.x0, b.y0, b.x1, b.y1});
