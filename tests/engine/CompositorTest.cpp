@@ -356,25 +356,43 @@ TEST(CompositorTest, WhatLiesStillUnderAChangingTopIsKeptAndTheFrameStaysTheSame
     for (int x = 0; x < 400; ++x) img->pixels[std::size_t(x)] = 0x40000000u;  // not flat at its top
     return img;
   }();
-  for (float scale : {1.0f, 506.0f / 1080.0f}) {
-    const int w = int(std::lround(kScreenWidth * scale)), h = int(std::lround(kScreenHeight * scale));
-    Compositor kept(w, h, scale);
-    for (int f = 0; f < 12; ++f) {
-      DrawList l = BusyList(0);
-      if (f >= 8) l.items[2].center.x += 30;                              // the bar under it all moves
-      l.items.push_back(Flat({540, 960}, 1080, 1920, {0, 0, 0, 0.55f}));  // the popup's dim
-      l.items.push_back(Picture(page, 20, {540, 900}, 400, 560));
-      l.items.push_back(Picture(shade, 21, {540, 900}, 400, 560, 0, {1, 1, 1, 0.1f + 0.05f * float(f)}));
-      l.items.push_back(Picture(card, 2, {540, 700}, 200, 290, 7.0f * float(f)));        // turning
-      l.items.push_back(Picture(card, 2, {200.0f + 60.0f * float(f), 1300}, 160, 232));  // moving, opaque
-      kept.Draw(l, true);
-      if (f == 4) kept.Draw(l, true);  // a frame in which nothing changes
-      Compositor afresh(w, h, scale);
-      afresh.Draw(l, false);
-      const Difference d = Compare(kept.pixels(), afresh.pixels(), 0, (long long)w * h);
-      ASSERT_EQ(d.farShare, 0.0) << "scale " << scale << ", frame " << f << ", worst " << d.worst;
+  // Rays turning a little each frame, drawn anew each time (a wheel's
+  // shine): clear, translucent and opaque pixels, an odd width.
+  auto rays = [](int f) {
+    auto img = std::make_shared<Image>(301, 301);
+    for (int y = 0; y < 301; ++y)
+      for (int x = 0; x < 301; ++x) {
+        const float dx = float(x) - 150.0f, dy = float(y) - 150.0f, d = std::hypot(dx, dy) / 150.0f;
+        const float ray = 0.5f + 0.5f * std::cos(12.0f * std::atan2(dy, dx) + 0.2f * float(f));
+        const std::uint32_t a =
+            d < 0.15f ? 255u : std::uint32_t(std::lround(std::clamp(1.0f - d, 0.0f, 1.0f) * 255.0f * ray));
+        img->pixels[std::size_t(y * 301 + x)] = a << 24 | a << 16 | (a * 3 / 4) << 8 | (a / 4);
+      }
+    return ImagePtr(img);
+  };
+  for (bool raysOnTop : {false, true})
+    for (float scale : {1.0f, 506.0f / 1080.0f}) {
+      const int w = int(std::lround(kScreenWidth * scale)), h = int(std::lround(kScreenHeight * scale));
+      Compositor kept(w, h, scale);
+      for (int f = 0; f < 12; ++f) {
+        DrawList l = BusyList(0);
+        if (f >= 8) l.items[2].center.x += 30;                              // the bar under it all moves
+        l.items.push_back(Flat({540, 960}, 1080, 1920, {0, 0, 0, 0.55f}));  // the popup's dim
+        l.items.push_back(Picture(page, 20, {540, 900}, 400, 560));
+        l.items.push_back(Picture(shade, 21, {540, 900}, 400, 560, 0,
+                                  {1, 1, 1, raysOnTop ? 0.3f : 0.1f + 0.05f * float(f)}));
+        if (raysOnTop) l.items.push_back(Picture(rays(f), 100 + std::uint64_t(f), {541, 1001}, 301, 301));
+        l.items.push_back(Picture(card, 2, {540, 700}, 200, 290, 7.0f * float(f)));        // turning
+        l.items.push_back(Picture(card, 2, {200.0f + 60.0f * float(f), 1300}, 160, 232));  // moving, opaque
+        kept.Draw(l, true);
+        if (f == 4) kept.Draw(l, true);  // a frame in which nothing changes
+        Compositor afresh(w, h, scale);
+        afresh.Draw(l, false);
+        const Difference d = Compare(kept.pixels(), afresh.pixels(), 0, (long long)w * h);
+        ASSERT_EQ(d.farShare, 0.0) << "rays " << raysOnTop << ", scale " << scale << ", frame " << f
+                                   << ", worst " << d.worst;
+      }
     }
-  }
 }
 
 // A page under its dimming shade: where the shade's flat middle (black, or

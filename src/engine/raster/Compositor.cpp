@@ -1,6 +1,9 @@
 #include "engine/raster/Compositor.h"
 
 #include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <pixman.h>
 
 #include <algorithm>
@@ -47,6 +50,46 @@ std::uint16_t To16(std::uint32_t byte) { return std::uint16_t(byte * 257u); }
 std::uint32_t Mul255(std::uint32_t x, std::uint32_t m) {
   std::uint32_t t = x * m + 128;
   return (t + (t >> 8)) >> 8;
+}
+
+// d = s over u for n premultiplied pixels, as pixman blends: each channel
+// s + u·(255 − sa)/255, rounded, the sum held at 255.
+#if defined(__x86_64__)
+// u·(255 − sa)/255 for four pixels' channels in 16-bit lanes, rounded.
+__attribute__((target("avx2"))) inline __m256i UnderPart(__m256i s16, __m256i u16) {
+  const __m256i a =
+      _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(u16, _mm256_sub_epi16(_mm256_set1_epi16(0xFF), a)),
+                                     _mm256_set1_epi16(0x80));
+  return _mm256_mulhi_epu16(t, _mm256_set1_epi16(0x0101));
+}
+
+__attribute__((target("avx2"))) void OverRowWide(const std::uint32_t* s, const std::uint32_t* u,
+                                                 std::uint32_t* d, int& x, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  for (; x + 8 <= n; x += 8) {
+    const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+    const __m256i up = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(u + x));
+    const __m256i lo = UnderPart(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(up, zero));
+    const __m256i hi = UnderPart(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(up, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_adds_epu8(sp, _mm256_packus_epi16(lo, hi)));
+  }
+}
+#endif
+
+void OverRow(const std::uint32_t* s, const std::uint32_t* u, std::uint32_t* d, int n) {
+  int x = 0;
+#if defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) OverRowWide(s, u, d, x, n);
+#endif
+  for (; x < n; ++x) {
+    const std::uint32_t sp = s[x], na = 255 - (sp >> 24), up = u[x];
+    std::uint32_t o = 0;
+    for (int c = 0; c < 32; c += 8)
+      o |= std::min<std::uint32_t>(255, ((sp >> c) & 0xFF) + Mul255((up >> c) & 0xFF, na)) << c;
+    d[x] = o;
+  }
 }
 
 std::uint64_t Signature(const DrawItem& it) {
@@ -494,6 +537,36 @@ struct Compositor::Impl {
     pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, e.x1, e.y1, 0, 0, e.x1, e.y1, e.x2 - e.x1,
                              e.y2 - e.y1);
     pixman_image_set_clip_region32(to, nullptr);
+  }
+  // Whether `it` is a picture laid down as it is, with a plain blend: drawn
+  // one to one, upright, neither tinted nor faded nor cut.
+  bool LaidAsItIs(const engine::DrawItem& it) {
+    if (!it.image || it.image->empty() || !Upright(it) || it.flipX || it.flipY) return false;
+    if (it.srcW > 0 && it.srcW < it.image->width) return false;
+    if (ToByte(it.color.r) != 255 || ToByte(it.color.g) != 255 || ToByte(it.color.b) != 255 ||
+        ToByte(it.color.a) != 255)
+      return false;
+    const PixelBox at = UprightBox(it);
+    if (at.x1 - at.x0 != it.image->width || at.y1 - at.y0 != it.image->height) return false;
+    const Known& k = Know(it);
+    return !k.uniform && !k.opaque;
+  }
+  // Blends `it` (laid as it is) over the kept under-layer straight into the
+  // frame within `area`: one pass where a copy and then a blend would be two,
+  // with the same pixels (pixman's over: s + d·(255 − sa)/255, rounded).
+  void BlendOverUnder(const engine::DrawItem& it, pixman_region32_t* area) {
+    const PixelBox at = UprightBox(it);
+    const Image& img = *it.image;
+    int n = 0;
+    const pixman_box32_t* rects = pixman_region32_rectangles(area, &n);
+    for (int r = 0; r < n; ++r) {
+      const pixman_box32_t& b = rects[r];
+      for (int y = b.y1; y < b.y2; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(width) + std::size_t(b.x1);
+        OverRow(img.pixels.data() + std::size_t(y - at.y0) * std::size_t(img.width) + std::size_t(b.x1 - at.x0),
+                under.data() + row, pixels.data() + row, b.x2 - b.x1);
+      }
+    }
   }
   void ForgetUnder() {
     pixman_region32_clear(&underValid);
@@ -1255,6 +1328,15 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     std::size_t stillSeg = 0;  // the visible region the last still item paints
     while (stillSeg < coverAt.size() && coverAt[stillSeg] < still) ++stillSeg;
     std::vector<pixman_region32_t> stillVisible;
+    // The first item over the still part, where it is a picture laid as it
+    // is (a glow turning over a still menu), is blended over the kept
+    // pixels straight into the frame there (`blended`) and paints only the
+    // rest of its reach (`topPaint`).
+    pixman_region32_t blended, topPaint;
+    pixman_region32_init(&blended);
+    pixman_region32_init(&topPaint);
+    std::size_t topSeg = 0;  // the visible region of the item after the still part
+    while (topSeg < coverAt.size() && coverAt[topSeg] <= still) ++topSeg;
     if (useUnder && m.underImage) {
       pixman_region32_t kept;
       pixman_region32_init(&kept);
@@ -1265,12 +1347,23 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
           pixman_region32_init(&stillVisible[k]);
           pixman_region32_subtract(&stillVisible[k], &visible[k], &kept);
         }
+        if (still < list.items.size() && m.LaidAsItIs(list.items[still])) {
+          const PixelBox b = Intersect(UprightBox(list.items[still]), m.reach[still]);
+          pixman_region32_intersect_rect(&blended, &kept, b.x0, b.y0, unsigned(b.x1 - b.x0),
+                                         unsigned(b.y1 - b.y0));
+          pixman_region32_intersect(&blended, &blended, &visible[topSeg]);
+          pixman_region32_subtract(&kept, &kept, &blended);
+          pixman_region32_subtract(&topPaint, &visible[topSeg], &blended);
+        }
         m.CopyUnder(&kept, true);
+        if (pixman_region32_not_empty(&blended)) m.BlendOverUnder(list.items[still], &blended);
         m.underUsed = m.frameCount;
       }
       pixman_region32_fini(&kept);
     }
+    const bool topBlended = pixman_region32_not_empty(&blended);
     auto paintOf = [&](std::size_t seg, std::size_t item) {
+      if (item == still && topBlended) return &topPaint;
       return item < still && !stillVisible.empty() ? &stillVisible[seg] : &visible[seg];
     };
     m.paint = paintOf(0, 0);
@@ -1282,9 +1375,9 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     if (nBg > 0) pixman_image_fill_boxes(PIXMAN_OP_SRC, m.frame, &bg, nBg, bgBoxes);
     std::size_t seg = 0;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
-      if ((seg < coverAt.size() && coverAt[seg] == i) || (i == still && !stillVisible.empty())) {
-        if (seg < coverAt.size() && coverAt[seg] == i) ++seg;
-        m.paint = paintOf(seg, i);
+      if (seg < coverAt.size() && coverAt[seg] == i) ++seg;
+      if (pixman_region32_t* want = paintOf(seg, i); want != m.paint) {
+        m.paint = want;
         pixman_image_set_clip_region32(m.frame, m.paint);
       }
       m.roughNow = m.rough[i];
@@ -1318,6 +1411,8 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     pixman_image_set_clip_region32(m.frame, nullptr);
     for (pixman_region32_t& v : visible) pixman_region32_fini(&v);
     for (pixman_region32_t& v : stillVisible) pixman_region32_fini(&v);
+    pixman_region32_fini(&blended);
+    pixman_region32_fini(&topPaint);
   }
   std::swap(m.sigs, m.lastSigs);
   // An under-layer of no use for two seconds is let go.
