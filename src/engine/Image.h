@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,12 @@ struct Image {
   // compositor looking for its opaque middle each time. Empty: looked for.
   // Whoever changes the pixels keeps them true.
   std::vector<std::array<int, 4>> solidBoxes;
+  // A picture made as it is drawn (a wheel turned anew every frame), with
+  // no `pixels`: `paint` writes its pixels of the box [x0, x1) x [y0, y1),
+  // rows `stride` pixels apart from `out` (the box's top-left pixel), all
+  // of them. Laid as it is, it is painted straight into the frame; drawn
+  // any other way, it is first painted whole (see Painted).
+  std::function<void(int x0, int y0, int x1, int y1, std::uint32_t* out, std::size_t stride)> paint;
 
   Image() = default;
   Image(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), 0u) {}
@@ -31,5 +39,15 @@ struct Image {
 };
 
 using ImagePtr = std::shared_ptr<const Image>;
+
+// A painted picture with its pixels made (the picture itself if it has them).
+inline ImagePtr Painted(const ImagePtr& img) {
+  if (!img || !img->paint || img->empty()) return img;
+  auto whole = std::make_shared<Image>(img->width, img->height);
+  whole->detail = img->detail;
+  whole->solidBoxes = img->solidBoxes;
+  img->paint(0, 0, img->width, img->height, whole->pixels.data(), std::size_t(img->width));
+  return whole;
+}
 
 }  // namespace engine

@@ -449,4 +449,54 @@ TEST(CompositorTest, APageUnderItsShadeIsTheSameDarkenedInOnePass) {
 }
 
 }  // namespace
+// A picture made as it is drawn (a wheel turned anew each frame) shows the
+// same pixels as the picture itself, laid as it is frame after frame (over
+// a moving glow, under an opaque card, partly off the frame), stretched or
+// faded, and at a window's scale.
+TEST(CompositorTest, APicturePaintedAsItIsDrawnIsThePictureItself) {
+  const ImagePtr disc = [] {
+    auto img = std::make_shared<Image>(301, 301);
+    for (int y = 0; y < 301; ++y)
+      for (int x = 0; x < 301; ++x) {
+        const float d = std::hypot(float(x) - 150.0f, float(y) - 150.0f);
+        const std::uint32_t a = d < 140 ? 255u : d < 146 ? 255u - std::uint32_t((d - 140) * 40) : 0u;
+        img->pixels[std::size_t(y * 301 + x)] =
+            a << 24 | (std::uint32_t(x) * a / 300) << 16 | (std::uint32_t(y) * a / 300) << 8 | a / 3;
+      }
+    img->solidBoxes = {{60, 60, 241, 241}, {20, 110, 281, 191}, {110, 20, 191, 281}};
+    return ImagePtr(img);
+  }();
+  auto painted = [&] {
+    auto img = std::make_shared<Image>();
+    img->width = disc->width, img->height = disc->height, img->solidBoxes = disc->solidBoxes;
+    img->paint = [src = disc](int x0, int y0, int x1, int y1, std::uint32_t* out, std::size_t stride) {
+      for (int y = y0; y < y1; ++y)
+        std::copy(src->pixels.begin() + y * src->width + x0, src->pixels.begin() + y * src->width + x1,
+                  out + std::size_t(y - y0) * stride);
+    };
+    return ImagePtr(img);
+  };
+  static const ImagePtr card = Card(100, 145), glow = Glow(128);
+  for (float scale : {1.0f, 506.0f / 1080.0f}) {
+    const int w = int(std::lround(kScreenWidth * scale)), h = int(std::lround(kScreenHeight * scale));
+    Compositor a(w, h, scale), b(w, h, scale);
+    for (int f = 0; f < 10; ++f) {
+      DrawList plain = BusyList(0.1f * float(f));
+      const std::size_t at = plain.items.size();
+      plain.items.push_back(Picture(glow, 3, {500.0f + 9.0f * float(f), 800}, 400, 400));
+      plain.items.push_back(Picture(disc, 50 + std::uint64_t(f), {540, 800}, 301, 301));
+      plain.items.push_back(Picture(disc, 50 + std::uint64_t(f), {40, 1300}, 301, 301));  // off the edge
+      plain.items.push_back(Picture(disc, 50 + std::uint64_t(f), {700, 1100}, 250, 250, 0, {1, 1, 1, 0.7f}));
+      plain.items.push_back(Picture(card, 2, {540.0f + 20.0f * float(f), 760}, 100, 145));
+      DrawList made = plain;
+      const ImagePtr p = painted();
+      for (std::size_t i = at + 1; i < at + 4; ++i) made.items[i].image = p;
+      a.Draw(plain, true);
+      b.Draw(made, true);
+      const Difference d = Compare(a.pixels(), b.pixels(), 0, (long long)w * h);
+      ASSERT_EQ(d.farShare, 0.0) << "scale " << scale << ", frame " << f << ", worst " << d.worst;
+    }
+  }
+}
+
 }  // namespace engine

@@ -168,11 +168,20 @@ std::vector<std::array<int, 4>> BoxesWithin(double cx, double cy, double r) {
 
 }  // namespace
 
-void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst,
-              double opaqueWithin) {
+std::vector<std::array<int, 4>> TurnedDiscSolid(int w, int h, double opaqueWithin) {
+  if (w < 4 || h < 4 || opaqueWithin <= 0) return {};
+  const double cx = w * 0.5, cy = h * 0.5, r = std::min(cx, cy) - 1.5;
+  // A pixel drawn at d from the middle reads source pixels whose centres lie
+  // within d and a pixel's diagonal: it is opaque if they all are.
+  return BoxesWithin(cx, cy, std::min(r, opaqueWithin - 1.5));
+}
+
+void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0, int by0, int bx1, int by1,
+                 std::uint32_t* dst, std::size_t stride, bool clearOutside) {
   const int w = src.width, h = src.height;
   if (w < 4 || h < 4) return;
-  if (dst.width != w || dst.height != h) dst = engine::Image(w, h);
+  bx0 = std::max(bx0, 0), by0 = std::max(by0, 0), bx1 = std::min(bx1, w), by1 = std::min(by1, h);
+  if (bx1 <= bx0 || by1 <= by0) return;
   const double a = double(angleDeg) * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
   const double cx = w * 0.5, cy = h * 0.5;
   // A pixel short of the edge, so that the four pixels a filtered sample
@@ -181,10 +190,6 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
   // The source point of a screen pixel: the turn undone. Filtered samples
   // are read between pixel centres, nearest ones within pixels.
   const double shift = smooth ? -0.5 : 0.0;
-  // A pixel drawn at d from the middle reads source pixels whose centres lie
-  // within d and a pixel's diagonal: it is opaque if they all are.
-  dst.solidBoxes = opaqueWithin > 0 ? BoxesWithin(cx, cy, std::min(r, opaqueWithin - 1.5))
-                                    : std::vector<std::array<int, 4>>{};
   const std::int32_t du = std::int32_t(std::lround(c * 65536.0)),
                      dv = std::int32_t(std::lround(-s * 65536.0));
   const std::uint32_t* in = src.pixels.data();
@@ -193,15 +198,27 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
 #else
   constexpr bool wide = false;
 #endif
-  // The disc's span on each row.
-  std::vector<std::pair<int, int>> spans(std::size_t(h), {0, 0});
-  for (int y = 0; y < h; ++y) {
+  // The disc's span on each row of the box, within it.
+  std::vector<std::pair<int, int>> spans(std::size_t(by1 - by0), {0, 0});
+  for (int y = by0; y < by1; ++y) {
     const double dy = y + 0.5 - cy;
-    if (std::fabs(dy) > r) continue;
-    const double half = std::sqrt(r * r - dy * dy);
-    spans[std::size_t(y)] = {std::max(0, int(std::ceil(cx - half - 0.5))),
-                             std::min(w, int(std::floor(cx + half - 0.5)) + 1)};
+    std::pair<int, int>& span = spans[std::size_t(y - by0)];
+    if (std::fabs(dy) <= r) {
+      const double half = std::sqrt(r * r - dy * dy);
+      span = {std::max(bx0, int(std::ceil(cx - half - 0.5))), std::min(bx1, int(std::floor(cx + half - 0.5)) + 1)};
+      if (span.second < span.first) span = {0, 0};
+    }
+    if (clearOutside) {
+      std::uint32_t* row = dst + std::size_t(y - by0) * stride;
+      if (span.second <= span.first) {
+        std::fill(row, row + (bx1 - bx0), 0u);
+      } else {
+        std::fill(row, row + (span.first - bx0), 0u);
+        std::fill(row + (span.second - bx0), row + (bx1 - bx0), 0u);
+      }
+    }
   }
+  auto spanOf = [&](int y) { return spans[std::size_t(y - by0)]; };
   // The source point of screen pixel (x, y), 16.16 fixed point, rounded
   // (both are positive: within the picture).
   auto source = [&](int x, int y, std::int32_t& u, std::int32_t& v) {
@@ -216,15 +233,14 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
   // each row (a cache line holds 16), which halves the turn when the
   // picture has left the cache since the last frame.
   constexpr int kBlockW = 64, kBlockH = 16, kAhead = 8;
-  for (int by = 0; by < h; by += kBlockH)
-    for (int bx = 0; bx < w; bx += kBlockW) {
-      const int nbx = bx + kBlockW < w ? bx + kBlockW : 0, nby = bx + kBlockW < w ? by : by + kBlockH;
+  for (int by = by0; by < by1; by += kBlockH)
+    for (int bx = bx0; bx < bx1; bx += kBlockW) {
+      const int nbx = bx + kBlockW < bx1 ? bx + kBlockW : bx0, nby = bx + kBlockW < bx1 ? by : by + kBlockH;
       // The part of row y's disc within the block starting at column x.
       auto within = [&](int y, int x) {
-        return std::pair{std::max(x, spans[std::size_t(y)].first),
-                         std::min(x + kBlockW, spans[std::size_t(y)].second)};
+        return std::pair{std::max(x, spanOf(y).first), std::min(x + kBlockW, spanOf(y).second)};
       };
-      for (int y = nby; y < std::min(h, nby + kBlockH); ++y) {
+      for (int y = nby; y < std::min(by1, nby + kBlockH); ++y) {
         const auto [x0, x1] = within(y, nbx);
         if (x1 <= x0) continue;
         std::int32_t u, v;
@@ -232,12 +248,13 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
         for (int x = x0; x < x1; x += kAhead, u += du * kAhead, v += dv * kAhead)
           __builtin_prefetch(in + std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16));
       }
-      for (int y = by; y < std::min(h, by + kBlockH); ++y) {
+      for (int y = by; y < std::min(by1, by + kBlockH); ++y) {
         const auto [x0, x1] = within(y, bx);
         if (x1 <= x0) continue;
         std::int32_t u, v;
         source(x0, y, u, v);
-        std::uint32_t* out = dst.pixels.data() + std::size_t(y) * std::size_t(w);
+        // `out` is indexed by the picture's column.
+        std::uint32_t* out = dst + std::size_t(y - by0) * stride - bx0;
         if (!smooth && wide) {
 #if defined(__x86_64__)
           NearestRowWide(in, w, out + x0, x1 - x0, u, v, du, dv);
@@ -263,6 +280,15 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
         }
       }
     }
+}
+
+void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst,
+              double opaqueWithin) {
+  const int w = src.width, h = src.height;
+  if (w < 4 || h < 4) return;
+  if (dst.width != w || dst.height != h) dst = engine::Image(w, h);
+  dst.solidBoxes = TurnedDiscSolid(w, h, opaqueWithin);
+  TurnDiscBox(src, angleDeg, smooth, 0, 0, w, h, dst.pixels.data(), std::size_t(w), false);
 }
 
 }  // namespace content::art

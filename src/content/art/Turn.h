@@ -4,6 +4,11 @@
 // the result is an upright picture laid down with a plain blend.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "engine/Image.h"
 
 namespace content::art {
@@ -18,6 +23,16 @@ namespace content::art {
 // (engine::Image::solidBoxes), so the compositor need not look for them.
 void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst,
               double opaqueWithin = 0);
+
+// The same for the box [x0, x1) x [y0, y1) of the turned picture, written
+// into `dst` (the box's top-left pixel), rows `stride` pixels apart; with
+// `clearOutside`, the box's pixels outside the disc are cleared.
+void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int x0, int y0, int x1, int y1,
+                 std::uint32_t* dst, std::size_t stride, bool clearOutside);
+
+// The boxes of a w x h picture's turned disc that are opaque at any turn,
+// when the picture is known to be opaque within `opaqueWithin` of its middle.
+std::vector<std::array<int, 4>> TurnedDiscSolid(int w, int h, double opaqueWithin);
 
 // How far from the middle of `img` every pixel is fully opaque: the
 // distance of the nearest pixel that is not (0 when the middle's is not).

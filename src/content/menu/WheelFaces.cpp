@@ -56,7 +56,6 @@ void WheelFace::OnEnable() { StartCoroutine(Follow()); }
 void WheelFace::OnDisable() {
   // Only while the wheel is up does it hold its pictures.
   labelled_.reset();
-  turned_.reset();
   labels_.clear();
   drawn_ = false;
 }
@@ -131,9 +130,18 @@ void WheelFace::Draw() {
   const bool still = drawn_ && step == 0.0f;
   if (still && smooth_ && !fresh) return;
   const bool smooth = step <= kSharpTurnAbove || !drawn_;
-  if (!turned_) turned_ = std::make_shared<engine::Image>(labelled_->width, labelled_->height);
-  art::TurnDisc(*labelled_, angle, smooth, *turned_, opaqueWithin_);
-  Show(*gameObject(), turned_);
+  // Turned as it is drawn, straight into the frame: no picture of the turn
+  // is kept to be copied again.
+  auto turned = std::make_shared<engine::Image>();
+  turned->width = labelled_->width;
+  turned->height = labelled_->height;
+  turned->detail = labelled_->detail;
+  turned->solidBoxes = art::TurnedDiscSolid(turned->width, turned->height, opaqueWithin_);
+  turned->paint = [src = labelled_, angle, smooth](int x0, int y0, int x1, int y1, std::uint32_t* out,
+                                                    std::size_t stride) {
+    art::TurnDiscBox(*src, angle, smooth, x0, y0, x1, y1, out, stride, true);
+  };
+  Show(*gameObject(), turned);
   angle_ = angle;
   smooth_ = smooth;
   drawn_ = true;

@@ -39,7 +39,7 @@ class WheelFace : public engine::Component<WheelFace> {
   void Draw();
   void WriteLabels();
 
-  std::shared_ptr<engine::Image> labelled_, turned_;
+  std::shared_ptr<engine::Image> labelled_;
   double opaqueWithin_ = 0;  // how far from its middle the labelled picture is opaque
   std::string labels_;
   float angle_ = 0;

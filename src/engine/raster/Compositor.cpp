@@ -541,16 +541,60 @@ struct Compositor::Impl {
   // Whether `it` is a picture laid down as it is, with a plain blend: drawn
   // one to one, upright, neither tinted nor faded nor cut.
   bool LaidAsItIs(const engine::DrawItem& it) {
+    if (!PaintsAsItIs(it) || it.image->paint) return false;
+    const Known& k = Know(it);
+    return !k.uniform && !k.opaque;
+  }
+  bool PaintsAsItIs(const engine::DrawItem& it) const {
     if (!it.image || it.image->empty() || !Upright(it) || it.flipX || it.flipY) return false;
     if (it.srcW > 0 && it.srcW < it.image->width) return false;
     if (ToByte(it.color.r) != 255 || ToByte(it.color.g) != 255 || ToByte(it.color.b) != 255 ||
         ToByte(it.color.a) != 255)
       return false;
     const PixelBox at = UprightBox(it);
-    if (at.x1 - at.x0 != it.image->width || at.y1 - at.y0 != it.image->height) return false;
-    const Known& k = Know(it);
-    return !k.uniform && !k.opaque;
+    return at.x1 - at.x0 == it.image->width && at.y1 - at.y0 == it.image->height;
   }
+  // A painted picture laid as it is, within `box` and the paint region:
+  // painted straight into the frame where it is opaque, elsewhere painted
+  // aside a few rows at a time and blended.
+  void PaintStraight(const engine::DrawItem& it, const PixelBox& box) {
+    const Image& img = *it.image;
+    const PixelBox at = UprightBox(it);
+    pixman_region32_t area, solid;
+    pixman_region32_init_rect(&area, box.x0, box.y0, unsigned(box.x1 - box.x0), unsigned(box.y1 - box.y0));
+    pixman_region32_intersect(&area, &area, paint);
+    const Known& k = Know(it);
+    pixman_box32_t boxes[kSolidBoxes];
+    int nSolid = 0;
+    for (int i = 0; i < k.solid.n; ++i)
+      if (const PixelBox c = SolidOnFrame(it, k.solid.box[i]); !Empty(c)) boxes[nSolid++] = {c.x0, c.y0, c.x1, c.y1};
+    pixman_region32_init_rects(&solid, boxes, nSolid);
+    pixman_region32_intersect(&solid, &solid, &area);
+    pixman_region32_subtract(&area, &area, &solid);
+    int n = 0;
+    const pixman_box32_t* r = pixman_region32_rectangles(&solid, &n);
+    for (int i = 0; i < n; ++i)
+      img.paint(r[i].x1 - at.x0, r[i].y1 - at.y0, r[i].x2 - at.x0, r[i].y2 - at.y0,
+                pixels.data() + std::size_t(r[i].y1) * std::size_t(width) + std::size_t(r[i].x1),
+                std::size_t(width));
+    constexpr int kRows = 16;
+    r = pixman_region32_rectangles(&area, &n);
+    for (int i = 0; i < n; ++i) {
+      const int w = r[i].x2 - r[i].x1;
+      if (painted.size() < std::size_t(w) * kRows) painted.resize(std::size_t(w) * kRows);
+      for (int y = r[i].y1; y < r[i].y2; y += kRows) {
+        const int rows = std::min(kRows, r[i].y2 - y);
+        img.paint(r[i].x1 - at.x0, y - at.y0, r[i].x2 - at.x0, y + rows - at.y0, painted.data(), std::size_t(w));
+        for (int k2 = 0; k2 < rows; ++k2) {
+          std::uint32_t* d = pixels.data() + std::size_t(y + k2) * std::size_t(width) + std::size_t(r[i].x1);
+          OverRow(painted.data() + std::size_t(k2) * std::size_t(w), d, d, w);
+        }
+      }
+    }
+    pixman_region32_fini(&area);
+    pixman_region32_fini(&solid);
+  }
+  std::vector<std::uint32_t> painted;  // a painted picture's rows, before they are blended
   // Blends `it` (laid as it is) over the kept under-layer straight into the
   // frame within `area`: one pass where a copy and then a blend would be two,
   // with the same pixels (pixman's over: s + d·(255 − sa)/255, rounded).
@@ -577,7 +621,10 @@ struct Compositor::Impl {
 
   const Known& Know(const DrawItem& it) {
     auto [entry, made] = known.try_emplace(it.textureId, Known{false, false, 0, frameCount, {}, 0, {}});
-    if (made) {
+    if (made && it.image->paint) {
+      // Made as it is drawn: only what its maker says of it is known.
+      entry->second.solid = GivenSolid(*it.image);
+    } else if (made) {
       const std::vector<std::uint32_t>& px = it.image->pixels;
       entry->second.opaque = AllOpaque(*it.image);
       entry->second.pixel = px.front();
@@ -791,6 +838,10 @@ void Compositor::Impl::Lay(pixman_image_t* src, const PixelBox& box, int srcX, i
 
 void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
   const Image& img = *it.image;
+  if (img.paint) {  // laid as it is: see Draw
+    PaintStraight(it, box);
+    return;
+  }
   const int sw = (it.srcW > 0 && it.srcW < img.width) ? it.srcW : img.width, sh = img.height;
   const std::uint32_t tr = ToByte(it.color.r), tg = ToByte(it.color.g), tb = ToByte(it.color.b),
                       ta = ToByte(it.color.a);
@@ -1250,7 +1301,17 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
   ++m.frameCount;
   m.madeThisFrame = 0;
   m.reducedThisFrame = 0;
-  const DrawList& list = m.fine ? m.Scaled(reference) : reference;
+  const DrawList* drawn = m.fine ? &m.Scaled(reference) : &reference;
+  // A painted picture drawn other than as it is, is painted whole first.
+  if (std::any_of(drawn->items.begin(), drawn->items.end(), [&](const engine::DrawItem& it) {
+        return it.image && it.image->paint && !m.PaintsAsItIs(it);
+      })) {
+    if (drawn != &m.scaled) m.scaled = *drawn;
+    drawn = &m.scaled;
+    for (engine::DrawItem& it : m.scaled.items)
+      if (it.image && it.image->paint && !m.PaintsAsItIs(it)) it.image = Painted(it.image);
+  }
+  const DrawList& list = *drawn;
   if (!incremental) pixman_region32_clear(&m.underValid);
   m.ChangedBoxes(list, incremental);
   if (!m.boxes.empty() && m.frame) {
