@@ -35,6 +35,12 @@ struct Menu {
     content::AddProfile(world);
     world.LoadSceneNow(game::kMenuScene);
     for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    // The work behind the menu's first seconds is done: the pictures drawn
+    // behind its first frames, then those not shown packed away. In the game
+    // it is done on other cores, once, before a player spins or drags.
+    world.resources.FinishDrawingLater();
+    for (int i = 0; i < 300; ++i) world.Step(kFrame);
+    world.resources.FinishPacking();
   }
   ~Menu() {
     world.Shutdown();

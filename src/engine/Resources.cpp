@@ -355,6 +355,16 @@ void Resources::FinishRedrawing() {
   if (redrawer_.joinable()) redrawer_.join();
 }
 
+void Resources::FinishDrawingLater() {
+  for (LaterWorker& w : laterWorkers_)
+    if (w.thread.joinable()) w.thread.join();
+  laterWorkers_.clear();
+}
+
+void Resources::FinishPacking() {
+  if (packer_.joinable()) packer_.join();
+}
+
 bool Resources::LoadText(std::string_view path, std::string& out) {
   std::function<std::string()> make;
   {

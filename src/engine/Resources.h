@@ -169,6 +169,11 @@ class Resources {
   std::size_t AdoptRedrawn();
   // Waits until every picture made is drawn again at the current detail (tests).
   void FinishRedrawing();
+  // Waits until every picture asked to be drawn later is drawn, and until a
+  // packing pass under way is done (tests, and benches that time frames, not
+  // the work behind them).
+  void FinishDrawingLater();
+  void FinishPacking();
 
  private:
   struct SpriteEntry {
