@@ -4,7 +4,10 @@
 // Also: how many frames pass between the tap on quick play and the table.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -124,20 +127,26 @@ BENCHMARK(BM_MenuFramePanelStripMoving)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The daily spin in the menu itself: the wheel popup over the whole menu
-// (its pages, captions and buttons under the dim), the wheel spinning.
-void BM_MenuFrameWhileTheWheelSpinsOverTheMenu(benchmark::State& state) {
-  Menu m;
-  engine::GameObject* button = m.world.FindObject("WheelButton");
-  if (!button) {
-    state.SkipWithError("no wheel button");
-    return;
-  }
-  const engine::Vec3 p = button->position();
+// A finger's tap on the object named `name`; false if there is none.
+bool TapObject(Menu& m, const char* name) {
+  engine::GameObject* o = m.world.FindObject(name);
+  if (!o) return false;
+  const engine::Vec3 p = o->position();
   const engine::Vec2 at = engine::CanvasToScreen({p.x, p.y});
   m.world.input.PointerDown(0, at);
   m.world.Step(kFrame);
   m.world.input.PointerUp(0, at);
+  return true;
+}
+
+// The daily spin in the menu itself: the wheel popup over the whole menu
+// (its pages, captions and buttons under the dim), the wheel spinning.
+void BM_MenuFrameWhileTheWheelSpinsOverTheMenu(benchmark::State& state) {
+  Menu m;
+  if (!TapObject(m, "WheelButton")) {
+    state.SkipWithError("no wheel button");
+    return;
+  }
   engine::OffscreenRenderer renderer;
   // Up to speed, and every picture made once.
   for (int i = 0; i < 90; ++i) {
@@ -155,6 +164,43 @@ BENCHMARK(BM_MenuFrameWhileTheWheelSpinsOverTheMenu)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The same spin stopped: every frame of the run-down, from the tap on Stop
+// until the wheel rests (turned smoothly once it is slow), as per-frame
+// figures (update + physics + render).
+void BM_MenuFrameWhileTheWheelRunsDown(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Menu m;
+    engine::OffscreenRenderer renderer;
+    const bool tapped = TapObject(m, "WheelButton");
+    for (int i = 0; i < 90; ++i) {
+      m.world.Step(kFrame);
+      renderer.Render(m.world);
+    }
+    auto* rotate = m.world.FindObjectOfType<game::Rotate>();
+    if (!tapped || !rotate || !rotate->spinning() || !TapObject(m, "StopButton")) {
+      state.SkipWithError("no spinning wheel to stop");
+      return;
+    }
+    state.ResumeTiming();
+    std::vector<double> frameMs;
+    while (rotate->spinning() && frameMs.size() < 1200) {
+      const auto begin = std::chrono::steady_clock::now();
+      m.world.Step(kFrame);
+      renderer.Render(m.world);
+      frameMs.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    if (frameMs.empty()) continue;
+    state.counters["frames"] = double(frameMs.size());
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["p90_ms"] = frameMs[frameMs.size() * 9 / 10];
+    state.counters["max_ms"] = frameMs.back();
+  }
+}
+BENCHMARK(BM_MenuFrameWhileTheWheelRunsDown)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void BM_MenuFrameAtRest(benchmark::State& state) {
   Menu m;

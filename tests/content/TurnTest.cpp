@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "content/art/Turn.h"
 
@@ -92,6 +93,65 @@ TEST(TurnTest, AQuarterTurnMovesPixelsExactlyAndAFlatColourStaysFlat) {
           }
     }
   }
+}
+
+// Any box of the turn painted alone (as the frame paints it) is that part of
+// the whole turn, cleared outside the disc; a filtered pixel is its four
+// source pixels mixed by sixteenths, however many pixels are done at once.
+TEST(TurnTest, APaintedBoxIsThatPartOfTheTurnAndEachPixelItsFourSourcesMixed) {
+  constexpr int n = 203;
+  engine::Image src(n, n);
+  std::uint32_t seed = 12345;
+  for (std::uint32_t& p : src.pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    const std::uint32_t a = seed >> 24, c = seed * 2654435761u;
+    p = a << 24 | (((c >> 16) & 0xFF) * a / 255) << 16 | (((c >> 8) & 0xFF) * a / 255) << 8 | (c & 0xFF) * a / 255;
+  }
+  for (bool smooth : {true, false})
+    for (float angle : {7.0f, 123.4f, 300.9f}) {
+      engine::Image whole;
+      content::art::TurnDisc(src, angle, smooth, whole);
+      if (smooth) {
+        const double a = double(angle) * M_PI / 180.0, c = std::cos(a), s = std::sin(a), m = n * 0.5;
+        for (int y = 0; y < n; ++y)
+          for (int x = 0; x < n; ++x) {
+            const double dx = x + 0.5 - m, dy = y + 0.5 - m;
+            if (std::hypot(dx, dy) > m - 3) continue;
+            // The mix at the pixel's source point, to a thousandth of a pixel.
+            auto mixAt = [&](double pu, double pv) {
+              const auto u = std::int32_t(pu * 65536.0 + 0.5), v = std::int32_t(pv * 65536.0 + 0.5);
+              const int iu = u >> 16, iv = v >> 16;
+              const std::uint32_t fx = (u >> 12) & 15, fy = (v >> 12) & 15;
+              std::uint32_t mixed = 0;
+              for (int ch = 0; ch < 32; ch += 8) {
+                auto at = [&](int i, int j) { return (src.pixels[std::size_t(j * n + i)] >> ch) & 0xFF; };
+                const std::uint32_t sum = (at(iu, iv) * (16 - fx) + at(iu + 1, iv) * fx) * (16 - fy) +
+                                          (at(iu, iv + 1) * (16 - fx) + at(iu + 1, iv + 1) * fx) * fy;
+                mixed |= (sum >> 8) << ch;
+              }
+              return mixed;
+            };
+            const double pu = c * dx + s * dy + m - 0.5, pv = -s * dx + c * dy + m - 0.5;
+            const std::uint32_t got = whole.pixels[std::size_t(y * n + x)];
+            bool near = false;
+            for (double eu : {-1e-3, 0.0, 1e-3})
+              for (double ev : {-1e-3, 0.0, 1e-3}) near = near || got == mixAt(pu + eu, pv + ev);
+            ASSERT_TRUE(near) << angle << " at (" << x << ", " << y << ")";
+          }
+      }
+      struct Box {
+        int x0, y0, x1, y1;
+      };
+      for (const Box& b : {Box{0, 0, n, n}, Box{5, 90, 198, 107}, Box{100, 0, 101, n}, Box{0, 0, 30, 30}}) {
+        std::vector<std::uint32_t> part(std::size_t((b.x1 - b.x0) * (b.y1 - b.y0)), 0xDEADBEEFu);
+        content::art::TurnDiscBox(src, angle, smooth, b.x0, b.y0, b.x1, b.y1, part.data(),
+                                  std::size_t(b.x1 - b.x0), true);
+        for (int y = b.y0; y < b.y1; ++y)
+          for (int x = b.x0; x < b.x1; ++x)
+            ASSERT_EQ(part[std::size_t((y - b.y0) * (b.x1 - b.x0) + (x - b.x0))], whole.pixels[std::size_t(y * n + x)])
+                << (smooth ? "smooth " : "sharp ") << angle << " at (" << x << ", " << y << ")";
+      }
+    }
 }
 
 }  // namespace

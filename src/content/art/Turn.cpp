@@ -73,23 +73,24 @@ inline std::uint32_t Bilinear(const std::uint32_t* row0, const std::uint32_t* ro
 #endif
 
 #if defined(__x86_64__)
-// Each of eight pixels' weights in the four 16-bit lanes of its channels,
-// for the low and the high pixel pairs of each 128-bit half.
-__attribute__((target("avx2"))) inline void Spread(__m256i f, __m256i& lo, __m256i& hi) {
-  const __m256i both = _mm256_or_si256(f, _mm256_slli_epi32(f, 16));
-  lo = _mm256_unpacklo_epi32(both, both);
-  hi = _mm256_unpackhi_epi32(both, both);
+// Each 32-bit lane's low 16 bits in both its halves.
+__attribute__((target("avx2"))) inline __m256i Twice(__m256i v) {
+  return _mm256_or_si256(v, _mm256_slli_epi32(v, 16));
 }
 
-// Four pixels' channels mixed down each column (at most 255 x 16), then
-// across (at most 255 x 256).
-__attribute__((target("avx2"))) inline __m256i Mix(__m256i q00, __m256i q01, __m256i q10, __m256i q11,
-                                                   __m256i fx, __m256i fy) {
-  const __m256i sixteen = _mm256_set1_epi16(16);
-  const __m256i gx = _mm256_sub_epi16(sixteen, fx), gy = _mm256_sub_epi16(sixteen, fy);
-  const __m256i left = _mm256_add_epi16(_mm256_mullo_epi16(q00, gy), _mm256_mullo_epi16(q10, fy));
-  const __m256i right = _mm256_add_epi16(_mm256_mullo_epi16(q01, gy), _mm256_mullo_epi16(q11, fy));
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(left, gx), _mm256_mullo_epi16(right, fx)), 8);
+// Four pixels filtered from their pairs of neighbours above (`top`) and
+// below, 64 bits a pixel: across each row by the bytes (16 - fx, fx) of
+// `wx`, then down by fy (`wy`, each 16-bit lane), out of 256 in 16-bit lanes.
+__attribute__((target("avx2"))) inline __m256i Filtered(__m256i top, __m256i bottom, __m256i wx, __m256i wy) {
+  // Within each 64-bit pair, the two pixels' channels side by side.
+  const __m256i side = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6,
+                                        3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+  const __m256i up = _mm256_maddubs_epi16(_mm256_shuffle_epi8(top, side), wx);  // at most 255 x 16
+  const __m256i down = _mm256_maddubs_epi16(_mm256_shuffle_epi8(bottom, side), wx);
+  // 16·up + (down − up)·fy: the lanes wrap on the way, the sum (at most
+  // 65280) comes out whole.
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_slli_epi16(up, 4), _mm256_mullo_epi16(_mm256_sub_epi16(down, up), wy)), 8);
 }
 
 // Filtered pixels of a row, eight at a time, as Bilinear above mixes them
@@ -101,26 +102,33 @@ __attribute__((target("avx2"))) void BilinearRowWide(const std::uint32_t* in, in
   __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(step, _mm256_set1_epi32(du)));
   __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(step, _mm256_set1_epi32(dv)));
   const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8),
-                width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1), fifteen = _mm256_set1_epi32(15),
-                zero = _mm256_setzero_si256();
-  const int* base = reinterpret_cast<const int*>(in);
+                width = _mm256_set1_epi32(w), fifteen = _mm256_set1_epi32(15), sixteen = _mm256_set1_epi32(16),
+                first = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3), last = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7),
+                order = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
+  const auto* pairs = reinterpret_cast<const long long*>(in);
   int x = 0;
   for (; x + 8 <= n; x += 8) {
     const __m256i index =
         _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), width), _mm256_srai_epi32(uu, 16));
     const __m256i below = _mm256_add_epi32(index, width);
-    const __m256i p00 = _mm256_i32gather_epi32(base, index, 4),
-                  p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(index, one), 4),
-                  p10 = _mm256_i32gather_epi32(base, below, 4),
-                  p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(below, one), 4);
-    __m256i fxLo, fxHi, fyLo, fyHi;
-    Spread(_mm256_and_si256(_mm256_srai_epi32(uu, 12), fifteen), fxLo, fxHi);
-    Spread(_mm256_and_si256(_mm256_srai_epi32(vv, 12), fifteen), fyLo, fyHi);
-    const __m256i lo = Mix(_mm256_unpacklo_epi8(p00, zero), _mm256_unpacklo_epi8(p01, zero),
-                           _mm256_unpacklo_epi8(p10, zero), _mm256_unpacklo_epi8(p11, zero), fxLo, fyLo);
-    const __m256i hi = Mix(_mm256_unpackhi_epi8(p00, zero), _mm256_unpackhi_epi8(p01, zero),
-                           _mm256_unpackhi_epi8(p10, zero), _mm256_unpackhi_epi8(p11, zero), fxHi, fyHi);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(lo, hi));
+    // Each pixel's two neighbours of a row read at once, as one 64-bit
+    // element (half the elements of four 32-bit gathers), their channels
+    // then put side by side and mixed across by one multiply-add of bytes.
+    const __m256i t03 = _mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(index), 4),
+                  t47 = _mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(index, 1), 4),
+                  b03 = _mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(below), 4),
+                  b47 = _mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(below, 1), 4);
+    // Per pixel: (16 - fx, fx) as bytes for each channel, fy for each 16-bit lane.
+    const __m256i fx = _mm256_and_si256(_mm256_srai_epi32(uu, 12), fifteen),
+                  fy = _mm256_and_si256(_mm256_srai_epi32(vv, 12), fifteen);
+    const __m256i wx = Twice(_mm256_or_si256(_mm256_slli_epi32(fx, 8), _mm256_sub_epi32(sixteen, fx)));
+    const __m256i wy = Twice(fy);
+    const __m256i row03 =
+        Filtered(t03, b03, _mm256_permutevar8x32_epi32(wx, first), _mm256_permutevar8x32_epi32(wy, first));
+    const __m256i row47 =
+        Filtered(t47, b47, _mm256_permutevar8x32_epi32(wx, last), _mm256_permutevar8x32_epi32(wy, last));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                        _mm256_permutevar8x32_epi32(_mm256_packus_epi16(row03, row47), order));
     uu = _mm256_add_epi32(uu, du8);
     vv = _mm256_add_epi32(vv, dv8);
   }
@@ -198,24 +206,20 @@ void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0,
 #else
   constexpr bool wide = false;
 #endif
-  // The disc's span on each row of the box, within it.
+  // The disc's span on each row of the box.
   std::vector<std::pair<int, int>> spans(std::size_t(by1 - by0), {0, 0});
   for (int y = by0; y < by1; ++y) {
     const double dy = y + 0.5 - cy;
     std::pair<int, int>& span = spans[std::size_t(y - by0)];
     if (std::fabs(dy) <= r) {
       const double half = std::sqrt(r * r - dy * dy);
-      span = {std::max(bx0, int(std::ceil(cx - half - 0.5))), std::min(bx1, int(std::floor(cx + half - 0.5)) + 1)};
-      if (span.second < span.first) span = {0, 0};
+      span = {std::max(0, int(std::ceil(cx - half - 0.5))), std::min(w, int(std::floor(cx + half - 0.5)) + 1)};
     }
     if (clearOutside) {
       std::uint32_t* row = dst + std::size_t(y - by0) * stride;
-      if (span.second <= span.first) {
-        std::fill(row, row + (bx1 - bx0), 0u);
-      } else {
-        std::fill(row, row + (span.first - bx0), 0u);
-        std::fill(row + (span.second - bx0), row + (bx1 - bx0), 0u);
-      }
+      const int in0 = std::clamp(span.first, bx0, bx1), in1 = std::clamp(span.second, in0, bx1);
+      std::fill(row, row + (in0 - bx0), 0u);
+      std::fill(row + (in1 - bx0), row + (bx1 - bx0), 0u);
     }
   }
   auto spanOf = [&](int y) { return spans[std::size_t(y - by0)]; };
@@ -233,26 +237,40 @@ void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0,
   // each row (a cache line holds 16), which halves the turn when the
   // picture has left the cache since the last frame.
   constexpr int kBlockW = 64, kBlockH = 16, kAhead = 8;
+  // Blocks lie on the whole picture's grid, and each row of a block is
+  // stepped from the block's first pixel of the disc, whatever part of it
+  // the box holds: a box painted alone has the very pixels of the whole turn.
+  const int firstBlock = bx0 / kBlockW * kBlockW;
   for (int by = by0; by < by1; by += kBlockH)
-    for (int bx = bx0; bx < bx1; bx += kBlockW) {
-      const int nbx = bx + kBlockW < bx1 ? bx + kBlockW : bx0, nby = bx + kBlockW < bx1 ? by : by + kBlockH;
-      // The part of row y's disc within the block starting at column x.
+    for (int bx = firstBlock; bx < bx1; bx += kBlockW) {
+      const int nbx = bx + kBlockW < bx1 ? bx + kBlockW : firstBlock, nby = bx + kBlockW < bx1 ? by : by + kBlockH;
+      // Where row y's steps start in the block at column x, and the part of
+      // its disc within the block and the box.
+      struct Run {
+        int anchor, x0, x1;
+      };
       auto within = [&](int y, int x) {
-        return std::pair{std::max(x, spanOf(y).first), std::min(x + kBlockW, spanOf(y).second)};
+        const int anchor = std::max(x, spanOf(y).first);
+        return Run{anchor, std::max(anchor, bx0), std::min({x + kBlockW, spanOf(y).second, bx1})};
+      };
+      auto start = [&](const Run& run, int y, std::int32_t& u, std::int32_t& v) {
+        source(run.anchor, y, u, v);
+        u += du * (run.x0 - run.anchor), v += dv * (run.x0 - run.anchor);
       };
       for (int y = nby; y < std::min(by1, nby + kBlockH); ++y) {
-        const auto [x0, x1] = within(y, nbx);
-        if (x1 <= x0) continue;
+        const Run run = within(y, nbx);
+        if (run.x1 <= run.x0) continue;
         std::int32_t u, v;
-        source(x0, y, u, v);
-        for (int x = x0; x < x1; x += kAhead, u += du * kAhead, v += dv * kAhead)
+        start(run, y, u, v);
+        for (int x = run.x0; x < run.x1; x += kAhead, u += du * kAhead, v += dv * kAhead)
           __builtin_prefetch(in + std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16));
       }
       for (int y = by; y < std::min(by1, by + kBlockH); ++y) {
-        const auto [x0, x1] = within(y, bx);
+        const Run run = within(y, bx);
+        const int x0 = run.x0, x1 = run.x1;
         if (x1 <= x0) continue;
         std::int32_t u, v;
-        source(x0, y, u, v);
+        start(run, y, u, v);
         // `out` is indexed by the picture's column.
         std::uint32_t* out = dst + std::size_t(y - by0) * stride - bx0;
         if (!smooth && wide) {
