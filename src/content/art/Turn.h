@@ -1,7 +1,7 @@
 // Turning a round picture by hand, for pictures that turn every frame: the
 // compositor's general transform reads and filters the whole box of a turned
-// picture each time, while here only the disc is sampled, row by row, and
-// the result is an upright picture laid down with a plain blend.
+// picture each time, while here only the disc is sampled, row by row, into
+// an upright picture (or a box of it, straight into the frame).
 #pragma once
 
 #include <array>

@@ -2,8 +2,9 @@
 // compositor a filtered transform of its whole box each time. So each is
 // drawn by a face: a child of the turning object, turned back by as much so
 // that it stands upright, which turns its parent's picture itself into an
-// upright picture of its own once the frame's physics and updates are done.
-// While nothing turns, nothing is drawn again.
+// upright picture of its own once the frame's physics and updates are done
+// (the wheel's is painted straight into the frame as it is drawn). While
+// nothing turns, nothing is drawn again.
 #pragma once
 
 #include <memory>
