@@ -234,9 +234,10 @@ void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0,
   // the picture) stay in the cache while the block is drawn. The source is
   // read along a slant the processor does not foresee: the next block's
   // pixels are asked for while this one is drawn, one every kAhead along
-  // each row (a cache line holds 16), which halves the turn when the
-  // picture has left the cache since the last frame.
-  constexpr int kBlockW = 64, kBlockH = 16, kAhead = 8;
+  // each row (a cache line holds 16, but the slant crosses lines sooner),
+  // which halves the turn when the picture has left the cache since the
+  // last frame.
+  constexpr int kBlockW = 64, kBlockH = 16, kAhead = 4;
   // Blocks lie on the whole picture's grid, and each row of a block is
   // stepped from the block's first pixel of the disc, whatever part of it
   // the box holds: a box painted alone has the very pixels of the whole turn.
@@ -262,8 +263,11 @@ void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0,
         if (run.x1 <= run.x0) continue;
         std::int32_t u, v;
         start(run, y, u, v);
-        for (int x = run.x0; x < run.x1; x += kAhead, u += du * kAhead, v += dv * kAhead)
-          __builtin_prefetch(in + std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16));
+        for (int x = run.x0; x < run.x1; x += kAhead, u += du * kAhead, v += dv * kAhead) {
+          const std::uint32_t* at = in + std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16);
+          __builtin_prefetch(at);
+          if (smooth) __builtin_prefetch(at + w);  // a filtered sample reads the row below too
+        }
       }
       for (int y = by; y < std::min(by1, by + kBlockH); ++y) {
         const Run run = within(y, bx);
