@@ -24,6 +24,9 @@ struct Image {
   // compositor looking for its opaque middle each time. Empty: looked for.
   // Whoever changes the pixels keeps them true.
   std::vector<std::array<int, 4>> solidBoxes;
+  // Boxes outside which it is known to be clear, as `solidBoxes`: a round
+  // picture's corners need not be drawn. Empty: not known.
+  std::vector<std::array<int, 4>> shownBoxes;
   // A picture made as it is drawn (a wheel turned anew every frame), with
   // no `pixels`: `paint` writes its pixels of the box [x0, x1) x [y0, y1),
   // rows `stride` pixels apart from `out` (the box's top-left pixel), all
@@ -46,6 +49,7 @@ inline ImagePtr Painted(const ImagePtr& img) {
   auto whole = std::make_shared<Image>(img->width, img->height);
   whole->detail = img->detail;
   whole->solidBoxes = img->solidBoxes;
+  whole->shownBoxes = img->shownBoxes;
   img->paint(0, 0, img->width, img->height, whole->pixels.data(), std::size_t(img->width));
   return whole;
 }

@@ -55,6 +55,20 @@ TEST(TurnTest, TheBoxesNamedOpaqueAreAndFillMostOfTheDisc) {
             covered += named;
           }
         EXPECT_GT(double(covered), 0.9 * double(inside)) << k.size << " at " << angle;
+        // Clear outside the boxes it is shown within, which leave out most of the corners.
+        const auto shown = content::art::TurnedDiscShown(k.size, k.size);
+        long long within = 0;
+        for (int y = 0; y < k.size; ++y)
+          for (int x = 0; x < k.size; ++x) {
+            bool in = false;
+            for (const auto& b : shown) in = in || (x >= b[0] && x < b[2] && y >= b[1] && y < b[3]);
+            within += in;
+            if (!in) {
+              ASSERT_EQ(dst.pixels[std::size_t(y * k.size + x)], 0u) << k.size << " at " << angle << ": (" << x
+                                                                     << ", " << y << ")";
+            }
+          }
+        EXPECT_LT(double(within), 0.85 * k.size * k.size) << k.size;
       }
     // Not known to be opaque: no boxes, and none left from before.
     engine::Image dst;

@@ -464,11 +464,17 @@ TEST(CompositorTest, APicturePaintedAsItIsDrawnIsThePictureItself) {
             a << 24 | (std::uint32_t(x) * a / 300) << 16 | (std::uint32_t(y) * a / 300) << 8 | a / 3;
       }
     img->solidBoxes = {{60, 60, 241, 241}, {20, 110, 281, 191}, {110, 20, 191, 281}};
+    // Clear beyond 146 pixels from the middle: a staircase of boxes holding that disc.
+    for (int i = 0; i < 8; ++i) {
+      const double a = 147 * std::cos(i * M_PI / 16), b = 147 * std::sin((i + 1) * M_PI / 16);
+      img->shownBoxes.push_back({int(150 - a), int(150 - b), int(151 + a) + 1, int(151 + b) + 1});
+    }
     return ImagePtr(img);
   }();
   auto painted = [&] {
     auto img = std::make_shared<Image>();
     img->width = disc->width, img->height = disc->height, img->solidBoxes = disc->solidBoxes;
+    img->shownBoxes = disc->shownBoxes;
     img->paint = [src = disc](int x0, int y0, int x1, int y1, std::uint32_t* out, std::size_t stride) {
       for (int y = y0; y < y1; ++y)
         std::copy(src->pixels.begin() + y * src->width + x0, src->pixels.begin() + y * src->width + x1,

@@ -184,6 +184,21 @@ std::vector<std::array<int, 4>> TurnedDiscSolid(int w, int h, double opaqueWithi
   return BoxesWithin(cx, cy, std::min(r, opaqueWithin - 1.5));
 }
 
+std::vector<std::array<int, 4>> TurnedDiscShown(int w, int h) {
+  if (w < 4 || h < 4) return {};
+  const double cx = w * 0.5, cy = h * 0.5, r = std::min(cx, cy) - 1.5;
+  // Box i holds the disc between 90·i/k and 90·(i + 1)/k degrees from the
+  // middle row, each way: as wide as its lower edge, as high as its upper.
+  constexpr int kSteps = 12;
+  std::vector<std::array<int, 4>> boxes;
+  for (int i = 0; i < kSteps; ++i) {
+    const double a = r * std::cos(i * M_PI / 2 / kSteps), b = r * std::sin((i + 1) * M_PI / 2 / kSteps);
+    boxes.push_back({std::max(0, int(std::floor(cx - a - 0.5)) - 1), std::max(0, int(std::floor(cy - b - 0.5)) - 1),
+                     std::min(w, int(std::ceil(cx + a - 0.5)) + 2), std::min(h, int(std::ceil(cy + b - 0.5)) + 2)});
+  }
+  return boxes;
+}
+
 void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0, int by0, int bx1, int by1,
                  std::uint32_t* dst, std::size_t stride, bool clearOutside) {
   const int w = src.width, h = src.height;

@@ -34,6 +34,9 @@ void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int x0, 
 // when the picture is known to be opaque within `opaqueWithin` of its middle.
 std::vector<std::array<int, 4>> TurnedDiscSolid(int w, int h, double opaqueWithin);
 
+// Boxes of a w x h picture outside which its turned disc is clear.
+std::vector<std::array<int, 4>> TurnedDiscShown(int w, int h);
+
 // How far from the middle of `img` every pixel is fully opaque: the
 // distance of the nearest pixel that is not (0 when the middle's is not).
 double OpaqueRadius(const engine::Image& img);

@@ -137,6 +137,7 @@ void WheelFace::Draw() {
   turned->height = labelled_->height;
   turned->detail = labelled_->detail;
   turned->solidBoxes = art::TurnedDiscSolid(turned->width, turned->height, opaqueWithin_);
+  turned->shownBoxes = art::TurnedDiscShown(turned->width, turned->height);
   turned->paint = [src = labelled_, angle, smooth](int x0, int y0, int x1, int y1, std::uint32_t* out,
                                                     std::size_t stride) {
     art::TurnDiscBox(*src, angle, smooth, x0, y0, x1, y1, out, stride, true);

@@ -563,6 +563,16 @@ struct Compositor::Impl {
     pixman_region32_t area, solid;
     pixman_region32_init_rect(&area, box.x0, box.y0, unsigned(box.x1 - box.x0), unsigned(box.y1 - box.y0));
     pixman_region32_intersect(&area, &area, paint);
+    if (!img.shownBoxes.empty()) {
+      // Nothing to paint where it is clear.
+      std::vector<pixman_box32_t> shown;
+      for (const std::array<int, 4>& b : img.shownBoxes)
+        shown.push_back({at.x0 + b[0], at.y0 + b[1], at.x0 + b[2], at.y0 + b[3]});
+      pixman_region32_t where;
+      pixman_region32_init_rects(&where, shown.data(), int(shown.size()));
+      pixman_region32_intersect(&area, &area, &where);
+      pixman_region32_fini(&where);
+    }
     const Known& k = Know(it);
     pixman_box32_t boxes[kSolidBoxes];
     int nSolid = 0;
