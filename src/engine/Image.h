@@ -31,7 +31,7 @@ struct Image {
   // no `pixels`: `paint` writes its pixels of the box [x0, x1) x [y0, y1),
   // rows `stride` pixels apart from `out` (the box's top-left pixel), all
   // of them. Laid as it is, it is painted straight into the frame; drawn
-  // any other way, it is first painted whole (see Painted).
+  // any other way, it is first painted whole.
   std::function<void(int x0, int y0, int x1, int y1, std::uint32_t* out, std::size_t stride)> paint;
 
   Image() = default;
@@ -42,16 +42,5 @@ struct Image {
 };
 
 using ImagePtr = std::shared_ptr<const Image>;
-
-// A painted picture with its pixels made (the picture itself if it has them).
-inline ImagePtr Painted(const ImagePtr& img) {
-  if (!img || !img->paint || img->empty()) return img;
-  auto whole = std::make_shared<Image>(img->width, img->height);
-  whole->detail = img->detail;
-  whole->solidBoxes = img->solidBoxes;
-  whole->shownBoxes = img->shownBoxes;
-  img->paint(0, 0, img->width, img->height, whole->pixels.data(), std::size_t(img->width));
-  return whole;
-}
 
 }  // namespace engine

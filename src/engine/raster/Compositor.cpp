@@ -605,6 +605,24 @@ struct Compositor::Impl {
     pixman_region32_fini(&solid);
   }
   std::vector<std::uint32_t> painted;  // a painted picture's rows, before they are blended
+  // Painted pictures painted whole (drawn other than as they are), in the
+  // memory of one the last frames used and let go (a turning wheel in a
+  // window whose art is drawn at a detail of its own: every frame).
+  std::vector<std::shared_ptr<Image>> wholes;
+  ImagePtr PaintedWhole(const Image& img) {
+    std::shared_ptr<Image> whole;
+    for (std::shared_ptr<Image>& w : wholes)
+      if (w.use_count() == 1 && w->width == img.width && w->height == img.height) whole = w;
+    if (!whole) {
+      if (wholes.size() >= 3) wholes.erase(wholes.begin());
+      whole = wholes.emplace_back(std::make_shared<Image>(img.width, img.height));
+    }
+    whole->detail = img.detail;
+    whole->solidBoxes = img.solidBoxes;
+    whole->shownBoxes = img.shownBoxes;
+    img.paint(0, 0, img.width, img.height, whole->pixels.data(), std::size_t(img.width));
+    return whole;
+  }
   // Blends `it` (laid as it is) over the kept under-layer straight into the
   // frame within `area`: one pass where a copy and then a blend would be two,
   // with the same pixels (pixman's over: s + d·(255 − sa)/255, rounded).
@@ -1319,7 +1337,7 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     if (drawn != &m.scaled) m.scaled = *drawn;
     drawn = &m.scaled;
     for (engine::DrawItem& it : m.scaled.items)
-      if (it.image && it.image->paint && !m.PaintsAsItIs(it)) it.image = Painted(it.image);
+      if (it.image && it.image->paint && !m.PaintsAsItIs(it)) it.image = m.PaintedWhole(*it.image);
   }
   const DrawList& list = *drawn;
   if (!incremental) pixman_region32_clear(&m.underValid);
