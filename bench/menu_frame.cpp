@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <vector>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/shared/Profile.h"
@@ -180,6 +180,7 @@ void BM_MenuFrameWhileTheWheelRunsDown(benchmark::State& state) {
     }
     auto* rotate = m.world.FindObjectOfType<game::Rotate>();
     if (!tapped || !rotate || !rotate->spinning() || !TapObject(m, "StopButton")) {
+      state.ResumeTiming();
       state.SkipWithError("no spinning wheel to stop");
       return;
     }
