@@ -486,16 +486,19 @@ TEST(CompositorTest, APicturePaintedAsItIsDrawnIsThePictureItself) {
   for (float scale : {1.0f, 506.0f / 1080.0f}) {
     const int w = int(std::lround(kScreenWidth * scale)), h = int(std::lround(kScreenHeight * scale));
     Compositor a(w, h, scale), b(w, h, scale);
+    ImagePtr p;
     for (int f = 0; f < 10; ++f) {
+      // From frame 7 on the same picture, as a wheel at rest is.
+      const std::uint64_t id = 50 + std::uint64_t(std::min(f, 7));
       DrawList plain = BusyList(0.1f * float(f));
       const std::size_t at = plain.items.size();
       plain.items.push_back(Picture(glow, 3, {500.0f + 9.0f * float(f), 800}, 400, 400));
-      plain.items.push_back(Picture(disc, 50 + std::uint64_t(f), {540, 800}, 301, 301));
-      plain.items.push_back(Picture(disc, 50 + std::uint64_t(f), {40, 1300}, 301, 301));  // off the edge
-      plain.items.push_back(Picture(disc, 50 + std::uint64_t(f), {700, 1100}, 250, 250, 0, {1, 1, 1, 0.7f}));
+      plain.items.push_back(Picture(disc, id, {540, 800}, 301, 301));
+      plain.items.push_back(Picture(disc, id, {40, 1300}, 301, 301));  // off the edge
+      plain.items.push_back(Picture(disc, id, {700, 1100}, 250, 250, 0, {1, 1, 1, 0.7f}));
       plain.items.push_back(Picture(card, 2, {540.0f + 20.0f * float(f), 760}, 100, 145));
       DrawList made = plain;
-      const ImagePtr p = painted();
+      if (f <= 7) p = painted();
       for (std::size_t i = at + 1; i < at + 4; ++i) made.items[i].image = p;
       a.Draw(plain, true);
       b.Draw(made, true);

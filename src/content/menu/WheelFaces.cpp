@@ -71,7 +71,6 @@ void WheelFace::WriteLabels() {
   const engine::ImagePtr base = picture ? picture->image() : nullptr;
   if (!base || base->empty()) return;
   labelled_ = std::make_shared<engine::Image>(*base);
-  opaqueWithin_ = art::OpaqueRadius(*labelled_);
   game::Rotate* r = rotate.get();
   engine::GameObject* wheel = gameObject()->parent();
   auto* wheelRect = wheel ? wheel->GetComponent<engine::RectTransform>() : nullptr;
@@ -106,7 +105,6 @@ void WheelFace::WriteLabels() {
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
-  opaqueWithin_ = art::OpaqueRadius(*labelled_);
 }
 
 void WheelFace::Draw() {
@@ -121,6 +119,12 @@ void WheelFace::Draw() {
     labels_ = std::move(labels);
     WriteLabels();
     fresh = true;
+    if (labelled_) {
+      // Where its turn is opaque and where it shows, the same at any angle.
+      opaqueWithin_ = art::OpaqueRadius(*labelled_);
+      solid_ = art::TurnedDiscSolid(labelled_->width, labelled_->height, opaqueWithin_);
+      shown_ = art::TurnedDiscShown(labelled_->width, labelled_->height);
+    }
   }
   if (!labelled_) return;
   float step = std::fmod(std::fabs(angle - angle_), 360.0f);
@@ -136,8 +140,8 @@ void WheelFace::Draw() {
   turned->width = labelled_->width;
   turned->height = labelled_->height;
   turned->detail = labelled_->detail;
-  turned->solidBoxes = art::TurnedDiscSolid(turned->width, turned->height, opaqueWithin_);
-  turned->shownBoxes = art::TurnedDiscShown(turned->width, turned->height);
+  turned->solidBoxes = solid_;
+  turned->shownBoxes = shown_;
   turned->paint = [src = labelled_, angle, smooth](int x0, int y0, int x1, int y1, std::uint32_t* out,
                                                     std::size_t stride) {
     art::TurnDiscBox(*src, angle, smooth, x0, y0, x1, y1, out, stride, true);

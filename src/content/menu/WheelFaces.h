@@ -7,8 +7,10 @@
 // nothing turns, nothing is drawn again.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/menu/WheelShine.h"
 #include "engine/Object.h"
@@ -42,6 +44,7 @@ class WheelFace : public engine::Component<WheelFace> {
 
   std::shared_ptr<engine::Image> labelled_;
   double opaqueWithin_ = 0;  // how far from its middle the labelled picture is opaque
+  std::vector<std::array<int, 4>> solid_, shown_;  // where its turn is opaque, and shows
   std::string labels_;
   float angle_ = 0;
   bool drawn_ = false, smooth_ = false;

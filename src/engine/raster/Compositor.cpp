@@ -605,11 +605,18 @@ struct Compositor::Impl {
     pixman_region32_fini(&solid);
   }
   std::vector<std::uint32_t> painted;  // a painted picture's rows, before they are blended
-  // Painted pictures painted whole (drawn other than as they are), in the
-  // memory of one the last frames used and let go (a turning wheel in a
-  // window whose art is drawn at a detail of its own: every frame).
+  // Painted pictures painted whole (drawn other than as they are), by
+  // texture, the last frame's and this one's: a picture drawn again as it
+  // was (a wheel at rest in a window whose art is drawn at a detail of its
+  // own) is not painted again; a new one is painted into the memory of one
+  // the last frames let go.
+  std::unordered_map<std::uint64_t, ImagePtr> wholeOf, lastWholeOf;
   std::vector<std::shared_ptr<Image>> wholes;
-  ImagePtr PaintedWhole(const Image& img) {
+  ImagePtr PaintedWhole(const engine::DrawItem& it) {
+    const Image& img = *it.image;
+    if (auto kept = wholeOf.find(it.textureId); kept != wholeOf.end()) return kept->second;
+    if (auto kept = lastWholeOf.find(it.textureId); kept != lastWholeOf.end())
+      return wholeOf[it.textureId] = kept->second;
     std::shared_ptr<Image> whole;
     for (std::shared_ptr<Image>& w : wholes)
       if (w.use_count() == 1 && w->width == img.width && w->height == img.height) whole = w;
@@ -620,6 +627,7 @@ struct Compositor::Impl {
     whole->detail = img.detail;
     whole->solidBoxes = img.solidBoxes;
     whole->shownBoxes = img.shownBoxes;
+    wholeOf[it.textureId] = whole;
     img.paint(0, 0, img.width, img.height, whole->pixels.data(), std::size_t(img.width));
     return whole;
   }
@@ -1337,8 +1345,10 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     if (drawn != &m.scaled) m.scaled = *drawn;
     drawn = &m.scaled;
     for (engine::DrawItem& it : m.scaled.items)
-      if (it.image && it.image->paint && !m.PaintsAsItIs(it)) it.image = m.PaintedWhole(*it.image);
+      if (it.image && it.image->paint && !m.PaintsAsItIs(it)) it.image = m.PaintedWhole(it);
   }
+  std::swap(m.wholeOf, m.lastWholeOf);
+  m.wholeOf.clear();
   const DrawList& list = *drawn;
   if (!incremental) pixman_region32_clear(&m.underValid);
   m.ChangedBoxes(list, incremental);
