@@ -34,6 +34,15 @@ struct Image {
   // any other way, it is first painted whole.
   std::function<void(int x0, int y0, int x1, int y1, std::uint32_t* out, std::size_t stride)> paint;
 
+  // A picture changed in place from frame to frame (a shine whose rays
+  // turn): `lineage` (nonzero, from NewPictureId) names it through all its
+  // sprites, `version` counts its changes, and `changed` holds boxes, as
+  // `solidBoxes`, outside which it is the same as at version - 1. Each
+  // sprite made of it must still have an id of its own, as caches are
+  // kept by that.
+  std::uint64_t lineage = 0, version = 0;
+  std::vector<std::array<int, 4>> changed;
+
   Image() = default;
   Image(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), 0u) {}
   bool empty() const { return width <= 0 || height <= 0; }

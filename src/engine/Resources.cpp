@@ -44,6 +44,8 @@ Sprite MakeSprite(ImagePtr image, std::string path, float pixelsPerUnit, Vec2 pi
   return s;
 }
 
+std::uint64_t NewPictureId() { return nextResourceId++; }
+
 namespace {
 
 // Work that can wait yields to the frames: the calling thread runs at a lower priority.

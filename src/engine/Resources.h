@@ -82,6 +82,8 @@ using Sprite = std::shared_ptr<const SpriteData>;
 // Makes a sprite from a picture (content uses this for art drawn in code).
 Sprite MakeSprite(ImagePtr image, std::string path = {}, float pixelsPerUnit = 100.0f,
                   Vec2 pivot = {0.5f, 0.5f});
+// An id no sprite has (nor will have): an Image's lineage.
+std::uint64_t NewPictureId();
 // The shared empty sprite.
 const Sprite& EmptySprite();
 

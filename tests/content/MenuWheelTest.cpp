@@ -8,6 +8,8 @@
 #include <string>
 
 #include "content/MenuDriver.h"
+#include "engine/Screen.h"
+#include "engine/headless/Offscreen.h"
 #include "game/menu/DailyGift.h"
 #include "game/menu/Rotate.h"
 #include "game/menu/rules/WheelPrizes.h"
@@ -83,6 +85,49 @@ TEST(MenuWheelTest, TheBackKeyClosesTheWheelAsCollectingDoes) {
   EXPECT_FALSE(w.popup()->activeSelf());
   EXPECT_FALSE(m.ExitPromptShown()) << "the back key answered the wheel, not the screen";
   EXPECT_DOUBLE_EQ(m.profile->chips, before + prize);
+}
+
+// The frame is drawn again only where it changed (the shine's rays only
+// where their edges passed, the wheel's box less its clear corners): frame
+// after frame it must equal the whole screen drawn afresh, through the fast
+// spin and the filtered run-down to the wheel at rest.
+TEST(MenuWheelTest, ASpinDrawnInPartsFrameByFrameIsTheWholeScreenDrawnAfresh) {
+  MenuDriver m([](game::UltimateController& p) {
+    p.level = 3;
+    p.exp = 120;
+  });
+  MenuWheel w{m};
+  const game::DateTime clock = game::LocalDateTime({2026, 3, 10, 10, 0, 0});
+  w.gift()->now = [clock] { return clock; };
+  m.Frames(2);
+  engine::OffscreenRenderer kept;
+  kept.Render(m.world);
+  m.Tap("WheelButton");
+  ASSERT_TRUE(w.popup()->activeSelf());
+  int compared = 0;
+  auto differing = [&] {
+    engine::OffscreenRenderer fresh;
+    fresh.Render(m.world);
+    int n = 0;
+    for (int i = 0; i < engine::kScreenWidth * engine::kScreenHeight; ++i)
+      n += (kept.pixels()[i] & 0xFFFFFFu) != (fresh.pixels()[i] & 0xFFFFFFu);
+    ++compared;
+    return n;
+  };
+  bool stopped = false;
+  for (int frame = 0; frame < 900 && !w.rotate()->prizeWaiting(); ++frame) {
+    m.Frames(1);
+    kept.Render(m.world);
+    // Past the pop-in: a picture growing is drawn roughly until it rests.
+    if (frame % 45 == 7 && frame > 45) ASSERT_EQ(differing(), 0) << "frame " << frame;
+    if (frame == 110) {
+      m.Tap(m.ScreenOf(w.button("StopPassive/StopButton")));
+      stopped = true;
+    }
+  }
+  EXPECT_TRUE(stopped && w.rotate()->prizeWaiting()) << "the wheel came to rest";
+  EXPECT_EQ(differing(), 0) << "at rest, drawn smooth";
+  EXPECT_GE(compared, 6);
 }
 
 TEST(MenuWheelTest, TheLevelUpDoubleWaitsForAVideo) {

@@ -395,6 +395,47 @@ TEST(CompositorTest, WhatLiesStillUnderAChangingTopIsKeptAndTheFrameStaysTheSame
     }
 }
 
+// A picture changed in place frame after frame (a shine's rays), naming
+// where it changed: only there is the frame drawn again, over a popup's
+// dim and under a turning card, and each frame is the list drawn afresh,
+// also when a version was never drawn (two changes between frames), when
+// the picture moves and at the window's scale.
+TEST(CompositorTest, APictureChangedInPlaceIsDrawnAgainOnlyWhereItSaysItChanged) {
+  static const ImagePtr card = Card(100, 145);
+  for (float scale : {1.0f, 506.0f / 1080.0f}) {
+    const int w = int(std::lround(kScreenWidth * scale)), h = int(std::lround(kScreenHeight * scale));
+    Compositor kept(w, h, scale);
+    auto spot = std::make_shared<Image>(*Glow(300));
+    spot->lineage = 777;
+    auto change = [&](int f) {
+      const int x0 = 20 + 25 * f, y0 = 150 + 12 * f;
+      for (int y = y0; y < y0 + 12; ++y)
+        for (int x = x0; x < x0 + 12; ++x)
+          spot->pixels[std::size_t(y * 300 + x)] = 0xC0A03010u + std::uint32_t(f);
+      spot->changed = {{x0, y0, x0 + 12, y0 + 12}};
+      ++spot->version;
+    };
+    for (int f = 0; f < 10; ++f) {
+      if (f > 0) change(f);
+      if (f == 5) change(9);  // a change no frame showed, then another
+      DrawList l = BusyList(0);
+      l.items.push_back(Flat({540, 960}, 1080, 1920, {0, 0, 0, 0.55f}));
+      l.items.push_back(
+          Picture(spot, 600 + std::uint64_t(f), {540.0f + (f >= 7 ? 3.0f : 0.0f), 900}, 300, 300));
+      l.items.push_back(Picture(card, 2, {540, 700}, 200, 290, f >= 4 ? 7.0f * float(f) : 5.0f));
+      const std::vector<PixelBox>& drawn = kept.Draw(l, true);
+      std::int64_t area = 0;
+      for (const PixelBox& b : drawn) area += std::int64_t(b.x1 - b.x0) * (b.y1 - b.y0);
+      Compositor afresh(w, h, scale);
+      afresh.Draw(l, false);
+      const Difference d = Compare(kept.pixels(), afresh.pixels(), 0, (long long)w * h);
+      ASSERT_EQ(d.farShare, 0.0) << "scale " << scale << ", frame " << f << ", worst " << d.worst;
+      // While the card under it is still, the spot and a filter's reach around it.
+      if (f >= 1 && f <= 3) EXPECT_LT(area, 40 * 40) << "scale " << scale << ", frame " << f;
+    }
+  }
+}
+
 // A page under its dimming shade: where the shade's flat middle (black, or
 // a dark tint) lies over the page's opaque middle, the page is copied
 // darkened in one pass; the frame is the same as the page copied and the

@@ -142,8 +142,14 @@ void WheelFace::Draw() {
   turned->detail = labelled_->detail;
   turned->solidBoxes = solid_;
   turned->shownBoxes = shown_;
+  // The same picture turned further: all of it may change, but nothing
+  // outside the disc (its box's corners are not drawn again).
+  if (!lineage_) lineage_ = engine::NewPictureId();
+  turned->lineage = lineage_;
+  turned->version = ++version_;
+  turned->changed = shown_;
   turned->paint = [src = labelled_, angle, smooth](int x0, int y0, int x1, int y1, std::uint32_t* out,
-                                                    std::size_t stride) {
+                                                   std::size_t stride) {
     art::TurnDiscBox(*src, angle, smooth, x0, y0, x1, y1, out, stride, true);
   };
   Show(*gameObject(), turned);
@@ -170,11 +176,16 @@ void ShineFace::Draw() {
   if (drawn_ && angle == angle_) return;
   if (!shine_) shine_ = std::make_shared<WheelShine>(size);
   std::optional<float> before;
-  if (drawn_)
+  if (drawn_) {
     before = angle_;
-  else
+  } else {
     drawn_ = std::make_shared<engine::Image>(size, size);
-  shine_->Draw(angle, *drawn_, before);
+    drawn_->lineage = engine::NewPictureId();
+  }
+  // Drawn again only where its rays' edges passed, and the compositor told
+  // where: a tenth of the ring is composited again, not all of it.
+  shine_->Draw(angle, *drawn_, before, &drawn_->changed);
+  ++drawn_->version;
   Show(*gameObject(), drawn_);
   angle_ = angle;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,9 +44,10 @@ class WheelFace : public engine::Component<WheelFace> {
   void WriteLabels();
 
   std::shared_ptr<engine::Image> labelled_;
-  double opaqueWithin_ = 0;  // how far from its middle the labelled picture is opaque
+  double opaqueWithin_ = 0;                        // how far from its middle the labelled picture is opaque
   std::vector<std::array<int, 4>> solid_, shown_;  // where its turn is opaque, and shows
   std::string labels_;
+  std::uint64_t lineage_ = 0, version_ = 0;  // of its turned pictures
   float angle_ = 0;
   bool drawn_ = false, smooth_ = false;
 };

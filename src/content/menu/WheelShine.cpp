@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/MarkedBoxes.h"
+
 namespace content::menu {
 namespace {
 
@@ -24,7 +26,7 @@ std::uint32_t Pack(double a, double r, double g, double b) {  // premultiplied
 
 }  // namespace
 
-WheelShine::WheelShine(int size) : size_(size) {
+WheelShine::WheelShine(int size) : size_(size), grains_((size + kChangeGrain - 1) / kChangeGrain) {
   const double c = size * 0.5, clear = c * kClear;
   const int steps = int(std::ceil(c * kRadiusSteps)) + 2;
   glow_.resize(std::size_t(steps));
@@ -59,7 +61,9 @@ WheelShine::WheelShine(int size) : size_(size) {
       if (dir < 0) dir += 1;
       const auto ri = std::uint16_t(std::min(double(steps - 1), std::round(r * kRadiusSteps)));
       const auto phase = std::uint32_t(std::lround(dir * kTurn)) % kPeriod;
-      ring.push_back({phase, {std::uint32_t(y * size + x), ri}});
+      const auto grain =
+          std::uint16_t(std::uint32_t(y / kChangeGrain * grains_ + x / kChangeGrain) & 0xFFFFu);
+      ring.push_back({phase, {std::uint32_t(y * size + x), ri, grain}});
     }
   }
   start_.assign(kPeriod + 1, 0);
@@ -70,9 +74,11 @@ WheelShine::WheelShine(int size) : size_(size) {
   for (const auto& p : ring) pixels_[next[p.first]++] = p.second;
 }
 
-void WheelShine::DrawPhases(int from, int to, std::uint32_t offset, engine::Image& dst) const {
+void WheelShine::DrawPhases(int from, int to, std::uint32_t offset, engine::Image& dst,
+                            std::vector<std::uint8_t>* marks) const {
   const std::int32_t halfWidth = std::int32_t(std::lround(kRayHalfWidth * 256.0));  // in 1/256 units
   std::uint32_t* out = dst.pixels.data();
+  std::uint8_t* mark = marks ? marks->data() : nullptr;
   for (int phase = from; phase < to; ++phase) {
     const int p = phase & (kPeriod - 1);
     // The pixels' place in their ray's period, turned back by the shine's turn.
@@ -80,6 +86,7 @@ void WheelShine::DrawPhases(int from, int to, std::uint32_t offset, engine::Imag
     const std::int32_t off = std::min(d, kPeriod - d) * 256;  // from the ray's middle, 1/256 units
     for (std::uint32_t i = start_[std::size_t(p)]; i < start_[std::size_t(p) + 1]; ++i) {
       const Pixel px = pixels_[i];
+      if (mark) mark[px.grain] = 1;
       // Coverage of 256: half at the ray's edge, whole a pixel and a half inside.
       const std::int64_t cov = 128 + (std::int64_t(halfWidth - off) * slope_[px.radius] >> 16);
       const std::uint32_t g = glow_[px.radius], ray = rays_[px.radius];
@@ -107,9 +114,11 @@ std::uint32_t Offset(float angleDeg) {
 
 }  // namespace
 
-void WheelShine::Draw(float angleDeg, engine::Image& dst, std::optional<float> drawnAt) const {
+void WheelShine::Draw(float angleDeg, engine::Image& dst, std::optional<float> drawnAt,
+                      std::vector<std::array<int, 4>>* changed) const {
   const bool fresh = dst.width != size_ || dst.height != size_;
   if (fresh) dst = engine::Image(size_, size_);
+  if (changed) changed->clear();
   const std::uint32_t offset = Offset(angleDeg);
   // How far the rays' edges moved, in direction units within a period (-1024 .. 1023).
   int moved = kPeriod;
@@ -120,17 +129,28 @@ void WheelShine::Draw(float angleDeg, engine::Image& dst, std::optional<float> d
   // Wider than any edge's soft zone (a pixel and a half at the smallest radius).
   const int zone = int(std::ceil(1.5 * kTurn / (2 * M_PI * size_ * 0.5 * kClear * 0.95))) + 1;
   if (std::abs(moved) * 2 + zone * 4 >= kPeriod) {
-    DrawPhases(0, kPeriod, offset, dst);
+    DrawPhases(0, kPeriod, offset, dst, nullptr);
+    if (changed) changed->push_back({0, 0, size_, size_});
     return;
   }
+  // Squares are named by 16 bits: a shine of more says all of it changed.
+  std::vector<std::uint8_t> marks;
+  const bool marking = changed && grains_ * grains_ <= 65536;
+  if (marking) marks.assign(std::size_t(grains_ * grains_), 0);
   // Each edge, at the ray's middle plus or minus half its width, swept from
   // where it was to where it is.
   const int half = int(std::lround(kRayHalfWidth));
   for (int side : {-1, 1}) {
     const int now = int(offset) + side * half, was = now - moved;
     const int from = std::min(now, was) - zone, to = std::max(now, was) + zone + 1;
-    DrawPhases(from + kTurn, to + kTurn, offset, dst);
+    DrawPhases(from + kTurn, to + kTurn, offset, dst, marking ? &marks : nullptr);
   }
+  if (!changed) return;
+  if (!marking) {
+    changed->push_back({0, 0, size_, size_});
+    return;
+  }
+  *changed = engine::MarkedBoxes(marks.data(), grains_, grains_, kChangeGrain, size_, size_);
 }
 
 }  // namespace content::menu

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/MarkedBoxes.h"
 #include "engine/raster/Resample.h"
 
 namespace engine {
@@ -92,25 +93,32 @@ void OverRow(const std::uint32_t* s, const std::uint32_t* u, std::uint32_t* d, i
   }
 }
 
-std::uint64_t Signature(const DrawItem& it) {
+bool Upright(const DrawItem& it) { return std::fabs(it.angleDeg) < 0.01f; }
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
+
+// What the item shows and how, with its picture named by `id`.
+std::uint64_t Signature(const DrawItem& it, std::uint64_t id) {
   std::uint64_t h = 0xcbf29ce484222325ull;
-  auto mix = [&](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; };
+  auto mix = [&](std::uint64_t v) { h = Mix(h, v); };
   auto mixf = [&](float f) {
     std::uint32_t u;
     std::memcpy(&u, &f, 4);
     mix(u);
   };
-  mix(it.textureId);
+  mix(id);
   mix(std::uint64_t(it.srcW));
-  mixf(it.center.x), mixf(it.center.y), mixf(it.width), mixf(it.height), mixf(it.angleDeg);
+  // An upright item is drawn the same at any angle within a hundredth of a
+  // degree: a face turned back under its turning parent keeps such a
+  // remainder, a little different every frame.
+  mixf(it.center.x), mixf(it.center.y), mixf(it.width), mixf(it.height),
+      mixf(Upright(it) && !it.flipY ? 0.0f : it.angleDeg);
   mixf(it.color.r), mixf(it.color.g), mixf(it.color.b), mixf(it.color.a);
   mix(std::uint64_t(it.flipX) | std::uint64_t(it.flipY) << 1 | std::uint64_t(it.clipped) << 2);
   mix(std::uint64_t(std::uint32_t(it.clipX)) << 32 | std::uint32_t(it.clipY));
   mix(std::uint64_t(std::uint32_t(it.clipW)) << 32 | std::uint32_t(it.clipH));
   return h;
 }
-
-bool Upright(const DrawItem& it) { return std::fabs(it.angleDeg) < 0.01f; }
 
 // The whole pixels an upright item covers, as its pictures have always been placed.
 PixelBox UprightBox(const DrawItem& it) {
@@ -577,7 +585,8 @@ struct Compositor::Impl {
     pixman_box32_t boxes[kSolidBoxes];
     int nSolid = 0;
     for (int i = 0; i < k.solid.n; ++i)
-      if (const PixelBox c = SolidOnFrame(it, k.solid.box[i]); !Empty(c)) boxes[nSolid++] = {c.x0, c.y0, c.x1, c.y1};
+      if (const PixelBox c = SolidOnFrame(it, k.solid.box[i]); !Empty(c))
+        boxes[nSolid++] = {c.x0, c.y0, c.x1, c.y1};
     pixman_region32_init_rects(&solid, boxes, nSolid);
     pixman_region32_intersect(&solid, &solid, &area);
     pixman_region32_subtract(&area, &area, &solid);
@@ -594,7 +603,8 @@ struct Compositor::Impl {
       if (painted.size() < std::size_t(w) * kRows) painted.resize(std::size_t(w) * kRows);
       for (int y = r[i].y1; y < r[i].y2; y += kRows) {
         const int rows = std::min(kRows, r[i].y2 - y);
-        img.paint(r[i].x1 - at.x0, y - at.y0, r[i].x2 - at.x0, y + rows - at.y0, painted.data(), std::size_t(w));
+        img.paint(r[i].x1 - at.x0, y - at.y0, r[i].x2 - at.x0, y + rows - at.y0, painted.data(),
+                  std::size_t(w));
         for (int k2 = 0; k2 < rows; ++k2) {
           std::uint32_t* d = pixels.data() + std::size_t(y + k2) * std::size_t(width) + std::size_t(r[i].x1);
           OverRow(painted.data() + std::size_t(k2) * std::size_t(w), d, d, w);
@@ -643,8 +653,9 @@ struct Compositor::Impl {
       const pixman_box32_t& b = rects[r];
       for (int y = b.y1; y < b.y2; ++y) {
         const std::size_t row = std::size_t(y) * std::size_t(width) + std::size_t(b.x1);
-        OverRow(img.pixels.data() + std::size_t(y - at.y0) * std::size_t(img.width) + std::size_t(b.x1 - at.x0),
-                under.data() + row, pixels.data() + row, b.x2 - b.x1);
+        OverRow(
+            img.pixels.data() + std::size_t(y - at.y0) * std::size_t(img.width) + std::size_t(b.x1 - at.x0),
+            under.data() + row, pixels.data() + row, b.x2 - b.x1);
       }
     }
   }
@@ -700,6 +711,11 @@ struct Compositor::Impl {
   Placed TurnedPicture(const engine::DrawItem& it, int sw, int sh);
   void ForgetTurns();
   void ChangedBoxes(const DrawList& list, bool incremental);
+  // Pictures changed in place (by lineage): the version drawn this frame
+  // and the last.
+  std::unordered_map<std::uint64_t, std::uint64_t> versions, lastVersions;
+  std::vector<PixelBox> parts;  // where such pictures changed, on the frame
+  bool ChangedParts(const engine::DrawItem& it, const PixelBox& reach, std::vector<PixelBox>& out) const;
   void Cover(const engine::DrawItem& it, const PixelBox& reach, std::vector<PixelBox>& out);
   // Where the largest of its picture's opaque boxes lands.
   PixelBox SolidAt(const engine::DrawItem& it, const Known& k) const {
@@ -733,8 +749,8 @@ struct Compositor::Impl {
   std::vector<std::uint32_t> under;
   pixman_image_t* underImage = nullptr;
   pixman_region32_t underValid;
-  std::uint64_t underKey = 0;  // and the still part of the last frame drawn
-  std::uint64_t underUsed = 0;  // the frame it was last of use
+  std::uint64_t underKey = 0;                   // and the still part of the last frame drawn
+  std::uint64_t underUsed = 0;                  // the frame it was last of use
   static constexpr std::size_t kUnderFrom = 2;  // items in the still part at least
   char roughNow = Resting;
   // A dark shade drawn next over the item being drawn (a page's dimming
@@ -748,6 +764,29 @@ struct Compositor::Impl {
                     const PixelBox& box, int srcX, int srcY, const engine::DrawItem& it, bool stretched,
                     const PixelBox& at);
 };
+
+// Where a picture changed in place lands on the frame, a filter's reach
+// around each box it names (false: not known, or in too many pieces).
+bool Compositor::Impl::ChangedParts(const engine::DrawItem& it, const PixelBox& reach,
+                                    std::vector<PixelBox>& out) const {
+  const Image& img = *it.image;
+  if (img.changed.empty() || !Upright(it) || it.flipX || it.flipY || (it.srcW && it.srcW != img.width) ||
+      img.empty())
+    return false;
+  const double sx = double(it.width) / img.width, sy = double(it.height) / img.height;
+  const double ox = it.center.x - it.width * 0.5, oy = it.center.y - it.height * 0.5;
+  constexpr int kReach = 2;
+  constexpr std::size_t kMostPieces = 4096;
+  if (img.changed.size() > kMostPieces) return false;
+  for (const std::array<int, 4>& c : img.changed) {
+    const PixelBox b =
+        Intersect({int(std::floor(ox + c[0] * sx)) - kReach, int(std::floor(oy + c[1] * sy)) - kReach,
+                   int(std::ceil(ox + c[2] * sx)) + kReach, int(std::ceil(oy + c[3] * sy)) + kReach},
+                  reach);
+    if (!Empty(b)) out.push_back(b);
+  }
+  return true;
+}
 
 // Tiles whose items (or their order) changed since the last draw, as boxes:
 // runs of changed tiles in a row, merged with the same run of the row above.
@@ -763,7 +802,7 @@ void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
     rough.push_back(0);
     sigs.push_back(0);
     if (Empty(b)) continue;
-    std::uint64_t sig = Signature(it);
+    std::uint64_t roughly = 0;  // marks an item drawn roughly while it resizes
     const float area = it.width * it.height;
     if (incremental && it.image && !it.image->empty() && Upright(it) &&
         (area >= float(kRoughArea) || (fine && area * 4 > float(kSmallBytes))) &&
@@ -774,52 +813,58 @@ void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
       auto last = lastSizes.find(key);
       if (last != lastSizes.end() && (last->second.w != it.width || last->second.h != it.height)) {
         rough.back() = area >= float(kRoughArea) ? Rough : Resizing;
-        sig ^= 0x524f554748ull;
+        roughly = 0x524f554748ull;
       } else {
         rough.back() = Steady;
       }
+    }
+    // A picture changed in place is named by its lineage in the tiles, and
+    // drawn again only where it says it changed since the version drawn
+    // last (all of it, if that was not the one before).
+    std::uint64_t sig = Signature(it, it.textureId) ^ roughly, tileSig = sig;
+    if (const Image* img = it.image.get(); img && img->lineage) {
+      versions[img->lineage] = img->version;
+      tileSig = Signature(it, img->lineage) ^ roughly;
+      const auto last = lastVersions.find(img->lineage);
+      const bool same = last != lastVersions.end() && last->second == img->version;
+      const bool next = last != lastVersions.end() && last->second + 1 == img->version;
+      if (!same && !(next && ChangedParts(it, b, parts))) parts.push_back(b);
+      sig = Mix(tileSig, img->version);
     }
     sigs.back() = sig;
     for (int ty = b.y0 / kTile; ty <= (b.y1 - 1) / kTile; ++ty)
       for (int tx = b.x0 / kTile; tx <= (b.x1 - 1) / kTile; ++tx) {
         std::uint64_t& t = tiles[std::size_t(ty * tilesX + tx)];
-        t = (t ^ sig) * 0x100000001b3ull;
+        t = Mix(t, tileSig);
       }
   }
+  std::swap(versions, lastVersions);
+  versions.clear();
   const bool all = !incremental || !haveFrame || !(lastBackground == list.background);
   boxes.clear();
   if (all) {
     boxes.push_back({0, 0, width, height});
   } else {
-    std::vector<PixelBox> open, next;
-    for (int ty = 0; ty < tilesY; ++ty) {
-      next.clear();
-      for (int tx = 0; tx < tilesX;) {
-        auto changed = [&](int x) {
-          const std::size_t i = std::size_t(ty * tilesX + x);
-          return tiles[i] != lastTiles[i];
-        };
-        if (!changed(tx)) {
-          ++tx;
-          continue;
-        }
-        const int start = tx;
-        while (tx < tilesX && changed(tx)) ++tx;
-        PixelBox run{start * kTile, ty * kTile, std::min(tx * kTile, width),
-                     std::min((ty + 1) * kTile, height)};
-        auto above = std::find_if(open.begin(), open.end(),
-                                  [&](const PixelBox& o) { return o.x0 == run.x0 && o.x1 == run.x1; });
-        if (above != open.end()) {
-          run.y0 = above->y0;
-          open.erase(above);
-        }
-        next.push_back(run);
-      }
-      boxes.insert(boxes.end(), open.begin(), open.end());
-      std::swap(open, next);
+    std::vector<std::uint8_t> marks(tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) marks[i] = tiles[i] != lastTiles[i];
+    for (const std::array<int, 4>& b : MarkedBoxes(marks.data(), tilesX, tilesY, kTile, width, height))
+      boxes.push_back({b[0], b[1], b[2], b[3]});
+    if (!parts.empty()) {
+      // The parts of pictures changed in place, with the changed tiles, as
+      // boxes that do not overlap (each is drawn on its own).
+      std::vector<pixman_box32_t> pb;
+      for (const PixelBox& b : boxes) pb.push_back({b.x0, b.y0, b.x1, b.y1});
+      for (const PixelBox& b : parts) pb.push_back({b.x0, b.y0, b.x1, b.y1});
+      pixman_region32_t all;
+      pixman_region32_init_rects(&all, pb.data(), int(pb.size()));
+      int n = 0;
+      const pixman_box32_t* r = pixman_region32_rectangles(&all, &n);
+      boxes.clear();
+      for (int i = 0; i < n; ++i) boxes.push_back({r[i].x1, r[i].y1, r[i].x2, r[i].y2});
+      pixman_region32_fini(&all);
     }
-    boxes.insert(boxes.end(), open.begin(), open.end());
   }
+  parts.clear();
   std::swap(tiles, lastTiles);
   std::swap(sizes, lastSizes);
   haveFrame = true;
@@ -1154,7 +1199,8 @@ const Image& Compositor::Impl::Rendition(std::uint64_t key, int w, int h,
   if (target->pixels.capacity() < n) {
     auto best = spares.end();
     for (auto s = spares.begin(); s != spares.end(); ++s)
-      if (s->capacity() >= n && s->capacity() <= 2 * n && (best == spares.end() || s->capacity() < best->capacity()))
+      if (s->capacity() >= n && s->capacity() <= 2 * n &&
+          (best == spares.end() || s->capacity() < best->capacity()))
         best = s;
     if (best != spares.end()) {
       spareBytes -= best->capacity() * 4;
@@ -1358,8 +1404,9 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     std::size_t still = 0;
     while (still < m.sigs.size() && still < m.lastSigs.size() && m.sigs[still] == m.lastSigs[still]) ++still;
     std::uint64_t stillKey = 0xcbf29ce484222325ull;
-    for (std::uint64_t v : {std::uint64_t(still), std::uint64_t(ToByte(list.background.r)) << 16 |
-                                                      ToByte(list.background.g) << 8 | ToByte(list.background.b)})
+    for (std::uint64_t v :
+         {std::uint64_t(still), std::uint64_t(ToByte(list.background.r)) << 16 |
+                                    ToByte(list.background.g) << 8 | ToByte(list.background.b)})
       stillKey = (stillKey ^ v) * 0x100000001b3ull;
     for (std::size_t i = 0; i < still; ++i) stillKey = (stillKey ^ m.sigs[i]) * 0x100000001b3ull;
     // Worth it under a large flat veil (a popup's dim): then the still part
