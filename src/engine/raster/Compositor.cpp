@@ -95,6 +95,13 @@ void OverRow(const std::uint32_t* s, const std::uint32_t* u, std::uint32_t* d, i
 
 bool Upright(const DrawItem& it) { return std::fabs(it.angleDeg) < 0.01f; }
 
+// The whole pixels an upright item covers, as its pictures have always been placed.
+PixelBox UprightBox(const DrawItem& it) {
+  const int x = int(std::lround(it.center.x - it.width * 0.5f)),
+            y = int(std::lround(it.center.y - it.height * 0.5f));
+  return {x, y, x + int(std::lround(it.width)), y + int(std::lround(it.height))};
+}
+
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
 
 // What the item shows and how, with its picture named by `id`.
@@ -108,23 +115,22 @@ std::uint64_t Signature(const DrawItem& it, std::uint64_t id) {
   };
   mix(id);
   mix(std::uint64_t(it.srcW));
-  // An upright item is drawn the same at any angle within a hundredth of a
-  // degree: a face turned back under its turning parent keeps such a
-  // remainder, a little different every frame.
-  mixf(it.center.x), mixf(it.center.y), mixf(it.width), mixf(it.height),
-      mixf(Upright(it) && !it.flipY ? 0.0f : it.angleDeg);
+  // An upright item is drawn on the whole pixels of its box, the same at any
+  // angle within a hundredth of a degree: a face turned back under its
+  // turning parent keeps such a remainder, and a size a hair off its own,
+  // a little different every frame.
+  if (Upright(it) && !it.flipY) {
+    const PixelBox b = UprightBox(it);
+    mix(std::uint64_t(std::uint32_t(b.x0)) << 32 | std::uint32_t(b.y0));
+    mix(std::uint64_t(std::uint32_t(b.x1)) << 32 | std::uint32_t(b.y1));
+  } else {
+    mixf(it.center.x), mixf(it.center.y), mixf(it.width), mixf(it.height), mixf(it.angleDeg);
+  }
   mixf(it.color.r), mixf(it.color.g), mixf(it.color.b), mixf(it.color.a);
   mix(std::uint64_t(it.flipX) | std::uint64_t(it.flipY) << 1 | std::uint64_t(it.clipped) << 2);
   mix(std::uint64_t(std::uint32_t(it.clipX)) << 32 | std::uint32_t(it.clipY));
   mix(std::uint64_t(std::uint32_t(it.clipW)) << 32 | std::uint32_t(it.clipH));
   return h;
-}
-
-// The whole pixels an upright item covers, as its pictures have always been placed.
-PixelBox UprightBox(const DrawItem& it) {
-  const int x = int(std::lround(it.center.x - it.width * 0.5f)),
-            y = int(std::lround(it.center.y - it.height * 0.5f));
-  return {x, y, x + int(std::lround(it.width)), y + int(std::lround(it.height))};
 }
 
 PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
