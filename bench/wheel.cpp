@@ -1,9 +1,8 @@
 // The wheel of fortune: one frame of the daily gift's scene while the wheel
 // spins (the frame's update, the physics step and the off-screen render at
 // 1080 x 1920), the wheel's turn alone, and where 10,000 spins of the real
-// wheel come to rest, with
-// the chi-square of the eight sectors' counts (seven degrees of freedom:
-// 14.07 at p = 0.05, 24.32 at p = 0.001).
+// wheel come to rest, with the chi-square of the eight sectors' counts
+// (seven degrees of freedom: 14.07 at p = 0.05, 24.32 at p = 0.001).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
