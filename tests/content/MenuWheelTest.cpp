@@ -119,7 +119,9 @@ TEST(MenuWheelTest, ASpinDrawnInPartsFrameByFrameIsTheWholeScreenDrawnAfresh) {
     m.Frames(1);
     kept.Render(m.world);
     // Past the pop-in: a picture growing is drawn roughly until it rests.
-    if (frame % 45 == 7 && frame > 45) ASSERT_EQ(differing(), 0) << "frame " << frame;
+    if (frame % 45 == 7 && frame > 45) {
+      ASSERT_EQ(differing(), 0) << "frame " << frame;
+    }
     if (frame == 110) {
       m.Tap(m.ScreenOf(w.button("StopPassive/StopButton")));
       stopped = true;
