@@ -431,7 +431,9 @@ TEST(CompositorTest, APictureChangedInPlaceIsDrawnAgainOnlyWhereItSaysItChanged)
       const Difference d = Compare(kept.pixels(), afresh.pixels(), 0, (long long)w * h);
       ASSERT_EQ(d.farShare, 0.0) << "scale " << scale << ", frame " << f << ", worst " << d.worst;
       // While the card under it is still, the spot and a filter's reach around it.
-      if (f >= 1 && f <= 3) EXPECT_LT(area, 40 * 40) << "scale " << scale << ", frame " << f;
+      if (f >= 1 && f <= 3) {
+        EXPECT_LT(area, 40 * 40) << "scale " << scale << ", frame " << f;
+      }
     }
   }
 }
