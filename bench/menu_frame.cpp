@@ -154,11 +154,22 @@ void BM_MenuFrameWhileTheWheelSpinsOverTheMenu(benchmark::State& state) {
     renderer.Render(m.world);
   }
   auto* rotate = m.world.FindObjectOfType<game::Rotate>();
+  std::vector<double> frameMs;
   for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
     m.world.Step(kFrame);
     renderer.Render(m.world);
+    frameMs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
   }
   if (!rotate || !rotate->spinning()) state.SkipWithError("the wheel is not spinning");
+  // Per frame too: the tenth quickest shows the frame with little of the
+  // host's other work in it.
+  std::sort(frameMs.begin(), frameMs.end());
+  if (!frameMs.empty()) {
+    state.counters["p10_ms"] = frameMs[frameMs.size() / 10];
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+  }
 }
 BENCHMARK(BM_MenuFrameWhileTheWheelSpinsOverTheMenu)
     ->Unit(benchmark::kMillisecond)
