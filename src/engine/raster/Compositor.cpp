@@ -643,6 +643,10 @@ struct Compositor::Impl {
     whole->detail = img.detail;
     whole->solidBoxes = img.solidBoxes;
     whole->shownBoxes = img.shownBoxes;
+    // What it says of how it changed holds for its whole painting too.
+    whole->lineage = img.lineage;
+    whole->version = img.version;
+    whole->changed = img.changed;
     wholeOf[it.textureId] = whole;
     img.paint(0, 0, img.width, img.height, whole->pixels.data(), std::size_t(img.width));
     return whole;
