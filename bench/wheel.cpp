@@ -58,14 +58,20 @@ BENCHMARK(BM_MenuUpdateWhileTheWheelSpins)->Unit(benchmark::kMicrosecond);
 // pixel (0) or filtered (1): from a picture out of the cache, as in the real
 // frame (whose other work has pushed it out by then), and from one that is
 // in (the turn's own cost).
-void WheelTurn(benchmark::State& state, bool cold) {
-  const bool smooth = state.range(0) != 0;
+// The wheel's 900 px picture, opaque, no two neighbours alike.
+engine::Image NoisyDisc() {
   engine::Image disc(900, 900);
   std::uint32_t seed = 12345;
   for (std::uint32_t& p : disc.pixels) {
     seed = seed * 1664525u + 1013904223u;
     p = 0xFF000000u | (seed >> 8);
   }
+  return disc;
+}
+
+void WheelTurn(benchmark::State& state, bool cold) {
+  const bool smooth = state.range(0) != 0;
+  const engine::Image disc = NoisyDisc();
   std::vector<std::uint32_t> frame(std::size_t(1080) * 900);
   std::vector<std::uint32_t> flush(std::size_t(48) << 20 >> 2);
   float angle = 0;
@@ -84,6 +90,20 @@ void BM_WheelTurnFromAColdPicture(benchmark::State& state) { WheelTurn(state, tr
 void BM_WheelTurnFromACachedPicture(benchmark::State& state) { WheelTurn(state, false); }
 BENCHMARK(BM_WheelTurnFromAColdPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_WheelTurnFromACachedPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The fast spin's turn: at half size by the nearest pixel, then doubled.
+void BM_WheelTurnAtHalfSizeAndDoubled(benchmark::State& state) {
+  const engine::Image disc = NoisyDisc();
+  const engine::Image half = content::art::HalfDisc(disc);
+  std::vector<std::uint32_t> frame(std::size_t(1080) * 900);
+  float angle = 0;
+  for (auto _ : state) {
+    content::art::TurnHalfDiscBox(half, 900, 900, angle, 0, 0, 900, 900, frame.data(), 1080, true);
+    angle += 7.3f;
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+BENCHMARK(BM_WheelTurnAtHalfSizeAndDoubled)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_WheelSectorsOverTenThousandSpins(benchmark::State& state) {
   for (auto _ : state) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "content/art/Turn.h"
@@ -165,6 +166,81 @@ TEST(TurnTest, APaintedBoxIsThatPartOfTheTurnAndEachPixelItsFourSourcesMixed) {
             ASSERT_EQ(part[std::size_t((y - b.y0) * (b.x1 - b.x0) + (x - b.x0))], whole.pixels[std::size_t(y * n + x)])
                 << (smooth ? "smooth " : "sharp ") << angle << " at (" << x << ", " << y << ")";
       }
+    }
+}
+
+// A fast wheel turned at half size and doubled: where its boxes say it is
+// opaque it is, it is clear outside the boxes it shows within, any box of it
+// painted alone is that part of the whole, and it stands where the sharp
+// turn does (a smooth ramp comes out the same ramp turned, to a level).
+TEST(TurnTest, AWheelTurnedAtHalfSizeAndDoubledIsInPlaceAndWhole) {
+  {
+    constexpr int n = 900;
+    const engine::Image src = Wheel(n, 440.0), half = content::art::HalfDisc(src);
+    const auto solid = content::art::TurnedHalfDiscSolid(n, n, half);
+    const auto shown = content::art::TurnedDiscShown(n, n);
+    ASSERT_FALSE(solid.empty());
+    for (float angle : {0.0f, 17.3f, 133.7f}) {
+      std::vector<std::uint32_t> whole(std::size_t(n * n), 0xDEADBEEFu);
+      content::art::TurnHalfDiscBox(half, n, n, angle, 0, 0, n, n, whole.data(), n, true);
+      long long inside = 0, covered = 0;
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+          auto in = [&](const std::vector<std::array<int, 4>>& boxes) {
+            for (const auto& b : boxes)
+              if (x >= b[0] && x < b[2] && y >= b[1] && y < b[3]) return true;
+            return false;
+          };
+          const std::uint32_t p = whole[std::size_t(y * n + x)];
+          const bool opaque = (p >> 24) == 0xFFu, named = in(solid);
+          if (named) {
+            ASSERT_TRUE(opaque) << angle << ": (" << x << ", " << y << ")";
+          }
+          if (!in(shown)) {
+            ASSERT_EQ(p, 0u) << angle << ": (" << x << ", " << y << ")";
+          }
+          inside += opaque;
+          covered += named;
+        }
+      EXPECT_GT(double(covered), 0.9 * double(inside)) << angle;
+      struct Box {
+        int x0, y0, x1, y1;
+      };
+      for (const Box& b : {Box{3, 440, 897, 457}, Box{449, 0, 450, n}, Box{0, 0, 31, 33}, Box{601, 250, 640, 251}}) {
+        std::vector<std::uint32_t> part(std::size_t((b.x1 - b.x0) * (b.y1 - b.y0)), 0xDEADBEEFu);
+        content::art::TurnHalfDiscBox(half, n, n, angle, b.x0, b.y0, b.x1, b.y1, part.data(),
+                                      std::size_t(b.x1 - b.x0), true);
+        for (int y = b.y0; y < b.y1; ++y)
+          for (int x = b.x0; x < b.x1; ++x)
+            ASSERT_EQ(part[std::size_t((y - b.y0) * (b.x1 - b.x0) + (x - b.x0))], whole[std::size_t(y * n + x)])
+                << angle << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
+  // Ramps of 3 levels a column (green) and a row (red): a half-pixel slip
+  // would be off by more than a level.
+  constexpr int n = 64;
+  engine::Image ramp(n, n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      ramp.pixels[std::size_t(y * n + x)] = 0xFF000000u | std::uint32_t(3 * y) << 16 | std::uint32_t(3 * x) << 8;
+  const engine::Image half = content::art::HalfDisc(ramp);
+  std::vector<std::uint32_t> at0(std::size_t(n * n)), at90(std::size_t(n * n));
+  content::art::TurnHalfDiscBox(half, n, n, 0.0f, 0, 0, n, n, at0.data(), n, true);
+  content::art::TurnHalfDiscBox(half, n, n, 90.0f, 0, 0, n, n, at90.data(), n, true);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      if (std::hypot(x + 0.5 - n / 2.0, y + 0.5 - n / 2.0) > n / 2.0 - 5) continue;
+      auto channels = [&](const std::vector<std::uint32_t>& img) {
+        const std::uint32_t p = img[std::size_t(y * n + x)];
+        return std::pair<int, int>{int(p >> 8 & 0xFF), int(p >> 16 & 0xFF)};
+      };
+      const auto [column0, row0] = channels(at0);
+      const auto [column90, row90] = channels(at90);
+      EXPECT_NEAR(column0, 3 * x, 1) << "(" << x << ", " << y << ")";
+      EXPECT_NEAR(row0, 3 * y, 1) << "(" << x << ", " << y << ")";
+      EXPECT_NEAR(column90, 3 * y, 1) << "a quarter turn, (" << x << ", " << y << ")";
+      EXPECT_NEAR(row90, 3 * (n - 1 - x), 1) << "a quarter turn, (" << x << ", " << y << ")";
     }
 }
 

@@ -199,6 +199,28 @@ std::vector<std::array<int, 4>> TurnedDiscShown(int w, int h) {
   return boxes;
 }
 
+namespace {
+
+// The columns [first, second) of row y of a w x h picture's turned disc
+// (empty off it): a pixel short of the edge, so that the four pixels a
+// filtered sample reads are always inside the picture.
+std::pair<int, int> DiscSpan(int w, int h, int y) {
+  const double cx = w * 0.5, cy = h * 0.5, r = std::min(cx, cy) - 1.5, dy = y + 0.5 - cy;
+  if (std::fabs(dy) > r) return {0, 0};
+  const double half = std::sqrt(r * r - dy * dy);
+  return {std::max(0, int(std::ceil(cx - half - 0.5))), std::min(w, int(std::floor(cx + half - 0.5)) + 1)};
+}
+
+// Clears the pixels of a row of box [x0, x1) outside `span` (`row` holds the
+// box's first pixel).
+void ClearOutside(std::uint32_t* row, int x0, int x1, std::pair<int, int> span) {
+  const int in0 = std::clamp(span.first, x0, x1), in1 = std::clamp(span.second, in0, x1);
+  std::fill(row, row + (in0 - x0), 0u);
+  std::fill(row + (in1 - x0), row + (x1 - x0), 0u);
+}
+
+}  // namespace
+
 void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0, int by0, int bx1, int by1,
                  std::uint32_t* dst, std::size_t stride, bool clearOutside) {
   const int w = src.width, h = src.height;
@@ -207,9 +229,6 @@ void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0,
   if (bx1 <= bx0 || by1 <= by0) return;
   const double a = double(angleDeg) * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
   const double cx = w * 0.5, cy = h * 0.5;
-  // A pixel short of the edge, so that the four pixels a filtered sample
-  // reads are always inside the picture.
-  const double r = std::min(cx, cy) - 1.5;
   // The source point of a screen pixel: the turn undone. Filtered samples
   // are read between pixel centres, nearest ones within pixels.
   const double shift = smooth ? -0.5 : 0.0;
@@ -224,18 +243,9 @@ void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0,
   // The disc's span on each row of the box.
   std::vector<std::pair<int, int>> spans(std::size_t(by1 - by0), {0, 0});
   for (int y = by0; y < by1; ++y) {
-    const double dy = y + 0.5 - cy;
     std::pair<int, int>& span = spans[std::size_t(y - by0)];
-    if (std::fabs(dy) <= r) {
-      const double half = std::sqrt(r * r - dy * dy);
-      span = {std::max(0, int(std::ceil(cx - half - 0.5))), std::min(w, int(std::floor(cx + half - 0.5)) + 1)};
-    }
-    if (clearOutside) {
-      std::uint32_t* row = dst + std::size_t(y - by0) * stride;
-      const int in0 = std::clamp(span.first, bx0, bx1), in1 = std::clamp(span.second, in0, bx1);
-      std::fill(row, row + (in0 - bx0), 0u);
-      std::fill(row + (in1 - bx0), row + (bx1 - bx0), 0u);
-    }
+    span = DiscSpan(w, h, y);
+    if (clearOutside) ClearOutside(dst + std::size_t(y - by0) * stride, bx0, bx1, span);
   }
   auto spanOf = [&](int y) { return spans[std::size_t(y - by0)]; };
   // The source point of screen pixel (x, y), 16.16 fixed point, rounded
@@ -317,6 +327,117 @@ void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0,
         }
       }
     }
+}
+
+engine::Image HalfDisc(const engine::Image& src) {
+  const int hw = src.width / 2, hh = src.height / 2, b = kHalfDiscBorder;
+  engine::Image half(hw + 2 * b, hh + 2 * b);
+  half.detail = src.detail * 0.5f;
+  for (int y = 0; y < hh; ++y) {
+    const std::uint32_t* r0 = src.pixels.data() + std::size_t(2 * y) * std::size_t(src.width);
+    const std::uint32_t* r1 = r0 + src.width;
+    std::uint32_t* out = half.pixels.data() + std::size_t(y + b) * std::size_t(half.width) + b;
+    for (int x = 0; x < hw; ++x) {
+      std::uint32_t rb = 0x00020002u, ag = 0x00020002u;  // rounded to the nearest
+      for (std::uint32_t q : {r0[2 * x], r0[2 * x + 1], r1[2 * x], r1[2 * x + 1]})
+        rb += q & 0xFF00FFu, ag += (q >> 8) & 0xFF00FFu;
+      out[x] = ((rb >> 2) & 0xFF00FFu) | ((ag << 6) & 0xFF00FF00u);
+    }
+  }
+  return half;
+}
+
+namespace {
+
+// One pixel of a picture doubled: (9 own + 3 across + 3 down + 1 diagonal)
+// sixteenths, each channel rounded; premultiplied colours stay so.
+inline std::uint32_t Doubled(std::uint32_t own, std::uint32_t across, std::uint32_t down, std::uint32_t diagonal) {
+  constexpr std::uint32_t m = 0xFF00FFu;
+  const std::uint32_t rb = (own & m) * 9 + (across & m) * 3 + (down & m) * 3 + (diagonal & m) + 0x00080008u;
+  const std::uint32_t ag = ((own >> 8) & m) * 9 + ((across >> 8) & m) * 3 + ((down >> 8) & m) * 3 +
+                           ((diagonal >> 8) & m) + 0x00080008u;
+  return ((rb >> 4) & m) | ((ag << 4) & 0xFF00FF00u);
+}
+
+#if defined(__x86_64__)
+// 3 own + 1 near for four pixels, each channel in a 16-bit lane.
+__attribute__((target("avx2"))) inline __m256i Column(const std::uint32_t* own, const std::uint32_t* near) {
+  const __m256i o = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(own)));
+  const __m256i n = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(near)));
+  return _mm256_add_epi16(_mm256_add_epi16(o, _mm256_add_epi16(o, o)), n);
+}
+
+// Pixels [x, x1) of a doubled row (x even) from rows `own` and `near` (the
+// row above or below), indexed by column, eight at a time as Doubled mixes
+// them; returns where it stopped.
+__attribute__((target("avx2"))) int DoubledRowWide(const std::uint32_t* own, const std::uint32_t* near, int x,
+                                                   int x1, int b, std::uint32_t* out) {
+  const __m256i round = _mm256_set1_epi16(8), order = _mm256_setr_epi32(0, 2, 1, 3, 4, 6, 5, 7);
+  for (; x + 8 <= x1; x += 8) {
+    const int c = x / 2 + b;  // own columns c .. c + 3, read from c - 1 to c + 4
+    const __m256i mid = Column(own + c, near + c), left = Column(own + c - 1, near + c - 1),
+                  right = Column(own + c + 1, near + c + 1);
+    const __m256i mid3 = _mm256_add_epi16(mid, _mm256_add_epi16(mid, mid));
+    const __m256i even = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(mid3, left), round), 4);
+    const __m256i odd = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(mid3, right), round), 4);
+    // Per 128-bit lane: two even pixels, then two odd; put them in turn.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                        _mm256_permutevar8x32_epi32(_mm256_packus_epi16(even, odd), order));
+  }
+  return x;
+}
+#endif
+
+}  // namespace
+
+void TurnHalfDiscBox(const engine::Image& half, int w, int h, float angleDeg, int bx0, int by0, int bx1, int by1,
+                     std::uint32_t* dst, std::size_t stride, bool clearOutside) {
+  const int b = kHalfDiscBorder;
+  if (w < 8 || h < 8 || w % 2 || h % 2 || half.width != w / 2 + 2 * b || half.height != h / 2 + 2 * b) return;
+  bx0 = std::max(bx0, 0), by0 = std::max(by0, 0), bx1 = std::min(bx1, w), by1 = std::min(by1, h);
+  if (bx1 <= bx0 || by1 <= by0) return;
+  // Turned pixel X lies at X / 2 + b of the small turn, between its own
+  // column and the one before (X even) or after: the small turn's box holds
+  // one more each side.
+  const int tx0 = bx0 / 2 + b - 1, tx1 = (bx1 - 1) / 2 + b + 2, ty0 = by0 / 2 + b - 1, ty1 = (by1 - 1) / 2 + b + 2;
+  const std::size_t ts = std::size_t(tx1 - tx0);
+  thread_local std::vector<std::uint32_t> small;  // kept: a frame's worth, every frame
+  small.resize(ts * std::size_t(ty1 - ty0) + 8);
+  TurnDiscBox(half, angleDeg, false, tx0, ty0, tx1, ty1, small.data(), ts, true);
+#if defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+#else
+  constexpr bool wide = false;
+#endif
+  for (int y = by0; y < by1; ++y) {
+    std::uint32_t* row = dst + std::size_t(y - by0) * stride;
+    const std::pair<int, int> span = DiscSpan(w, h, y);
+    if (clearOutside) ClearOutside(row, bx0, bx1, span);
+    const int x0 = std::max(span.first, bx0), x1 = std::min(span.second, bx1);
+    if (x1 <= x0) continue;
+    const int ty = y / 2 + b, near = y % 2 ? ty + 1 : ty - 1;
+    const std::uint32_t* own = small.data() + std::size_t(ty - ty0) * ts - tx0;  // indexed by column
+    const std::uint32_t* other = small.data() + std::size_t(near - ty0) * ts - tx0;
+    std::uint32_t* out = row - bx0;  // indexed by column
+    auto one = [&](int x) {
+      const int c = x / 2 + b, side = x % 2 ? c + 1 : c - 1;
+      out[x] = Doubled(own[c], own[side], other[c], other[side]);
+    };
+    int x = x0;
+    if (wide) {
+#if defined(__x86_64__)
+      if (x % 2) one(x++);
+      x = DoubledRowWide(own, other, x, x1, b, out);
+#endif
+    }
+    for (; x < x1; ++x) one(x);
+  }
+}
+
+std::vector<std::array<int, 4>> TurnedHalfDiscSolid(int w, int h, const engine::Image& half) {
+  // A doubled pixel d from the middle mixes small-turn pixels within
+  // d / 2 + 1.1, each the nearest of the half picture's within 0.71 more.
+  return TurnedDiscSolid(w, h, 2.0 * OpaqueRadius(half) - 3.0);
 }
 
 void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Image& dst,

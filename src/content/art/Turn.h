@@ -30,6 +30,23 @@ void TurnDisc(const engine::Image& src, float angleDeg, bool smooth, engine::Ima
 void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int x0, int y0, int x1, int y1,
                  std::uint32_t* dst, std::size_t stride, bool clearOutside);
 
+// `src` at half its size (each pixel the mean of four), with a clear border
+// of kHalfDiscBorder pixels, for TurnHalfDiscBox.
+inline constexpr int kHalfDiscBorder = 2;
+engine::Image HalfDisc(const engine::Image& src);
+
+// As TurnDiscBox by the nearest pixel, for a w x h picture (even sizes)
+// given as its HalfDisc: turned at half size, then doubled, filtered. For a
+// wheel spinning too fast for the eye to see its finest detail (its rim
+// moving 30 pixels a frame or more): a quarter of the samples, each of which
+// costs the turn more than all else, and from a picture a core's own cache
+// holds.
+void TurnHalfDiscBox(const engine::Image& half, int w, int h, float angleDeg, int x0, int y0, int x1, int y1,
+                     std::uint32_t* dst, std::size_t stride, bool clearOutside);
+
+// The boxes of such a turn that are opaque at any angle.
+std::vector<std::array<int, 4>> TurnedHalfDiscSolid(int w, int h, const engine::Image& half);
+
 // The boxes of a w x h picture's turned disc that are opaque at any turn,
 // when the picture is known to be opaque within `opaqueWithin` of its middle.
 std::vector<std::array<int, 4>> TurnedDiscSolid(int w, int h, double opaqueWithin);

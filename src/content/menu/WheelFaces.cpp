@@ -56,6 +56,7 @@ void WheelFace::OnEnable() { StartCoroutine(Follow()); }
 void WheelFace::OnDisable() {
   // Only while the wheel is up does it hold its pictures.
   labelled_.reset();
+  half_.reset();
   labels_.clear();
   drawn_ = false;
 }
@@ -124,6 +125,12 @@ void WheelFace::Draw() {
       opaqueWithin_ = art::OpaqueRadius(*labelled_);
       solid_ = art::TurnedDiscSolid(labelled_->width, labelled_->height, opaqueWithin_);
       shown_ = art::TurnedDiscShown(labelled_->width, labelled_->height);
+      half_.reset();
+      if (labelled_->width % 2 == 0 && labelled_->height % 2 == 0 && labelled_->width >= 16 &&
+          labelled_->height >= 16) {
+        half_ = std::make_shared<engine::Image>(art::HalfDisc(*labelled_));
+        halfSolid_ = art::TurnedHalfDiscSolid(labelled_->width, labelled_->height, *half_);
+      }
     }
   }
   if (!labelled_) return;
@@ -140,7 +147,11 @@ void WheelFace::Draw() {
   turned->width = labelled_->width;
   turned->height = labelled_->height;
   turned->detail = labelled_->detail;
-  turned->solidBoxes = solid_;
+  // Spinning fast, it is turned at half size and doubled: a quarter of the
+  // samples, from a picture a core's own cache holds; its finest detail
+  // moves too fast to be seen.
+  const bool halved = !smooth && half_;
+  turned->solidBoxes = halved ? halfSolid_ : solid_;
   turned->shownBoxes = shown_;
   // The same picture turned further: all of it may change, but nothing
   // outside the disc (its box's corners are not drawn again).
@@ -148,10 +159,16 @@ void WheelFace::Draw() {
   turned->lineage = lineage_;
   turned->version = ++version_;
   turned->changed = shown_;
-  turned->paint = [src = labelled_, angle, smooth](int x0, int y0, int x1, int y1, std::uint32_t* out,
-                                                   std::size_t stride) {
-    art::TurnDiscBox(*src, angle, smooth, x0, y0, x1, y1, out, stride, true);
-  };
+  if (halved)
+    turned->paint = [src = half_, w = turned->width, h = turned->height, angle](
+                        int x0, int y0, int x1, int y1, std::uint32_t* out, std::size_t stride) {
+      art::TurnHalfDiscBox(*src, w, h, angle, x0, y0, x1, y1, out, stride, true);
+    };
+  else
+    turned->paint = [src = labelled_, angle, smooth](int x0, int y0, int x1, int y1, std::uint32_t* out,
+                                                     std::size_t stride) {
+      art::TurnDiscBox(*src, angle, smooth, x0, y0, x1, y1, out, stride, true);
+    };
   Show(*gameObject(), turned);
   angle_ = angle;
   smooth_ = smooth;

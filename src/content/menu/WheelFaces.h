@@ -23,8 +23,9 @@
 namespace content::menu {
 
 // Faster than this many degrees a frame, the wheel is turned by the nearest
-// pixel: its rim then moves some 30 pixels a frame, too fast for the eye to
-// find an edge's steps.
+// pixel at half size, then doubled: its rim then moves some 30 pixels a
+// frame (86 at full speed), too fast for the eye to find an edge's steps or
+// its finest detail.
 inline constexpr float kSharpTurnAbove = 4.0f;
 
 // On a child of the wheel, with an image: the wheel's picture with the
@@ -43,9 +44,10 @@ class WheelFace : public engine::Component<WheelFace> {
   void Draw();
   void WriteLabels();
 
-  std::shared_ptr<engine::Image> labelled_;
-  double opaqueWithin_ = 0;                        // how far from its middle the labelled picture is opaque
-  std::vector<std::array<int, 4>> solid_, shown_;  // where its turn is opaque, and shows
+  std::shared_ptr<engine::Image> labelled_, half_;  // half_: at half size, for a fast spin
+  double opaqueWithin_ = 0;                          // how far from its middle the labelled picture is opaque
+  std::vector<std::array<int, 4>> solid_, shown_;    // where its turn is opaque, and shows
+  std::vector<std::array<int, 4>> halfSolid_;        // where the turn of half_ is opaque
   std::string labels_;
   std::uint64_t lineage_ = 0, version_ = 0;  // of its turned pictures
   float angle_ = 0;
