@@ -783,11 +783,20 @@ bool Compositor::Impl::ChangedParts(const engine::DrawItem& it, const PixelBox& 
   if (img.changed.empty() || !Upright(it) || it.flipX || it.flipY || (it.srcW && it.srcW != img.width) ||
       img.empty())
     return false;
+  constexpr std::size_t kMostPieces = 4096;
+  if (img.changed.size() > kMostPieces) return false;
+  if (PaintsAsItIs(it)) {
+    // Laid pixel for pixel: a changed pixel changes that pixel of the frame alone.
+    const PixelBox at = UprightBox(it);
+    for (const std::array<int, 4>& c : img.changed)
+      if (const PixelBox b = Intersect({at.x0 + c[0], at.y0 + c[1], at.x0 + c[2], at.y0 + c[3]}, reach); !Empty(b))
+        out.push_back(b);
+    return true;
+  }
+  // Stretched, a changed pixel is filtered into its neighbours too.
   const double sx = double(it.width) / img.width, sy = double(it.height) / img.height;
   const double ox = it.center.x - it.width * 0.5, oy = it.center.y - it.height * 0.5;
   constexpr int kReach = 2;
-  constexpr std::size_t kMostPieces = 4096;
-  if (img.changed.size() > kMostPieces) return false;
   for (const std::array<int, 4>& c : img.changed) {
     const PixelBox b =
         Intersect({int(std::floor(ox + c[0] * sx)) - kReach, int(std::floor(oy + c[1] * sy)) - kReach,
