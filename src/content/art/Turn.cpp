@@ -163,7 +163,7 @@ namespace {
 std::vector<std::array<int, 4>> BoxesWithin(double cx, double cy, double r) {
   std::vector<std::array<int, 4>> boxes;
   if (r <= 0) return boxes;
-  constexpr int kSteps = 12;  // nine tenths of the disc in 6, nineteen twentieths in 12
+  constexpr int kSteps = 32;  // nine tenths of the disc in 6, nineteen twentieths in 12, 98 % in 32
   for (int i = 0; i < kSteps; ++i) {
     const double deg = (i + 0.5) * 90.0 / kSteps;
     const double a = r * std::cos(deg * M_PI / 180.0), b = r * std::sin(deg * M_PI / 180.0);
@@ -189,7 +189,7 @@ std::vector<std::array<int, 4>> TurnedDiscShown(int w, int h) {
   const double cx = w * 0.5, cy = h * 0.5, r = std::min(cx, cy) - 1.5;
   // Box i holds the disc between 90·i/k and 90·(i + 1)/k degrees from the
   // middle row, each way: as wide as its lower edge, as high as its upper.
-  constexpr int kSteps = 12;
+  constexpr int kSteps = 32;
   std::vector<std::array<int, 4>> boxes;
   for (int i = 0; i < kSteps; ++i) {
     const double a = r * std::cos(i * M_PI / 2 / kSteps), b = r * std::sin((i + 1) * M_PI / 2 / kSteps);

@@ -25,7 +25,7 @@ namespace engine {
 // row's opaque run, the others narrower, reaching further up and down on a
 // round picture, so that together they fill most of a disc (a plate); or
 // named by the picture's maker (a turning wheel).
-constexpr int kSolidBoxes = 12;
+constexpr int kSolidBoxes = 32;
 struct SolidBoxes {
   PixelBox box[kSolidBoxes];
   int n = 0;
