@@ -54,10 +54,6 @@ void BM_MenuUpdateWhileTheWheelSpins(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuUpdateWhileTheWheelSpins)->Unit(benchmark::kMicrosecond);
 
-// The wheel's 900 px disc turned into rows a frame apart, by the nearest
-// pixel (0) or filtered (1): from a picture out of the cache, as in the real
-// frame (whose other work has pushed it out by then), and from one that is
-// in (the turn's own cost).
 // The wheel's 900 px picture, opaque, no two neighbours alike.
 engine::Image NoisyDisc() {
   engine::Image disc(900, 900);
@@ -69,6 +65,10 @@ engine::Image NoisyDisc() {
   return disc;
 }
 
+// The wheel's 900 px disc turned into rows a frame apart, by the nearest
+// pixel (0) or filtered (1): from a picture out of the cache, as in the real
+// frame (whose other work has pushed it out by then), and from one that is
+// in (the turn's own cost).
 void WheelTurn(benchmark::State& state, bool cold) {
   const bool smooth = state.range(0) != 0;
   const engine::Image disc = NoisyDisc();

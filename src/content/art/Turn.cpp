@@ -330,6 +330,7 @@ void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int bx0,
 }
 
 engine::Image HalfDisc(const engine::Image& src) {
+  if (src.width < 16 || src.height < 16 || src.width % 2 || src.height % 2) return {};
   const int hw = src.width / 2, hh = src.height / 2, b = kHalfDiscBorder;
   engine::Image half(hw + 2 * b, hh + 2 * b);
   half.detail = src.detail * 0.5f;

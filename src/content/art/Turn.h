@@ -31,7 +31,8 @@ void TurnDiscBox(const engine::Image& src, float angleDeg, bool smooth, int x0, 
                  std::uint32_t* dst, std::size_t stride, bool clearOutside);
 
 // `src` at half its size (each pixel the mean of four), with a clear border
-// of kHalfDiscBorder pixels, for TurnHalfDiscBox.
+// of kHalfDiscBorder pixels, for TurnHalfDiscBox; empty for a picture of
+// odd sizes or under 16 px, which is not halved exactly.
 inline constexpr int kHalfDiscBorder = 2;
 engine::Image HalfDisc(const engine::Image& src);
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <utility>
 
 #include "content/art/Turn.h"
 #include "engine/TextRaster.h"
@@ -126,9 +127,8 @@ void WheelFace::Draw() {
       solid_ = art::TurnedDiscSolid(labelled_->width, labelled_->height, opaqueWithin_);
       shown_ = art::TurnedDiscShown(labelled_->width, labelled_->height);
       half_.reset();
-      if (labelled_->width % 2 == 0 && labelled_->height % 2 == 0 && labelled_->width >= 16 &&
-          labelled_->height >= 16) {
-        half_ = std::make_shared<engine::Image>(art::HalfDisc(*labelled_));
+      if (engine::Image half = art::HalfDisc(*labelled_); !half.empty()) {
+        half_ = std::make_shared<engine::Image>(std::move(half));
         halfSolid_ = art::TurnedHalfDiscSolid(labelled_->width, labelled_->height, *half_);
       }
     }

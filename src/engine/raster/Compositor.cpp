@@ -252,7 +252,7 @@ std::uint64_t StretchKey(const DrawItem& it, int sw, int w, int h, bool reduced)
   std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x5354524554434845ull;
   for (std::uint64_t v : {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX),
                           std::uint64_t(reduced)})
-    key = (key ^ v) * 0x100000001b3ull;
+    key = Mix(key, v);
   return key;
 }
 
@@ -840,10 +840,12 @@ void Compositor::Impl::ChangedBoxes(const DrawList& list, bool incremental) {
     // A picture changed in place is named by its lineage in the tiles, and
     // drawn again only where it says it changed since the version drawn
     // last (all of it, if that was not the one before).
-    std::uint64_t sig = Signature(it, it.textureId) ^ roughly, tileSig = sig;
-    if (const Image* img = it.image.get(); img && img->lineage) {
+    const Image* img = it.image.get();
+    const bool inPlace = img && img->lineage;
+    const std::uint64_t tileSig = Signature(it, inPlace ? img->lineage : it.textureId) ^ roughly;
+    std::uint64_t sig = tileSig;
+    if (inPlace) {
       versions[img->lineage] = img->version;
-      tileSig = Signature(it, img->lineage) ^ roughly;
       const auto last = lastVersions.find(img->lineage);
       const bool same = last != lastVersions.end() && last->second == img->version;
       const bool next = last != lastVersions.end() && last->second + 1 == img->version;
@@ -990,7 +992,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
       std::uint64_t key = it.textureId * 0x9e3779b97f4a7c15ull ^ 0x54494e54ull;
       for (std::uint64_t v : {std::uint64_t(sw), std::uint64_t(w), std::uint64_t(h), std::uint64_t(it.flipX),
                               std::uint64_t(tr << 24 | tg << 16 | tb << 8 | ta)})
-        key = (key ^ v) * 0x100000001b3ull;
+        key = Mix(key, v);
       Solid tint(pixman_color_t{To16(Mul255(tr, ta)), To16(Mul255(tg, ta)), To16(Mul255(tb, ta)), To16(ta)});
       pixman_image_set_component_alpha(tint.image, 1);
       // Reduced, it is tinted from the reduced picture, kept untinted: a
@@ -1016,7 +1018,7 @@ void Compositor::Impl::DrawPicture(const engine::DrawItem& it, PixelBox box) {
           }
           baseW = w;
           stretch = false;
-          key = (key ^ 0x524544ull) * 0x100000001b3ull;
+          key = Mix(key, 0x524544ull);
         }
       }
       const Image* t = &Rendition(
@@ -1252,7 +1254,7 @@ Compositor::Impl::Placed Compositor::Impl::TurnedPicture(const engine::DrawItem&
   for (long long v : {(long long)sw, std::llround(q.width * 8.0f), std::llround(q.height * 8.0f),
                       std::llround(q.angleDeg * 16.0f), std::llround(q.center.x * 2.0f),
                       std::llround(q.center.y * 2.0f), (long long)(it.flipX) | (long long)(it.flipY) << 1})
-    key = (key ^ std::uint64_t(v)) * 0x100000001b3ull;
+    key = Mix(key, std::uint64_t(v));
   const Image& img = Rendition(key, w, h, [&](Image& target) {
     const pixman_f_transform f = TurnTransform(q, sw, sh, {0, 0});
     SampleBilinear(*it.image, sw, sh, {f.m[0][0], f.m[0][1], f.m[0][2], f.m[1][0], f.m[1][1], f.m[1][2]},
@@ -1426,8 +1428,8 @@ const std::vector<PixelBox>& Compositor::Draw(const DrawList& reference, bool in
     for (std::uint64_t v :
          {std::uint64_t(still), std::uint64_t(ToByte(list.background.r)) << 16 |
                                     ToByte(list.background.g) << 8 | ToByte(list.background.b)})
-      stillKey = (stillKey ^ v) * 0x100000001b3ull;
-    for (std::size_t i = 0; i < still; ++i) stillKey = (stillKey ^ m.sigs[i]) * 0x100000001b3ull;
+      stillKey = Mix(stillKey, v);
+    for (std::size_t i = 0; i < still; ++i) stillKey = Mix(stillKey, m.sigs[i]);
     // Worth it under a large flat veil (a popup's dim): then the still part
     // costs a blend over much of the frame and more besides, where a copy
     // is one pass. Elsewhere (a table under its flying chips) drawing the
